@@ -1,0 +1,44 @@
+// Text conversion and comparison: MultiByteToWideChar and WideCharToMultiByte over a per-thread
+// ANSI code page (65001, UTF-8, by default; 1252 too), and the case-insensitive comparisons of
+// lstrcmpi, _stricmp and CompareString with NORM_IGNORECASE.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "Platform/Base/Types.h"
+
+inline constexpr UINT CP_ACP = 0;
+inline constexpr UINT CP_1252 = 1252;
+inline constexpr UINT CP_UTF8 = 65001;
+
+// The ANSI code page of the calling thread (GetACP); SetThreadAnsiCodePage returns false for a
+// code page the layer does not know, and leaves the current one in place.
+UINT GetACP();
+bool SetThreadAnsiCodePage(UINT codePage);
+
+// ANSI text in codePage (CP_ACP: the thread's) to UTF-16 and back. Bytes that are not valid in
+// the code page become U+FFFD; characters the code page lacks become '?'.
+WString AnsiToWide(std::string_view text, UINT codePage = CP_ACP);
+std::string WideToAnsi(WStringView text, UINT codePage = CP_ACP);
+
+// UTF-8 and UTF-16 whatever the thread's code page (file names and registry storage).
+WString Utf8ToWide(std::string_view text);
+std::string WideToUtf8(WStringView text);
+
+// Case-insensitive comparison, <0, 0 or >0, as the registry and the file system compare names.
+// The narrow forms read their text in the thread's code page.
+int CompareNoCase(WStringView a, WStringView b);
+int CompareNoCase(std::string_view a, std::string_view b);
+bool EqualsNoCase(WStringView a, WStringView b);
+bool EqualsNoCase(std::string_view a, std::string_view b);
+
+// The text folded for case-insensitive lookup (a key for maps and database indexes).
+WString FoldCase(WStringView text);
+std::string FoldCaseUtf8(std::string_view utf8);
+
+// Upper and lower case of a UTF-16 text (CharUpper, CharLower).
+WString ToUpper(WStringView text);
+WString ToLower(WStringView text);
+std::string ToUpper(std::string_view text);
+std::string ToLower(std::string_view text);

@@ -1,0 +1,38 @@
+// Test support: every test gets a fresh root (a temporary folder with its own registry and
+// drive map), removed afterwards, and can run our programs inside it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace lk::testing {
+
+class FreshRoot : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    const std::filesystem::path& root() const { return root_; }
+
+    // The folder of the built programs and libraries (LK_BIN, set by CTest).
+    static std::filesystem::path BinFolder();
+    // The source tree (LK_SOURCE), for test data.
+    static std::filesystem::path SourceFolder();
+
+    struct Run {
+        int exitCode = -1;
+        std::string out;
+        std::string err;
+    };
+    // Runs one of our programs from BinFolder() in this root and collects its output.
+    Run RunProgram(const std::string& program, const std::vector<std::string>& args,
+                   const std::string& input = {}) const;
+
+private:
+    std::filesystem::path root_;
+};
+
+}  // namespace lk::testing

@@ -1,0 +1,57 @@
+# Helpers shared by every folder's CMakeLists.txt.
+
+# Our own code is held to -Wall -Wextra -Werror.
+function(lk_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+endfunction()
+
+# lk_library(NAME [SHARED|STATIC] SOURCES ... DEPS ...): a library of the system. Platform
+# modules are shared so that their process-wide state (registry connection, loaded COM
+# servers, last error) exists once per process, however many servers link them.
+function(lk_library name)
+  cmake_parse_arguments(ARG "STATIC" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+  if(ARG_STATIC)
+    add_library(${name} STATIC ${ARG_SOURCES})
+  else()
+    add_library(${name} SHARED ${ARG_SOURCES})
+  endif()
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  lk_warnings(${name})
+endfunction()
+
+# lk_program(NAME SOURCES ... DEPS ...): a program of the system or a stand-in.
+function(lk_program name)
+  cmake_parse_arguments(ARG "" "OUTPUT_NAME" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  if(ARG_OUTPUT_NAME)
+    set_target_properties(${name} PROPERTIES OUTPUT_NAME ${ARG_OUTPUT_NAME})
+  endif()
+  lk_warnings(${name})
+endfunction()
+
+# lk_test(NAME SOURCES ... DEPS ...): a GoogleTest program, registered with CTest.
+function(lk_test name)
+  if(NOT LK_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  lk_warnings(${name})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "LK_BIN=${CMAKE_BINARY_DIR}/bin;LK_SOURCE=${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# lk_bench(NAME SOURCES ... DEPS ...): a Google Benchmark program under bench/, not run by CTest.
+function(lk_bench name)
+  if(NOT LK_BUILD_BENCH)
+    return()
+  endif()
+  find_package(benchmark REQUIRED)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  lk_warnings(${name})
+endfunction()
