@@ -1,0 +1,151 @@
+#include "Platform/Registry/RegKey.h"
+
+#include <cstring>
+
+namespace lk {
+namespace {
+
+// The name buffer RegEnumKeyEx and RegEnumValue need, from RegQueryInfoKey's longest name.
+LONG LongestNames(HKEY key, DWORD& subkey, DWORD& value, DWORD& data) {
+    return RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, nullptr, &subkey, nullptr, nullptr, &value, &data,
+                            nullptr, nullptr);
+}
+
+}  // namespace
+
+RegKey& RegKey::operator=(RegKey&& other) noexcept {
+    if (this != &other) {
+        Close();
+        key_ = other.Release();
+    }
+    return *this;
+}
+
+LONG RegKey::Open(HKEY parent, WStringView subKey, REGSAM access) {
+    Close();
+    const WString sub(subKey);
+    return RegOpenKeyExW(parent, sub.c_str(), 0, access, &key_);
+}
+
+LONG RegKey::Create(HKEY parent, WStringView subKey, REGSAM access, DWORD* disposition) {
+    Close();
+    const WString sub(subKey);
+    return RegCreateKeyExW(parent, sub.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, access, nullptr, &key_,
+                           disposition);
+}
+
+void RegKey::Close() {
+    if (key_)
+        RegCloseKey(key_);
+    key_ = nullptr;
+}
+
+HKEY RegKey::Release() {
+    HKEY key = key_;
+    key_ = nullptr;
+    return key;
+}
+
+LONG RegKey::ReadValue(WStringView name, RegValue& value) const {
+    const WString n(name);
+    DWORD size = 0, type = 0;
+    for (;;) {
+        LONG rc = RegQueryValueExW(key_, n.c_str(), nullptr, &type, nullptr, &size);
+        if (rc != ERROR_SUCCESS)
+            return rc;
+        value.data.resize(size);
+        rc = RegQueryValueExW(key_, n.c_str(), nullptr, &type, value.data.data(), &size);
+        if (rc == ERROR_MORE_DATA)
+            continue;  // grew between the two reads
+        if (rc == ERROR_SUCCESS) {
+            value.data.resize(size);
+            value.name = n;
+            value.type = type;
+        }
+        return rc;
+    }
+}
+
+LONG RegKey::WriteValue(WStringView name, DWORD type, std::span<const BYTE> data) {
+    const WString n(name);
+    return RegSetValueExW(key_, n.c_str(), 0, type, data.data(), static_cast<DWORD>(data.size()));
+}
+
+LONG RegKey::ReadString(WStringView name, WString& text) const {
+    RegValue value;
+    if (const LONG rc = ReadValue(name, value))
+        return rc;
+    if (value.type != REG_SZ && value.type != REG_EXPAND_SZ)
+        return ERROR_UNSUPPORTED_TYPE;
+    text.assign(value.data.size() / 2, u'\0');
+    std::memcpy(text.data(), value.data.data(), text.size() * 2);
+    text.resize(std::min(text.size(), text.find(u'\0')));
+    return ERROR_SUCCESS;
+}
+
+LONG RegKey::WriteString(WStringView name, WStringView text) {
+    const WString withNul = WString(text) + u'\0';
+    return WriteValue(
+        name, REG_SZ,
+        std::span(reinterpret_cast<const BYTE*>(withNul.data()), withNul.size() * sizeof(WCHAR)));
+}
+
+LONG RegKey::ReadDword(WStringView name, DWORD& value) const {
+    RegValue v;
+    if (const LONG rc = ReadValue(name, v))
+        return rc;
+    if (v.type != REG_DWORD || v.data.size() != sizeof(DWORD))
+        return ERROR_UNSUPPORTED_TYPE;
+    std::memcpy(&value, v.data.data(), sizeof(DWORD));
+    return ERROR_SUCCESS;
+}
+
+LONG RegKey::WriteDword(WStringView name, DWORD value) {
+    return WriteValue(name, REG_DWORD, std::span(reinterpret_cast<const BYTE*>(&value), sizeof value));
+}
+
+LONG RegKey::DeleteValue(WStringView name) {
+    const WString n(name);
+    return RegDeleteValueW(key_, n.c_str());
+}
+
+LONG RegKey::SubkeyNames(std::vector<WString>& names) const {
+    DWORD longest = 0, unusedName = 0, unusedData = 0;
+    if (const LONG rc = LongestNames(key_, longest, unusedName, unusedData))
+        return rc;
+    names.clear();
+    WString buffer(longest + 1, u'\0');
+    for (DWORD i = 0;; ++i) {
+        DWORD cch = static_cast<DWORD>(buffer.size());
+        const LONG rc = RegEnumKeyExW(key_, i, buffer.data(), &cch, nullptr, nullptr, nullptr, nullptr);
+        if (rc == ERROR_NO_MORE_ITEMS)
+            return ERROR_SUCCESS;
+        if (rc != ERROR_SUCCESS)
+            return rc;
+        names.emplace_back(buffer.data(), cch);
+    }
+}
+
+LONG RegKey::Values(std::vector<RegValue>& values) const {
+    DWORD unusedKey = 0, longestName = 0, largest = 0;
+    if (const LONG rc = LongestNames(key_, unusedKey, longestName, largest))
+        return rc;
+    values.clear();
+    WString name(longestName + 1, u'\0');
+    for (DWORD i = 0;; ++i) {
+        RegValue value;
+        value.data.resize(largest);
+        DWORD cch = static_cast<DWORD>(name.size()), size = largest;
+        const LONG rc =
+            RegEnumValueW(key_, i, name.data(), &cch, nullptr, &value.type, value.data.data(), &size);
+        if (rc == ERROR_NO_MORE_ITEMS)
+            return ERROR_SUCCESS;
+        if (rc != ERROR_SUCCESS)
+            return rc;
+        value.name.assign(name.data(), cch);
+        value.data.resize(size);
+        values.push_back(std::move(value));
+    }
+}
+
+}  // namespace lk
