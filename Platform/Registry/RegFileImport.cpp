@@ -215,7 +215,7 @@ class Parser {
         while (!bytes.empty() && bytes.back() == u'\\') {
             bytes.pop_back();
             if (++line_ >= lines_.size())
-                Error("the file ends inside a continued line");
+                throw ParseError{change.line, "the file ends inside a continued line"};
             bytes += Trim(lines_[line_]);
         }
         for (size_t start = 0; start < bytes.size();) {

@@ -228,8 +228,10 @@ LONG OpenKey(HKEY key, WStringView subKey, bool create, PHKEY result, LPDWORD di
             created = !next.Target();
             if (created && !create)
                 return ERROR_FILE_NOT_FOUND;
+            // A new key below HKEY_CLASSES_ROOT goes to the machine's layer where its parent is there.
             if (created)
-                (opened.top ? next.top : next.base) = tree.CreateChild(opened.Target(), name);
+                (opened.base ? next.base : next.top) =
+                    tree.CreateChild(opened.base ? opened.base : opened.top, name);
             opened = next;
         }
         generation = Database::Generation();

@@ -291,16 +291,10 @@ int Query(const Args& args) {
     const RegPath path = KeyArgument(args, 1);
     const auto name = ValueName(args);
     const RegKey key = OpenKey(path);
-    if (name && !args.Has("s")) {
-        RegValue v;
-        Check(key.ReadValue(*name, v), Show(path) + " value " + ShowName(*name));
-        std::cout << "\n" << Show(path) << "\n";
-        PrintValue(v);
-        return kSuccess;
-    }
     const size_t matched = PrintKey(path, key, name, args.Has("s"));
     if (name && matched == 0)
-        throw Failure{"no value " + ShowName(*name) + " in " + Show(path) + " or below"};
+        throw Failure{"value " + ShowName(*name) + " not found in " + Show(path) +
+                      (args.Has("s") ? " or below" : "")};
     return kSuccess;
 }
 
@@ -400,6 +394,9 @@ int main(int argc, char** argv) {
     }
     try {
         Args args = ParseArgs(argc, argv);
+        for (size_t i = command->second.words; i < args.words.size(); ++i)
+            if (args.words[i].starts_with('/'))
+                throw Failure{"unknown switch " + args.words[i]};
         if (args.words.size() != command->second.words)
             throw Failure{std::string(argv[1]) + " takes " + std::to_string(command->second.words) +
                           " argument(s) besides its switches\n" + kUsage};
