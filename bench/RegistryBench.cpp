@@ -15,13 +15,14 @@ namespace {
 constexpr int kKeys = 200;
 constexpr int kValuesPerKey = 50;
 
-WString Name(const char* prefix, int i) { return Utf8ToWide(prefix + std::to_string(i)); }
+WString Name(const char* prefix, int i) {
+    return Utf8ToWide(prefix + std::to_string(i));
+}
 
 // A temporary root holding the source tree, removed when the benchmark ends.
 class BenchRoot {
-public:
-    BenchRoot()
-    {
+  public:
+    BenchRoot() {
         std::string pattern = (std::filesystem::temp_directory_path() / "lkbench-XXXXXX").string();
         if (!mkdtemp(pattern.data()))
             std::abort();
@@ -40,18 +41,16 @@ public:
             }
         }
     }
-    ~BenchRoot()
-    {
+    ~BenchRoot() {
         std::error_code ec;
         std::filesystem::remove_all(root_, ec);
     }
 
-private:
+  private:
     std::filesystem::path root_;
 };
 
-void CopyTree(benchmark::State& state, bool emptyBackup)
-{
+void CopyTree(benchmark::State& state, bool emptyBackup) {
     BenchRoot root;
     for (auto _ : state) {
         if (emptyBackup) {
@@ -68,9 +67,13 @@ void CopyTree(benchmark::State& state, bool emptyBackup)
 }
 
 // The backup key already holds the last copy (every release after the first).
-void BM_CopyTreeOverBackup(benchmark::State& state) { CopyTree(state, false); }
+void BM_CopyTreeOverBackup(benchmark::State& state) {
+    CopyTree(state, false);
+}
 // The first copy, into an empty backup key.
-void BM_CopyTreeIntoEmptyKey(benchmark::State& state) { CopyTree(state, true); }
+void BM_CopyTreeIntoEmptyKey(benchmark::State& state) {
+    CopyTree(state, true);
+}
 
 BENCHMARK(BM_CopyTreeOverBackup)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyTreeIntoEmptyKey)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 #include "Platform/Registry/RegKey.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace lk {
@@ -12,6 +13,17 @@ LONG LongestNames(HKEY key, DWORD& subkey, DWORD& value, DWORD& data) {
 }
 
 }  // namespace
+
+std::vector<BYTE> WideBytes(WStringView text) {
+    const auto* first = reinterpret_cast<const BYTE*>(text.data());
+    return {first, first + text.size() * sizeof(WCHAR)};
+}
+
+WString BytesWide(std::span<const BYTE> bytes) {
+    WString text(bytes.size() / sizeof(WCHAR), u'\0');
+    std::copy_n(bytes.data(), text.size() * sizeof(WCHAR), reinterpret_cast<BYTE*>(text.data()));
+    return text;
+}
 
 RegKey& RegKey::operator=(RegKey&& other) noexcept {
     if (this != &other) {
@@ -77,17 +89,13 @@ LONG RegKey::ReadString(WStringView name, WString& text) const {
         return rc;
     if (value.type != REG_SZ && value.type != REG_EXPAND_SZ)
         return ERROR_UNSUPPORTED_TYPE;
-    text.assign(value.data.size() / 2, u'\0');
-    std::memcpy(text.data(), value.data.data(), text.size() * 2);
+    text = BytesWide(value.data);
     text.resize(std::min(text.size(), text.find(u'\0')));
     return ERROR_SUCCESS;
 }
 
 LONG RegKey::WriteString(WStringView name, WStringView text) {
-    const WString withNul = WString(text) + u'\0';
-    return WriteValue(
-        name, REG_SZ,
-        std::span(reinterpret_cast<const BYTE*>(withNul.data()), withNul.size() * sizeof(WCHAR)));
+    return WriteValue(name, REG_SZ, WideBytes(WString(text) + u'\0'));
 }
 
 LONG RegKey::ReadDword(WStringView name, DWORD& value) const {

@@ -52,8 +52,8 @@ class RegFiles : public FreshRoot {
         ASSERT_EQ(top.WriteString(u"Quote\"and\\slash", u"C:\\Program Files\\\"x\""), ERROR_SUCCESS);
         ASSERT_EQ(top.WriteString(u"Unicode \u00e9\u4e2d", u"\u00fcber \u4e2d"), ERROR_SUCCESS);
         ASSERT_EQ(top.WriteDword(u"Dword", 0x77), ERROR_SUCCESS);
-        ASSERT_EQ(top.WriteValue(u"Expand", REG_EXPAND_SZ, Bytes({u"%TEMP%\\x\0", 9})), ERROR_SUCCESS);
-        ASSERT_EQ(top.WriteValue(u"Multi", REG_MULTI_SZ, Bytes({u"a\0bc\0\0", 6})), ERROR_SUCCESS);
+        ASSERT_EQ(top.WriteValue(u"Expand", REG_EXPAND_SZ, WideBytes({u"%TEMP%\\x\0", 9})), ERROR_SUCCESS);
+        ASSERT_EQ(top.WriteValue(u"Multi", REG_MULTI_SZ, WideBytes({u"a\0bc\0\0", 6})), ERROR_SUCCESS);
         ASSERT_EQ(top.WriteValue(u"None", REG_NONE, {}), ERROR_SUCCESS);
         ASSERT_EQ(top.WriteValue(u"Qword", REG_QWORD, std::vector<BYTE>{1, 2, 3, 4, 5, 6, 7, 8}),
                   ERROR_SUCCESS);
@@ -66,9 +66,9 @@ class RegFiles : public FreshRoot {
         MakeKey(top.Handle(), u"Empty");
         if (!awkward)
             return;
-        ASSERT_EQ(top.WriteValue(u"Unterminated", REG_SZ, Bytes(u"ab")), ERROR_SUCCESS);
-        ASSERT_EQ(top.WriteValue(u"Inner NUL", REG_SZ, Bytes({u"a\0b\0", 4})), ERROR_SUCCESS);
-        ASSERT_EQ(top.WriteValue(u"Line break", REG_SZ, Bytes({u"a\r\nb\0", 5})), ERROR_SUCCESS);
+        ASSERT_EQ(top.WriteValue(u"Unterminated", REG_SZ, WideBytes(u"ab")), ERROR_SUCCESS);
+        ASSERT_EQ(top.WriteValue(u"Inner NUL", REG_SZ, WideBytes({u"a\0b\0", 4})), ERROR_SUCCESS);
+        ASSERT_EQ(top.WriteValue(u"Line break", REG_SZ, WideBytes({u"a\r\nb\0", 5})), ERROR_SUCCESS);
         ASSERT_EQ(top.WriteValue(u"Odd bytes", REG_SZ, std::vector<BYTE>{'a', 0, 'b'}), ERROR_SUCCESS);
         ASSERT_EQ(top.WriteValue(u"Short dword", REG_DWORD, std::vector<BYTE>{9}), ERROR_SUCCESS);
         ASSERT_EQ(top.WriteValue(u"Own type", 0x20001, std::vector<BYTE>{1, 2}), ERROR_SUCCESS);
@@ -174,19 +174,19 @@ TEST_F(RegFiles, HandWrittenVersion5ImportsAsWindowsImportsIt) {
     ASSERT_EQ(key.Open(HKEY_CURRENT_USER, u"Software\\Hand"), ERROR_SUCCESS);
     const Snapshot got = TakeSnapshot(HKEY_CURRENT_USER, u"Software\\Hand");
     const auto& v = got.at(u"Software\\Hand");
-    EXPECT_EQ(v.at(u""), std::pair(REG_SZ, Bytes({u"the default\0", 12})));
-    EXPECT_EQ(v.at(u"Path"), std::pair(REG_SZ, Bytes({u"C:\\Temp\\\"q\"\0", 12})));
+    EXPECT_EQ(v.at(u""), std::pair(REG_SZ, WideBytes({u"the default\0", 12})));
+    EXPECT_EQ(v.at(u"Path"), std::pair(REG_SZ, WideBytes({u"C:\\Temp\\\"q\"\0", 12})));
     EXPECT_EQ(v.at(u"Count"), std::pair(REG_DWORD, DwordBytes(31)));
     EXPECT_EQ(v.at(u"Bin"), std::pair(REG_BINARY, std::vector<BYTE>{0xde, 0xad, 0xbe, 0xef, 1, 2}));
     EXPECT_EQ(v.at(u"Empty"), std::pair(REG_BINARY, std::vector<BYTE>{}));
     EXPECT_EQ(v.at(u"None"), std::pair(REG_NONE, std::vector<BYTE>{0}));
-    EXPECT_EQ(v.at(u"Exp"), std::pair(REG_EXPAND_SZ, Bytes({u"%A%\0", 4})));
-    EXPECT_EQ(v.at(u"Multi"), std::pair(REG_MULTI_SZ, Bytes({u"a\0\0", 3})));
+    EXPECT_EQ(v.at(u"Exp"), std::pair(REG_EXPAND_SZ, WideBytes({u"%A%\0", 4})));
+    EXPECT_EQ(v.at(u"Multi"), std::pair(REG_MULTI_SZ, WideBytes({u"a\0\0", 3})));
     EXPECT_EQ(v.at(u"Q").first, REG_QWORD);
-    EXPECT_EQ(v.at(u"Indented"), std::pair(REG_SZ, Bytes({u"yes\0", 4})));
+    EXPECT_EQ(v.at(u"Indented"), std::pair(REG_SZ, WideBytes({u"yes\0", 4})));
     EXPECT_FALSE(v.contains(u"Gone"));
     EXPECT_FALSE(got.contains(u"Software\\Hand\\Old"));
-    EXPECT_EQ(got.at(u"Software\\Hand\\New\\Deep").at(u"x"), std::pair(REG_SZ, Bytes({u"\0", 1})));
+    EXPECT_EQ(got.at(u"Software\\Hand\\New\\Deep").at(u"x"), std::pair(REG_SZ, WideBytes({u"\0", 1})));
 }
 
 TEST_F(RegFiles, HandWrittenRegedit4IsAnsi) {
@@ -200,9 +200,9 @@ TEST_F(RegFiles, HandWrittenRegedit4IsAnsi) {
     ASSERT_EQ(key.Open(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Old \u00e9"), ERROR_SUCCESS);
     RegValue v;
     ASSERT_EQ(key.ReadValue(u"Name", v), ERROR_SUCCESS);
-    EXPECT_EQ(v.data, Bytes({u"caf\u00e9\0", 5}));
+    EXPECT_EQ(v.data, WideBytes({u"caf\u00e9\0", 5}));
     ASSERT_EQ(key.ReadValue(u"Exp", v), ERROR_SUCCESS);
-    EXPECT_EQ(v.data, Bytes({u"%A%\u00e9\0", 5}));  // hex(2) bytes are ANSI in REGEDIT4
+    EXPECT_EQ(v.data, WideBytes({u"%A%\u00e9\0", 5}));  // hex(2) bytes are ANSI in REGEDIT4
     ASSERT_EQ(key.ReadValue(u"Raw", v), ERROR_SUCCESS);
     EXPECT_EQ(v.data, std::vector<BYTE>{0xE9});
 }

@@ -11,12 +11,6 @@
 
 namespace lk::testing {
 
-inline std::vector<BYTE> Bytes(WStringView text) {
-    std::vector<BYTE> bytes(text.size() * 2);
-    std::memcpy(bytes.data(), text.data(), bytes.size());
-    return bytes;
-}
-
 inline std::vector<BYTE> DwordBytes(DWORD v) {
     std::vector<BYTE> bytes(4);
     std::memcpy(bytes.data(), &v, 4);

@@ -24,16 +24,16 @@ TEST_F(RegistryValues, EveryTypeKeepsItsExactBytes) {
         std::vector<BYTE> data;
     };
     const Case cases[] = {
-        {u"", REG_SZ, Bytes({u"default\0", 8})},
-        {u"Text", REG_SZ, Bytes({u"ab\0", 3})},  // 6 bytes: the NUL is stored
-        {u"Unterminated", REG_SZ, Bytes(u"ab")},
-        {u"Inner NUL", REG_SZ, Bytes({u"a\0b\0", 4})},
+        {u"", REG_SZ, WideBytes({u"default\0", 8})},
+        {u"Text", REG_SZ, WideBytes({u"ab\0", 3})},  // 6 bytes: the NUL is stored
+        {u"Unterminated", REG_SZ, WideBytes(u"ab")},
+        {u"Inner NUL", REG_SZ, WideBytes({u"a\0b\0", 4})},
         {u"Empty", REG_SZ, {}},
-        {u"Expand", REG_EXPAND_SZ, Bytes({u"%HOME%\\x\0", 9})},
+        {u"Expand", REG_EXPAND_SZ, WideBytes({u"%HOME%\\x\0", 9})},
         {u"Binary", REG_BINARY, {0, 1, 2, 255}},
         {u"Dword", REG_DWORD, DwordBytes(0xDEADBEEF)},
         {u"Short dword", REG_DWORD, {1, 2}},
-        {u"Multi", REG_MULTI_SZ, Bytes({u"one\0two\0\0", 9})},
+        {u"Multi", REG_MULTI_SZ, WideBytes({u"one\0two\0\0", 9})},
         {u"None", REG_NONE, {}},
         {u"Odd type", 0x1234, {7}},
     };
@@ -52,7 +52,7 @@ TEST_F(RegistryValues, EveryTypeKeepsItsExactBytes) {
 }
 
 TEST_F(RegistryValues, AnsiFormsConvertInTheThreadCodePage) {
-    const std::vector<BYTE> wide = Bytes({u"h\u00e9!\0", 4});
+    const std::vector<BYTE> wide = WideBytes({u"h\u00e9!\0", 4});
     ASSERT_EQ(RegSetValueExW(key(), u"S", 0, REG_SZ, wide.data(), 8), ERROR_SUCCESS);
     struct Case {
         UINT codePage;
@@ -77,7 +77,7 @@ TEST_F(RegistryValues, AnsiFormsConvertInTheThreadCodePage) {
     SetThreadAnsiCodePage(CP_UTF8);
     RegValue a, b;
     ASSERT_EQ(key_.ReadValue(u"A", a), ERROR_SUCCESS);
-    EXPECT_EQ(a.data, Bytes({u"\u00e9\0", 2}));
+    EXPECT_EQ(a.data, WideBytes({u"\u00e9\0", 2}));
     ASSERT_EQ(key_.ReadValue(u"B", b), ERROR_SUCCESS);
     EXPECT_EQ(b.data, std::vector<BYTE>(raw, raw + 2));
 }
@@ -101,9 +101,9 @@ TEST_F(RegistryValues, SizesShortBuffersAndMissingValues) {
 TEST_F(RegistryValues, GetValueChecksTypesExpandsAndTerminates) {
     setenv("LK_REG_TEST", "expanded", 1);
     ASSERT_EQ(key_.WriteString(u"Text", u"t"), ERROR_SUCCESS);
-    const auto expand = Bytes({u"%LK_REG_TEST%-%NOT_SET_ANYWHERE%\0", 33});
+    const auto expand = WideBytes({u"%LK_REG_TEST%-%NOT_SET_ANYWHERE%\0", 33});
     ASSERT_EQ(key_.WriteValue(u"Expand", REG_EXPAND_SZ, expand), ERROR_SUCCESS);
-    ASSERT_EQ(key_.WriteValue(u"Bare", REG_SZ, Bytes(u"ab")), ERROR_SUCCESS);
+    ASSERT_EQ(key_.WriteValue(u"Bare", REG_SZ, WideBytes(u"ab")), ERROR_SUCCESS);
     ASSERT_EQ(key_.WriteDword(u"Number", 5), ERROR_SUCCESS);
 
     DWORD type = 0, size = 0;
