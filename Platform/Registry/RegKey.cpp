@@ -12,6 +12,16 @@ LONG LongestNames(HKEY key, DWORD& subkey, DWORD& value, DWORD& data) {
                             nullptr, nullptr);
 }
 
+// Calls step with index 0, 1, ... until it reports ERROR_NO_MORE_ITEMS (success) or fails.
+template <class Step>
+LONG EnumerateAll(Step step) {
+    for (DWORD i = 0;; ++i) {
+        const LONG rc = step(i);
+        if (rc != ERROR_SUCCESS)
+            return rc == ERROR_NO_MORE_ITEMS ? ERROR_SUCCESS : rc;
+    }
+}
+
 }  // namespace
 
 std::vector<BYTE> WideBytes(WStringView text) {
@@ -123,15 +133,13 @@ LONG RegKey::SubkeyNames(std::vector<WString>& names) const {
         return rc;
     names.clear();
     WString buffer(longest + 1, u'\0');
-    for (DWORD i = 0;; ++i) {
+    return EnumerateAll([&](DWORD i) {
         DWORD cch = static_cast<DWORD>(buffer.size());
         const LONG rc = RegEnumKeyExW(key_, i, buffer.data(), &cch, nullptr, nullptr, nullptr, nullptr);
-        if (rc == ERROR_NO_MORE_ITEMS)
-            return ERROR_SUCCESS;
-        if (rc != ERROR_SUCCESS)
-            return rc;
-        names.emplace_back(buffer.data(), cch);
-    }
+        if (rc == ERROR_SUCCESS)
+            names.emplace_back(buffer.data(), cch);
+        return rc;
+    });
 }
 
 LONG RegKey::Values(std::vector<RegValue>& values) const {
@@ -140,20 +148,19 @@ LONG RegKey::Values(std::vector<RegValue>& values) const {
         return rc;
     values.clear();
     WString name(longestName + 1, u'\0');
-    for (DWORD i = 0;; ++i) {
+    return EnumerateAll([&](DWORD i) {
         RegValue value;
         value.data.resize(largest);
         DWORD cch = static_cast<DWORD>(name.size()), size = largest;
         const LONG rc =
             RegEnumValueW(key_, i, name.data(), &cch, nullptr, &value.type, value.data.data(), &size);
-        if (rc == ERROR_NO_MORE_ITEMS)
-            return ERROR_SUCCESS;
-        if (rc != ERROR_SUCCESS)
-            return rc;
-        value.name.assign(name.data(), cch);
-        value.data.resize(size);
-        values.push_back(std::move(value));
-    }
+        if (rc == ERROR_SUCCESS) {
+            value.name.assign(name.data(), cch);
+            value.data.resize(size);
+            values.push_back(std::move(value));
+        }
+        return rc;
+    });
 }
 
 }  // namespace lk
