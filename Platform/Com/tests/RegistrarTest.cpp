@@ -118,6 +118,7 @@ TEST_F(RegistrarTest, AScriptWithAnErrorNamesItsLineAndWritesNothing) {
         {u"HKCR\n{\n  Good = s 'x'\n  N = d '12z'\n}", "line 4: a 32-bit number expected, not '12z'"},
         {u"HKCR\n{\n  Good = s 'x'\n  M = s '%MISSING%'\n}", "line 4: no replacement for %MISSING%"},
         {u"HKCR\n{\n  Good = s 'x'\n  B = b 'abc'\n}", "line 4: binary data needs two hex digits per byte"},
+        {u"HKCR\n{\n  Good = s 'x'\n  'a\\b'\n}", "line 4: a key name may be neither empty nor hold a backslash: 'a\\b'"},
     };
     std::string before = Machine();
     for (const Case& c : cases) {
