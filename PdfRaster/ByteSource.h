@@ -33,7 +33,7 @@ class Cursor {
     int Get();   // the same, moving past it
 
   private:
-    static constexpr size_t kBlock = 4096;
+    static constexpr size_t kBlock = 1024;
     const ByteSource& source_;
     uint64_t position_;
     uint64_t blockStart_ = 0;

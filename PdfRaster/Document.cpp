@@ -313,6 +313,8 @@ void Document::CheckStrip(const Object& object, PageInfo& info) const {
     pdfras_read_compression compression = Compression(*dict);
     if (compression == PDFRAS_READ_CCITTG4 && format != PDFRAS_READ_BITONAL)
         ThrowRead(PDFRAS_ERR_UNSUPPORTED, "CCITT data in a strip that is not bitonal");
+    if (compression == PDFRAS_READ_JPEG && bits != 8)
+        ThrowRead(PDFRAS_ERR_UNSUPPORTED, "JPEG data in a strip of %d bits per component", bits);
     uint64_t rowBytes = (static_cast<uint64_t>(width) * components * bits + 7) / 8;
     if (compression == PDFRAS_READ_UNCOMPRESSED ? strip.length != rowBytes * static_cast<uint64_t>(height)
                                                 : strip.length == 0)

@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstring>
 #include <ctime>
+#include <exception>
 #include <new>
 #include <random>
 #include <string>
@@ -326,6 +327,8 @@ void pdfras_encoder::WriteStrip(int rows, const uint8_t* data, size_t bytes) {
     PixelLayout layout = LayoutOf(format);
     if (compression == PDFRAS_CCITTG4 && format != PDFRAS_BITONAL)
         Fail(PDFRAS_ERR_ARGUMENT, "CCITT Group 4 strips need a bitonal page");
+    if (compression == PDFRAS_JPEG && layout.bits != 8)
+        Fail(PDFRAS_ERR_ARGUMENT, "JPEG strips need a gray8 or rgb24 page");
     if (compression == PDFRAS_UNCOMPRESSED) {
         uint64_t rowBytes = (static_cast<uint64_t>(width) * layout.components * layout.bits + 7) / 8;
         if (bytes != rowBytes * static_cast<uint64_t>(rows))
@@ -458,7 +461,7 @@ int Guarded(pdfras_encoder* enc, Body&& body) {
         return 1;
     } catch (const Failure& failure) {
         enc->Record(failure.code, failure.text);
-    } catch (const std::bad_alloc&) {
+    } catch (const std::exception&) {  // no memory, or a container beyond its size
         enc->broken = true;
         enc->Record(PDFRAS_ERR_MEMORY, "out of memory");
     }

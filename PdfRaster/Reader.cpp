@@ -1,5 +1,6 @@
 #include "PdfRaster/Reader.h"
 
+#include <exception>
 #include <memory>
 #include <new>
 #include <string>
@@ -51,7 +52,7 @@ Result Guarded(pdfras_reader* reader, Result failed, Body&& body) {
     } catch (const ReadFailure& failure) {
         reader->error = failure.code;
         reader->errorText = failure.text;
-    } catch (const std::bad_alloc&) {
+    } catch (const std::exception&) {  // no memory, or a container beyond its size
         reader->error = PDFRAS_ERR_MEMORY;
         reader->errorText = "out of memory";
     }

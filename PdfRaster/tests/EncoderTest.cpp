@@ -246,6 +246,13 @@ TEST(Encoder, RefusesCallsOutOfOrderOrOutOfRange) {
              return pdfras_encoder_write_strip(e, 1, row.data(), 3);
          },
          PDFRAS_ERR_ARGUMENT},
+        {"JPEG on a bitonal page",
+         [&](pdfras_encoder* e) {
+             pdfras_encoder_start_page(e, 8);
+             pdfras_encoder_set_compression(e, PDFRAS_JPEG);
+             return pdfras_encoder_write_strip(e, 1, row.data(), 3);
+         },
+         PDFRAS_ERR_ARGUMENT},
         {"pixel format after a strip",
          [&](pdfras_encoder* e) {
              pdfras_encoder_start_page(e, 8);

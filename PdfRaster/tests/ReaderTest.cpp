@@ -297,6 +297,13 @@ TEST(Reader, RefusesLoopsHugeCountsAndBadReferences) {
          {{4, Strip(kGrayStrip + " /Height 2 /Filter /CCITTFaxDecode /DecodeParms << /K 0 >> /Length 16",
                     "0123456789abcdef")}},
          PDFRAS_ERR_UNSUPPORTED},
+        {"JPEG at 16 bits",
+         {{4,
+           Strip(
+               "/Subtype /Image /Width 8 /Height 2 /BitsPerComponent 16 /ColorSpace [/CalGray << /WhitePoint "
+               "[1 1 1] /Gamma 2.2 >>] /Filter /DCTDecode /Length 16",
+               "0123456789abcdef")}},
+         PDFRAS_ERR_UNSUPPORTED},
         {"a strip of another width",
          {{3,
            "<< /Type /Page /Parent 1 0 R /MediaBox [0 0 72 18] /Resources << /XObject << /strip0 4 0 R "
