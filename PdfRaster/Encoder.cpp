@@ -70,6 +70,8 @@ constexpr size_t kFlushSize = 64 * 1024;
 
 constexpr int kMaxDimension = 1 << 20;  // pixels, per page side
 
+constexpr uint64_t kMaxOffset = 9999999999;  // what the ten digits of a cross-reference entry hold
+
 constexpr const char* kGrayColorSpace = "[/CalGray << /WhitePoint [1 1 1] /Gamma 2.2 >>]";
 
 template <class String>
@@ -127,7 +129,8 @@ struct pdfras_encoder {
     void Flush();
     uint32_t NewObject();
     void BeginObject(uint32_t object);
-    // Finishes a dictionary already begun with its /Length, the stream and its object.
+    // Ends the dictionary begun in the output with its /Length, then writes the stream data and
+    // ends the object.
     void PutStream(const void* data, size_t count);
 
     // Document parts.
@@ -219,6 +222,9 @@ uint32_t pdfras_encoder::NewObject() {
 }
 
 void pdfras_encoder::BeginObject(uint32_t object) {
+    if (Position() > kMaxOffset)
+        Fail(PDFRAS_ERR_LIMIT, "the document is larger than %llu bytes",
+             static_cast<unsigned long long>(kMaxOffset));
     offsets[object] = Position();
     Appendf(out, "%u 0 obj\n", object);
 }

@@ -260,6 +260,24 @@ TEST(Reader, SmallFileIsAccepted) {
     EXPECT_TRUE(Accepts(Assemble(SmallFile())));
 }
 
+TEST(Reader, TakesStripsInNumberOrderUpToTheFirstGap) {
+    std::map<int, std::string> objects = SmallFile();
+    objects[3] =
+        "<< /Type /Page /Parent 1 0 R /MediaBox [0 0 72 36] /Resources << /XObject << /strip1 6 0 R "
+        "/strip3 4 0 R /strip0 4 0 R /strip01 6 0 R >> >> /Contents 5 0 R >>";
+    objects[6] = Strip(kGrayStrip + " /Height 2 /Length 16", "ABCDEFGHIJKLMNOP");
+    MemorySource source{Assemble(objects)};
+    pdfras_reader* reader = OpenMemory(source);
+    ASSERT_NE(reader, nullptr);
+    ASSERT_EQ(pdfras_reader_page_strip_count(reader, 0), 2);
+    char data[16];
+    ASSERT_EQ(pdfras_reader_read_raw_strip(reader, 0, 1, data, sizeof data), 16u);
+    EXPECT_EQ(std::string(data, 2), "AB");
+    EXPECT_EQ(pdfras_reader_page_height(reader, 0), 4);
+    EXPECT_EQ(pdfras_reader_page_vertical_dpi(reader, 0), 8.0);
+    pdfras_reader_destroy(reader);
+}
+
 TEST(Reader, RefusesLoopsHugeCountsAndBadReferences) {
     struct Case {
         const char* what;
