@@ -50,9 +50,11 @@ size_t WriteSink(const uint8_t* data, size_t offset, size_t count, void* cookie)
     return count;
 }
 
-void Encode(const Kind& kind, const std::vector<uint8_t>& strip, Sink& sink) {
-    sink.used = 0;
-    pdfras_os os{std::malloc, std::free, nullptr, WriteSink, &sink, nullptr};
+size_t WriteFile(const uint8_t* data, size_t offset, size_t count, void* cookie) {
+    return std::fwrite(data + offset, 1, count, static_cast<FILE*>(cookie));
+}
+
+void Encode(const Kind& kind, const std::vector<uint8_t>& strip, pdfras_os os) {
     pdfras_encoder* enc = pdfras_encoder_create(PDFRAS_API_LEVEL, &os);
     pdfras_encoder_set_resolution(enc, 300, 300);
     for (int page = 0; page < kPages; ++page) {
@@ -90,16 +92,31 @@ void EncodeStrips(benchmark::State& state) {
     std::vector<uint8_t> strip = Blob(kind.stripBytes);
     Sink sink;
     for (auto _ : state) {
-        Encode(kind, strip, sink);
+        sink.used = 0;
+        Encode(kind, strip, {std::malloc, std::free, nullptr, WriteSink, &sink, nullptr});
         benchmark::DoNotOptimize(sink.bytes.data());
     }
+    state.SetBytesProcessed(state.iterations() * StripBytes(kind));
+}
+
+// The same into a temporary file, through stdio as a caller would write it.
+void EncodeStripsToFile(benchmark::State& state) {
+    const Kind& kind = kKinds[state.range(0)];
+    std::vector<uint8_t> strip = Blob(kind.stripBytes);
+    FILE* file = std::tmpfile();
+    for (auto _ : state) {
+        std::rewind(file);
+        Encode(kind, strip, {std::malloc, std::free, nullptr, WriteFile, file, nullptr});
+        std::fflush(file);
+    }
+    std::fclose(file);
     state.SetBytesProcessed(state.iterations() * StripBytes(kind));
 }
 
 void ReadStrips(benchmark::State& state) {
     const Kind& kind = kKinds[state.range(0)];
     Sink sink;
-    Encode(kind, Blob(kind.stripBytes), sink);
+    Encode(kind, Blob(kind.stripBytes), {std::malloc, std::free, nullptr, WriteSink, &sink, nullptr});
     std::vector<char> buffer(kind.stripBytes);
     for (auto _ : state) {
         pdfras_reader* reader = pdfras_reader_create(PDFRAS_API_LEVEL, ReadSink, SinkSize, CloseSink);
@@ -115,7 +132,8 @@ void ReadStrips(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * StripBytes(kind));
 }
 
-// The floors: the same strips copied into the sink, and back out of it, with no PDF around them.
+// The floors: the same strips copied into the sink, back out of it, and written to a file, with
+// no PDF around them.
 void CopyStripsIn(benchmark::State& state) {
     const Kind& kind = kKinds[state.range(0)];
     std::vector<uint8_t> strip = Blob(kind.stripBytes);
@@ -126,6 +144,20 @@ void CopyStripsIn(benchmark::State& state) {
             WriteSink(strip.data(), 0, strip.size(), &sink);
         benchmark::DoNotOptimize(sink.bytes.data());
     }
+    state.SetBytesProcessed(state.iterations() * StripBytes(kind));
+}
+
+void WriteStripsToFile(benchmark::State& state) {
+    const Kind& kind = kKinds[state.range(0)];
+    std::vector<uint8_t> strip = Blob(kind.stripBytes);
+    FILE* file = std::tmpfile();
+    for (auto _ : state) {
+        std::rewind(file);
+        for (int i = 0; i < kPages * kStrips; ++i)
+            WriteFile(strip.data(), 0, strip.size(), file);
+        std::fflush(file);
+    }
+    std::fclose(file);
     state.SetBytesProcessed(state.iterations() * StripBytes(kind));
 }
 
@@ -147,6 +179,8 @@ void CopyStripsOut(benchmark::State& state) {
 
 // Argument 0: colour JPEG strips; 1: bitonal G4 strips.
 BENCHMARK(EncodeStrips)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(EncodeStripsToFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadStrips)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(CopyStripsIn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(CopyStripsOut)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteStripsToFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -156,6 +156,23 @@ bool WriteSmallDocument(MemoryOutput& out, std::string* documentId = nullptr, co
     return ended;
 }
 
+TEST(Encoder, ADocumentWithoutPagesIsStillWhole) {
+    MemoryOutput out;
+    pdfras_os os = out.Os();
+    pdfras_encoder* enc = pdfras_encoder_create(PDFRAS_API_LEVEL, &os);
+    ASSERT_TRUE(pdfras_encoder_end_document(enc));
+    pdfras_encoder_destroy(enc);
+    std::filesystem::path file = TestFolder() / "empty.pdf";
+    WriteFile(file, out.bytes);
+    ToolResult check = RunTool("qpdf --check '" + file.string() + "' 2>&1");
+    EXPECT_EQ(check.status, 0) << check.output;
+    MemorySource source{out.bytes};
+    pdfras_reader* reader = OpenMemory(source);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(pdfras_reader_page_count(reader), 0);
+    pdfras_reader_destroy(reader);
+}
+
 TEST(Encoder, EveryDocumentGetsItsOwnIdentifier) {
     MemoryOutput a, b;
     std::string idA, idB;
