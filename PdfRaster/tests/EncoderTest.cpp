@@ -21,7 +21,7 @@ const char* const kCreator = "scan & <tool> \"1\"";
 class EncodedDocument : public testing::Test {
   protected:
     static void SetUpTestSuite() {
-        pages_ = new std::vector<PageSpec>(SamplePages());
+        pages_ = new std::vector<TestPage>(SamplePages());
         MemoryOutput out;
         pdfras_os os = out.Os();
         pdfras_encoder* enc = pdfras_encoder_create(PDFRAS_API_LEVEL, &os);
@@ -48,12 +48,12 @@ class EncodedDocument : public testing::Test {
         return result.output;
     }
 
-    static std::vector<PageSpec>* pages_;
+    static std::vector<TestPage>* pages_;
     static std::filesystem::path* path_;
     static std::string* documentId_;
 };
 
-std::vector<PageSpec>* EncodedDocument::pages_;
+std::vector<TestPage>* EncodedDocument::pages_;
 std::filesystem::path* EncodedDocument::path_;
 std::string* EncodedDocument::documentId_;
 

@@ -117,7 +117,7 @@ TEST_F(ReferenceFiles, DamagedFilesAreRefused) {
 }
 
 // The sample pages written by the encoder.
-Bytes SampleDocument(const std::vector<PageSpec>& pages) {
+Bytes SampleDocument(const std::vector<TestPage>& pages) {
     MemoryOutput out;
     pdfras_os os = out.Os();
     pdfras_encoder* enc = pdfras_encoder_create(PDFRAS_API_LEVEL, &os);
@@ -133,13 +133,13 @@ TEST(Reader, ReadsBackWhatTheEncoderWrote) {
     const int kBits[] = {1, 8, 16, 8, 16};
     const pdfras_read_compression kCompressions[] = {PDFRAS_READ_UNCOMPRESSED, PDFRAS_READ_JPEG,
                                                      PDFRAS_READ_CCITTG4};
-    std::vector<PageSpec> pages = SamplePages();
+    std::vector<TestPage> pages = SamplePages();
     MemorySource source{SampleDocument(pages)};
     pdfras_reader* reader = OpenMemory(source);
     ASSERT_NE(reader, nullptr);
     ASSERT_EQ(pdfras_reader_page_count(reader), static_cast<int>(pages.size()));
     for (int p = 0; p < static_cast<int>(pages.size()); ++p) {
-        const PageSpec& page = pages[static_cast<size_t>(p)];
+        const TestPage& page = pages[static_cast<size_t>(p)];
         EXPECT_EQ(pdfras_reader_page_pixel_format(reader, p), kFormats[page.format]);
         EXPECT_EQ(pdfras_reader_page_bits_per_component(reader, p), kBits[page.format]);
         EXPECT_EQ(pdfras_reader_page_width(reader, p), page.width);
@@ -148,7 +148,7 @@ TEST(Reader, ReadsBackWhatTheEncoderWrote) {
         EXPECT_EQ(pdfras_reader_page_rotation(reader, p), page.rotation);
         ASSERT_EQ(pdfras_reader_page_strip_count(reader, p), static_cast<int>(page.strips.size()));
         for (int s = 0; s < static_cast<int>(page.strips.size()); ++s) {
-            const StripSpec& strip = page.strips[static_cast<size_t>(s)];
+            const TestStrip& strip = page.strips[static_cast<size_t>(s)];
             EXPECT_EQ(pdfras_reader_strip_height(reader, p, s), strip.rows);
             EXPECT_EQ(pdfras_reader_strip_compression(reader, p, s), kCompressions[strip.compression]);
             Bytes data(pdfras_reader_page_max_strip_size(reader, p));
@@ -159,6 +159,12 @@ TEST(Reader, ReadsBackWhatTheEncoderWrote) {
         }
     }
     pdfras_reader_destroy(reader);
+}
+
+TEST(Reader, AJpegFileIsNotRecognised) {
+    int error = 0;
+    EXPECT_FALSE(Accepts(MakeJpeg(64, 64, 3), &error));
+    EXPECT_EQ(error, PDFRAS_ERR_NOT_RASTER);
 }
 
 TEST(Reader, RefusesCallsWithoutASourceOrOutOfRange) {
