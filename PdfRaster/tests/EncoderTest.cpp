@@ -156,21 +156,29 @@ bool WriteSmallDocument(MemoryOutput& out, std::string* documentId = nullptr, co
     return ended;
 }
 
+// A document without pages, also when its one page was discarded after a strip, is whole.
 TEST(Encoder, ADocumentWithoutPagesIsStillWhole) {
-    MemoryOutput out;
-    pdfras_os os = out.Os();
-    pdfras_encoder* enc = pdfras_encoder_create(PDFRAS_API_LEVEL, &os);
-    ASSERT_TRUE(pdfras_encoder_end_document(enc));
-    pdfras_encoder_destroy(enc);
-    std::filesystem::path file = TestFolder() / "empty.pdf";
-    WriteFile(file, out.bytes);
-    ToolResult check = RunTool("qpdf --check '" + file.string() + "' 2>&1");
-    EXPECT_EQ(check.status, 0) << check.output;
-    MemorySource source{out.bytes};
-    pdfras_reader* reader = OpenMemory(source);
-    ASSERT_NE(reader, nullptr);
-    EXPECT_EQ(pdfras_reader_page_count(reader), 0);
-    pdfras_reader_destroy(reader);
+    for (bool discarded : {false, true}) {
+        MemoryOutput out;
+        pdfras_os os = out.Os();
+        pdfras_encoder* enc = pdfras_encoder_create(PDFRAS_API_LEVEL, &os);
+        if (discarded) {
+            uint8_t row = 0xFF;
+            ASSERT_TRUE(pdfras_encoder_start_page(enc, 8) && pdfras_encoder_write_strip(enc, 1, &row, 1));
+            ASSERT_TRUE(pdfras_encoder_discard_page(enc));
+        }
+        ASSERT_TRUE(pdfras_encoder_end_document(enc));
+        pdfras_encoder_destroy(enc);
+        std::filesystem::path file = TestFolder() / "empty.pdf";
+        WriteFile(file, out.bytes);
+        ToolResult check = RunTool("qpdf --check '" + file.string() + "' 2>&1");
+        EXPECT_EQ(check.status, 0) << check.output;
+        MemorySource source{out.bytes};
+        pdfras_reader* reader = OpenMemory(source);
+        ASSERT_NE(reader, nullptr);
+        EXPECT_EQ(pdfras_reader_page_count(reader), 0);
+        pdfras_reader_destroy(reader);
+    }
 }
 
 TEST(Encoder, EveryDocumentGetsItsOwnIdentifier) {
