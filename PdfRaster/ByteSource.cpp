@@ -1,20 +1,10 @@
 #include "PdfRaster/ByteSource.h"
 
-#include <cstdarg>
 #include <cstdio>
 
 #include "PdfRaster/ReadFailure.h"
 
 namespace pdfraster {
-
-void ThrowRead(int code, const char* format, ...) {
-    char text[200];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    throw ReadFailure{code, text};
-}
 
 void ByteSource::Read(uint64_t offset, char* buffer, size_t count) const {
     if (offset > size_ || count > size_ - offset)
