@@ -232,7 +232,9 @@ LONG Database::Checkpoint() {
     }
 }
 
-bool Database::InTransaction() { return t_depth > 0; }
+bool Database::InTransaction() {
+    return t_depth > 0;
+}
 
 unsigned Database::Generation() {
     return g_generation;

@@ -98,7 +98,7 @@ class Writer {
         std::snprintf(type, sizeof type, "(%x)", v.type);
         WString line = name + u"=hex" + (v.type == REG_BINARY ? WString() : Ascii(type)) + u":";
         std::vector<BYTE> data = v.data;
-        if (regedit4_ && IsText(v.type)) {
+        if (regedit4_ && IsStringType(v.type)) {
             const std::string ansi = WideToAnsi(BytesWide(v.data));
             data.assign(ansi.begin(), ansi.end());
         }
