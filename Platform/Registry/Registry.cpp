@@ -451,7 +451,9 @@ LONG GetValue(HKEY key, WStringView subKey, WStringView name, DWORD flags, Store
             text.push_back(u'\0');
         value.data = WideBytes(text);
     }
-    return flags & TypeFlag(value.type) ? ERROR_SUCCESS : ERROR_UNSUPPORTED_TYPE;
+    // A type without a flag of its own passes only RRF_RT_ANY.
+    const DWORD wanted = TypeFlag(value.type);
+    return (flags & wanted) == wanted ? ERROR_SUCCESS : ERROR_UNSUPPORTED_TYPE;
 }
 
 // ---- The A and W forms ------------------------------------------------------------------
