@@ -279,6 +279,8 @@ int Query(const Args& args) {
     const RegPath path = KeyArgument(args, 1);
     const auto name = ValueName(args);
     const RegKey key = OpenKey(path);
+    if (RegValue v; name && !args.Has("s"))
+        Check(key.ReadValue(*name, v), Show(path) + " value " + ShowName(*name));
     const size_t matched = PrintKey(path, key, name, args.Has("s"));
     if (name && matched == 0)
         throw Failure{"value " + ShowName(*name) + " not found in " + Show(path) +
