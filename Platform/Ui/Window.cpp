@@ -920,26 +920,28 @@ BOOL GetClientRect(HWND hwnd, LPRECT rect) {
     return TRUE;
 }
 
-BOOL ScreenToClient(HWND hwnd, LPPOINT point) {
+namespace {
+
+// Moves a point by the window's screen origin, forth (+1) or back (-1).
+BOOL ShiftByOrigin(HWND hwnd, LPPOINT point, int direction) {
     auto window = Find(hwnd);
     if (!window || !point)
         return FALSE;
     std::lock_guard lock(TheTable().lock);
     POINT origin = ScreenOrigin(window);
-    point->x -= origin.x;
-    point->y -= origin.y;
+    point->x += direction * origin.x;
+    point->y += direction * origin.y;
     return TRUE;
 }
 
+}  // namespace
+
+BOOL ScreenToClient(HWND hwnd, LPPOINT point) {
+    return ShiftByOrigin(hwnd, point, -1);
+}
+
 BOOL ClientToScreen(HWND hwnd, LPPOINT point) {
-    auto window = Find(hwnd);
-    if (!window || !point)
-        return FALSE;
-    std::lock_guard lock(TheTable().lock);
-    POINT origin = ScreenOrigin(window);
-    point->x += origin.x;
-    point->y += origin.y;
-    return TRUE;
+    return ShiftByOrigin(hwnd, point, 1);
 }
 
 int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count) {
