@@ -135,6 +135,23 @@ TEST_F(HelpLauncherTest, TheLauncherThatStandsForInternetExplorerGivesWayToIt) {
             "open: file:///C:\\Larkspan\\Bin\\Help\\enu\\LK4Help\\LK4Help.htm#transfer_to_storage.htm"}));
 }
 
+TEST_F(HelpLauncherTest, APageOpensItsTopicAfterF1AndElseTheControlsPopup) {
+    Associate(kBrowser);
+    Put("C:\\Larkspan\\Bin\\Help\\enu\\LK4Help\\LK4Help.htm");
+    Put("C:\\Larkspan\\Bin\\Help\\enu\\LK4Help\\CSHelp.chm");
+    const Run popups = RunInstalled(kHost, {"page-help", "none", "201", "page-help", "none", "202"});
+    EXPECT_EQ(
+        popups.out,
+        "popup "
+        "C:\\Larkspan\\Bin\\Help\\enu\\LK4Help\\CSHelp.chm|12400|100,170|-1,-1|7,4,5,5|Tahoma,8,,|owned\n");
+    const Run f1 = RunInstalled(kHost, {"page-help", "f1", "201"});
+    EXPECT_EQ(f1.out, "accelerator S_OK\n");
+    EXPECT_EQ(
+        AwaitRecord("Browser", 1),
+        (std::vector<std::string>{
+            "open: file:///C:\\Larkspan\\Bin\\Help\\enu\\LK4Help\\LK4Help.htm#transfer_to_storage.htm"}));
+}
+
 TEST_F(HelpLauncherTest, WithoutABrowserNothingOpens) {
     Put("C:\\Larkspan\\Bin\\Help\\enu\\LK4Help\\LK4Help.htm");
     const Run run = RunInstalled(kHost, {"help", "LK4Help\\LK4Help.htm", ""});
