@@ -123,6 +123,13 @@ std::optional<fs::path> FindProgram(const std::string& program) {
     return std::nullopt;
 }
 
+// Why a program that FindProgram did not find cannot start: no such file, folder or drive.
+DWORD MissingProgramError(const std::string& program) {
+    fs::path native;
+    DWORD error = NativePath(program, native);
+    return error == ERROR_SUCCESS ? detail::ErrorForPath(ENOENT, native) : error;
+}
+
 // The program of a command line without an application name.
 std::optional<fs::path> ProgramOf(const std::string& commandLine, DWORD& error) {
     std::string first = SplitCommandLine(std::string_view(commandLine)).front();
@@ -135,10 +142,7 @@ std::optional<fs::path> ProgramOf(const std::string& commandLine, DWORD& error) 
     if (!commandLine.empty() && commandLine[0] != '"' && whole != first)
         if (auto native = FindProgram(whole))
             return native;
-    fs::path native;
-    error = NativePath(first, native);
-    if (error == ERROR_SUCCESS)
-        error = ERROR_FILE_NOT_FOUND;
+    error = MissingProgramError(first);
     return std::nullopt;
 }
 
@@ -187,15 +191,8 @@ BOOL Start(const Request& request, LPPROCESS_INFORMATION info) {
     DWORD error = ERROR_SUCCESS;
     std::optional<fs::path> program = request.application.empty() ? ProgramOf(request.commandLine, error)
                                                                   : FindProgram(request.application);
-    if (!program) {
-        if (!request.application.empty()) {
-            fs::path native;
-            error = NativePath(request.application, native);
-            if (error == ERROR_SUCCESS)
-                error = detail::ErrorForPath(ENOENT, native);
-        }
-        return Fail(error);
-    }
+    if (!program)
+        return Fail(request.application.empty() ? error : MissingProgramError(request.application));
     SpawnRequest spawn;
     spawn.program = program->string();
     std::string commandLine = request.commandLine.empty() ? request.application : request.commandLine;
