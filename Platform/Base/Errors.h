@@ -6,30 +6,24 @@
 
 #include "Platform/Base/Types.h"
 
-constexpr bool SUCCEEDED(HRESULT hr) {
-    return hr >= 0;
-}
-constexpr bool FAILED(HRESULT hr) {
-    return hr < 0;
-}
+constexpr bool SUCCEEDED(HRESULT hr) { return hr >= 0; }
+constexpr bool FAILED(HRESULT hr) { return hr < 0; }
 
-constexpr HRESULT MAKE_HRESULT(DWORD severity, DWORD facility, DWORD code) {
+constexpr HRESULT MAKE_HRESULT(DWORD severity, DWORD facility, DWORD code)
+{
     return static_cast<HRESULT>((severity << 31) | (facility << 16) | code);
 }
-constexpr DWORD HRESULT_CODE(HRESULT hr) {
-    return static_cast<DWORD>(hr) & 0xFFFF;
-}
-constexpr DWORD HRESULT_FACILITY(HRESULT hr) {
-    return (static_cast<DWORD>(hr) >> 16) & 0x1FFF;
-}
+constexpr DWORD HRESULT_CODE(HRESULT hr) { return static_cast<DWORD>(hr) & 0xFFFF; }
+constexpr DWORD HRESULT_FACILITY(HRESULT hr) { return (static_cast<DWORD>(hr) >> 16) & 0x1FFF; }
 
 inline constexpr DWORD FACILITY_ITF = 4;
 inline constexpr DWORD FACILITY_WIN32 = 7;
 
-constexpr HRESULT HRESULT_FROM_WIN32(DWORD error) {
-    return static_cast<HRESULT>(error) <= 0
-               ? static_cast<HRESULT>(error)
-               : static_cast<HRESULT>((error & 0xFFFF) | (FACILITY_WIN32 << 16) | 0x80000000u);
+constexpr HRESULT HRESULT_FROM_WIN32(DWORD error)
+{
+    return static_cast<HRESULT>(error) <= 0 ? static_cast<HRESULT>(error)
+                                            : static_cast<HRESULT>((error & 0xFFFF) | (FACILITY_WIN32 << 16) |
+                                                                   0x80000000u);
 }
 
 // HRESULT values.
@@ -97,7 +91,6 @@ inline constexpr DWORD ERROR_GEN_FAILURE = 31;
 inline constexpr DWORD ERROR_SHARING_VIOLATION = 32;
 inline constexpr DWORD ERROR_LOCK_VIOLATION = 33;
 inline constexpr DWORD ERROR_HANDLE_EOF = 38;
-inline constexpr DWORD ERROR_NEGATIVE_SEEK = 131;
 inline constexpr DWORD ERROR_HANDLE_DISK_FULL = 39;
 inline constexpr DWORD ERROR_NOT_SUPPORTED = 50;
 inline constexpr DWORD ERROR_BAD_NETPATH = 53;
@@ -113,6 +106,7 @@ inline constexpr DWORD ERROR_INSUFFICIENT_BUFFER = 122;
 inline constexpr DWORD ERROR_INVALID_NAME = 123;
 inline constexpr DWORD ERROR_MOD_NOT_FOUND = 126;
 inline constexpr DWORD ERROR_PROC_NOT_FOUND = 127;
+inline constexpr DWORD ERROR_NEGATIVE_SEEK = 131;
 inline constexpr DWORD ERROR_DIR_NOT_EMPTY = 145;
 inline constexpr DWORD ERROR_BAD_PATHNAME = 161;
 inline constexpr DWORD ERROR_BUSY = 170;
