@@ -19,6 +19,7 @@
 #include "Platform/Files/Paths.h"
 #include "Platform/Process/CommandLine.h"
 #include "Platform/Process/Spawn.h"
+#include "Platform/Process/Sync.h"
 #include "Platform/Process/Waitable.h"
 
 namespace fs = std::filesystem;
@@ -269,6 +270,10 @@ BOOL GetExitCodeProcess(HANDLE process, LPDWORD exitCode) {
         return lk::detail::Fail(ERROR_INVALID_PARAMETER);
     *exitCode = child->ExitCode();
     return TRUE;
+}
+
+DWORD WaitForInputIdle(HANDLE process, DWORD) {
+    return lk::HandleAs<lk::process::ChildProcess>(process) ? 0 : WAIT_FAILED;
 }
 
 DWORD GetCurrentProcessId() {

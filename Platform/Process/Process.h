@@ -87,4 +87,8 @@ BOOL CreateProcessW(LPCWSTR applicationName, LPWSTR commandLine, LPSECURITY_ATTR
 // for a process ended by a signal).
 BOOL GetExitCodeProcess(HANDLE process, LPDWORD exitCode);
 
+// There are no message queues: a started program counts as idle at once (0), as a program
+// without windows does; WAIT_FAILED for a handle that is no process.
+DWORD WaitForInputIdle(HANDLE process, DWORD milliseconds);
+
 DWORD GetCurrentProcessId();

@@ -72,6 +72,7 @@ TEST_F(ProcessTest, ExitCodesWaitsAndApplicationNames) {
     ASSERT_TRUE(
         CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info));
     EXPECT_NE(info.dwProcessId, 0u);
+    EXPECT_EQ(WaitForInputIdle(info.hProcess, 1000), 0u);
     EXPECT_EQ(WaitForSingleObject(info.hProcess, 50), WAIT_TIMEOUT);
     DWORD code = 0;
     GetExitCodeProcess(info.hProcess, &code);

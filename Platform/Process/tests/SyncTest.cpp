@@ -1,3 +1,5 @@
+#include <signal.h>
+
 #include <thread>
 
 #include "Platform/Files/Paths.h"
@@ -61,8 +63,11 @@ class NamedSyncTest : public FreshRoot {
                                    &startup, &info))
             << GetLastError();
         CloseHandle(info.hThread);
+        lastProcessId = info.dwProcessId;
         return UniqueHandle(info.hProcess);
     }
+    DWORD lastProcessId = 0;
+
     static DWORD Finish(const UniqueHandle& process) {
         EXPECT_EQ(WaitForSingleObject(process.get(), 10000), WAIT_OBJECT_0);
         DWORD code = 0;
@@ -110,6 +115,19 @@ TEST_F(NamedSyncTest, EventsWorkAcrossProcesses) {
     SetEvent(go.get());
     HANDLE both[] = {done.get(), child.get()};
     EXPECT_EQ(WaitForMultipleObjects(2, both, TRUE, 10000), WAIT_OBJECT_0);
+    EXPECT_EQ(Finish(child), 0u);
+}
+
+TEST_F(NamedSyncTest, AProcessKilledWhileItWaitsStallsNobody) {
+    UniqueHandle go(CreateEventA(nullptr, TRUE, FALSE, "Global\\Go"));
+    UniqueHandle done(CreateEventA(nullptr, TRUE, FALSE, "Global\\Done"));
+    UniqueHandle victim = Start("wait-set Global\\Go Global\\Done");
+    EXPECT_EQ(WaitForSingleObject(victim.get(), 100), WAIT_TIMEOUT);  // it waits now
+    kill(static_cast<pid_t>(lastProcessId), SIGKILL);
+    EXPECT_EQ(Finish(victim), 128u + SIGKILL);
+    UniqueHandle child = Start("wait-set Global\\Go Global\\Done");
+    SetEvent(go.get());
+    EXPECT_EQ(WaitForSingleObject(done.get(), 10000), WAIT_OBJECT_0);
     EXPECT_EQ(Finish(child), 0u);
 }
 
