@@ -104,7 +104,8 @@ std::optional<fs::path> FindProgram(const std::string& program) {
     if (HasFolder(program)) {
         places.push_back(program);
     } else {
-        std::string self = WindowsPath(fs::read_symlink("/proc/self/exe"));
+        std::error_code ec;
+        std::string self = WindowsPath(fs::read_symlink("/proc/self/exe", ec));
         if (size_t cut = self.rfind('\\'); cut != std::string::npos)
             places.push_back(self.substr(0, cut + 1) + program);
         places.push_back(program);
