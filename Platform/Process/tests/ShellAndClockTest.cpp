@@ -71,8 +71,9 @@ TEST_F(ShellTest, ProgramsRunWithTheirParametersAndFailuresGiveWindowsCodes) {
     std::ofstream(tool) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << (root() / "params.txt").string()
                         << "'\n";
     fs::permissions(tool, fs::perms::owner_all);
-    EXPECT_GT(Code(ShellExecuteA(nullptr, "open", "C:\\tool.exe", "\"file:///C:\\a b.htm\" x", nullptr, 1)),
-              32u);
+    EXPECT_GT(
+        Code(ShellExecuteA(nullptr, "open", "\"C:\\tool.exe\"", "\"file:///C:\\a b.htm\" x", nullptr, 1)),
+        32u);
     std::vector<std::string> params;
     for (int k = 0; k < 500 && params.size() < 2; ++k) {
         params.clear();
