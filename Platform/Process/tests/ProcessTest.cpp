@@ -2,6 +2,7 @@
 #include <sstream>
 
 #include "Platform/Files/Paths.h"
+#include "Platform/Process/CommandLine.h"
 #include "Platform/Process/Process.h"
 #include "Platform/Process/Sync.h"
 #include "Platform/Testing/FreshRoot.h"
@@ -117,6 +118,23 @@ TEST_F(ProcessTest, UnquotedProgramPathWithBlanks) {
     EXPECT_EQ(Run(nullptr, "\"C:\\Program Files\\Tool\\tool\" -x"), 5);  // ".exe" added
     EXPECT_EQ(Run(nullptr, "C:\\Program Files\\Tool\\tool.exe -x"), -1);
     EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
+}
+
+// Started from a shell, a program sees a command line rebuilt from argv; a handed-over command
+// line meant for another program is not taken.
+TEST_F(ProcessTest, WithoutAHandedCommandLineItIsRebuiltFromArgv) {
+    fs::create_directories(root() / "drive_c" / "out");
+    setenv("LARKSPAN_COMMAND_LINE", "other.exe bogus", 1);
+    setenv("LARKSPAN_COMMAND_LINE_PROGRAM", "/bin/sh", 1);
+    FreshRoot::Run run = RunProgram("lkprocess_helper", {"echo", "C:\\out\\argv.txt", "a b", "q\"uote"});
+    unsetenv("LARKSPAN_COMMAND_LINE");
+    unsetenv("LARKSPAN_COMMAND_LINE_PROGRAM");
+    EXPECT_EQ(run.exitCode, 0);
+    auto lines = Lines("C:\\out\\argv.txt");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], BuildCommandLine(std::vector<std::string>{Helper(), "echo", "C:\\out\\argv.txt",
+                                                                  "a b", "q\"uote"}));
+    EXPECT_EQ(lines[0].substr(lines[0].size() - 24), "argv.txt \"a b\" \"q\\\"uote\"");
 }
 
 TEST_F(ProcessTest, RunCommandLineOfTheFixture) {
