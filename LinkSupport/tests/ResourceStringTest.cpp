@@ -10,17 +10,14 @@ namespace {
 
 const WString kLong(300, u'x');
 
-const lk::ui::ModuleResources kResources(lk::ui::ThisModule(), [] {
-    auto all = lk::ui::Strings(LANG_ENGLISH_US, {{1012,
-                                                  u"The storage location \"%s\" does not exist. Would you "
-                                                  u"like to create it?"},
-                                                 {1013, u""},
-                                                 {1014, kLong.c_str()},
-                                                 {1015, u"Caf\u00e9"}});
-    auto german = lk::ui::Strings(LANG_GERMAN_GERMANY, {{1012, u"Der Speicherort \"%s\" existiert nicht."}});
-    all.insert(all.end(), german.begin(), german.end());
-    return all;
-}());
+const lk::ui::StringTable kEnglish{
+    LANG_ENGLISH_US,
+    {{1012, u"The storage location \"%s\" does not exist. Would you like to create it?"},
+     {1013, u""},
+     {1014, kLong.c_str()},
+     {1015, u"Caf\u00e9"}}};
+const lk::ui::StringTable kGerman{LANG_GERMAN_GERMANY, {{1012, u"Der Speicherort \"%s\" existiert nicht."}}};
+const lk::ModuleResources kResources{lk::ui::Strings(kEnglish), lk::ui::Strings(kGerman)};
 
 class ResourceStringTest : public ::testing::Test {
   protected:
