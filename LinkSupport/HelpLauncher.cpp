@@ -53,7 +53,8 @@ std::string Browser(const std::string& associated) {
         return associated;
     const std::string explorer =
         lk::KnownFolderPath(CSIDL_PROGRAM_FILES) + "\\Internet Explorer\\iexplore.exe";
-    return GetFileAttributesA(explorer.c_str()) == INVALID_FILE_ATTRIBUTES ? associated : explorer;
+    return GetFileAttributesA(explorer.c_str()) == INVALID_FILE_ATTRIBUTES ? associated
+                                                                           : "\"" + explorer + "\"";
 }
 
 }  // namespace
@@ -112,8 +113,7 @@ void OpenHelpTopic(std::string_view helpFile, std::string_view anchor) {
     if (associated.empty())
         return;
     page += anchor;
-    // The program is the file parameter on its own, so it needs no quotes; the address is quoted
-    // as one parameter.
+    // The address is one parameter, quoted.
     ShellExecuteA(nullptr, "open", Browser(associated).c_str(), ("\"file:///" + page + "\"").c_str(), nullptr,
                   SW_SHOWNORMAL);
 }
