@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -224,6 +225,38 @@ TEST_F(DialogTest, ADestroyedDialogIgnoresEverything) {
     EXPECT_FALSE(drive::Type(page_, kLocation, "x"));
     EXPECT_FALSE(EndDialog(page_, IDOK));
     EXPECT_TRUE(g_log.empty());
+}
+
+// A dialog that goes away as soon as anything happens to it, once armed.
+bool g_armed = false;
+INT_PTR SelfDestroyingProc(HWND dialog, UINT message, WPARAM, LPARAM) {
+    if (g_armed && (message == WM_COMMAND || message == WM_NOTIFY))
+        DestroyWindow(dialog);
+    return message == WM_INITDIALOG;
+}
+
+TEST(DestroyedDialogTest, ADialogGoneInTheMiddleOfAnActionIsNoCrash) {
+    struct Action {
+        int id;
+        std::function<bool(HWND)> act;
+    } actions[] = {
+        {kOpenFolder, [](HWND d) { return drive::Click(d, kOpenFolder); }},
+        {kLocation, [](HWND d) { return drive::Type(d, kLocation, "abc"); }},
+        {kSecurity, [](HWND d) { return drive::Pick(d, kSecurity, 0); }},
+        {kTree, [](HWND d) { return drive::PressKey(d, kTree, VK_DOWN); }},
+    };
+    for (const auto& action : actions) {
+        HWND dialog = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kModal), nullptr,
+                                         SelfDestroyingProc, 0);
+        ASSERT_TRUE(dialog);
+        ShowWindow(dialog, SW_SHOW);
+        SendDlgItemMessageA(dialog, kSecurity, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("None"));
+        g_armed = true;
+        action.act(dialog);
+        g_armed = false;
+        EXPECT_FALSE(IsWindow(dialog)) << action.id;
+        EXPECT_FALSE(drive::Click(dialog, IDOK));
+    }
 }
 
 TEST(ModalDialogTest, TheResponderActsOnTheOpenDialog) {
