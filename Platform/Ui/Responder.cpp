@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Platform/Base/Text.h"
+#include "Platform/Ui/Driver.h"
 #include "Platform/Ui/Window.h"
 
 namespace lk::ui {
@@ -233,9 +234,7 @@ void TerminalResponder::ShowHelpPopup(const HelpPopup& popup) {
 }
 
 void TerminalResponder::DriveDialog(HWND dialog) {
-    WString caption(256, u'\0');
-    caption.resize(static_cast<size_t>(GetWindowTextW(dialog, caption.data(), 256)));
-    out_ << "[dialog] " << Utf8(caption) << " (default button)\n";
+    driver::Console(dialog, in_, out_);
 }
 
 }  // namespace lk::ui

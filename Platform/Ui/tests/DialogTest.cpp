@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -270,6 +271,24 @@ TEST(ModalDialogTest, TheResponderActsOnTheOpenDialog) {
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(g_acceptedText, "E:\\Out");
     EXPECT_EQ(responder.dialogs().size(), 1u);
+}
+
+TEST(ModalDialogTest, APersonAtTheTerminalDrivesTheDialog) {
+    std::istringstream in("replace 204 E:\\Terminal\npick 216 TLS\nclick 208\nshow\nclick 999\nclick 1\n");
+    std::ostringstream out;
+    TerminalResponder terminal(in, out);
+    SetResponder(&terminal);
+    EXPECT_EQ(DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kModal), nullptr, PageProc, 0),
+              IDOK);
+    SetResponder(nullptr);
+    EXPECT_EQ(g_acceptedText, "E:\\Terminal");
+    std::string shown = out.str();
+    EXPECT_NE(shown.find("[dialog] Storage"), std::string::npos);
+    EXPECT_NE(shown.find("204 Edit \"C:\\Scans\""), std::string::npos);
+    EXPECT_NE(shown.find("208 Button \"Open storage folder when scan is complete\" [x]"), std::string::npos);
+    EXPECT_NE(shown.find("* TLS"), std::string::npos);
+    EXPECT_NE(shown.find("- Documents are put in folders by month [ ]"), std::string::npos);
+    EXPECT_NE(shown.find("Cannot do that here."), std::string::npos);
 }
 
 TEST(ModalDialogTest, LeftOpenTheDefaultButtonIsPressed) {
