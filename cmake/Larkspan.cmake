@@ -55,3 +55,14 @@ function(lk_bench name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
   lk_warnings(${name})
 endfunction()
+
+# lk_com_server(NAME SOURCES ... DEPS ...): an in-process COM server (libNAME.so) built on the
+# support library's server module. Only its Dll* exports leave the library, so that its module
+# state and its classes stay its own whatever else the process loads.
+function(lk_com_server name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} SHARED ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE lklinksupport ${ARG_DEPS})
+  set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  lk_warnings(${name})
+endfunction()

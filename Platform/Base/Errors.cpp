@@ -62,6 +62,7 @@ const std::unordered_map<DWORD, const char*>& MessageTable()
         {ERROR_NOT_REGISTRY_FILE, "The system has attempted to load or restore a file into the registry, "
                                   "but the specified file is not in a registry file format."},
         {ERROR_KEY_DELETED, "Illegal operation attempted on a registry key that has been marked for deletion."},
+        {ERROR_UNSUPPORTED_TYPE, "Data of this type is not supported."},
         {ERROR_KEY_HAS_CHILDREN,
          "Cannot create a symbolic link in a registry key that already has subkeys or values."},
         {ERROR_SERVICE_REQUEST_TIMEOUT,

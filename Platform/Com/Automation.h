@@ -1,5 +1,8 @@
 // OLE Automation types: BSTR, VARIANT, DISPPARAMS, EXCEPINFO and IDispatch, with the layouts
-// and numbers of the Windows ones (VARTYPE codes, VARIANT_TRUE = -1, DISPID values).
+// and numbers of the Windows ones (VARTYPE codes, VARIANT_TRUE = -1, DISPID values), and the
+// calls on them: SysAllocString, SysAllocStringLen, SysAllocStringByteLen, SysReAllocString,
+// SysReAllocStringLen, SysFreeString, SysStringLen, SysStringByteLen; VariantInit,
+// VariantClear, VariantCopy, VariantChangeType.
 #pragma once
 
 #include "Platform/Com/Unknown.h"
@@ -136,3 +139,33 @@ struct IDispatch : IUnknown {
 };
 inline constexpr IID IID_IDispatch = IDispatch::iid;
 inline constexpr IID IID_NULL = GUID_NULL;
+
+// BSTRs. The block holds the byte length (32 bits), the text and a NUL character; a null BSTR
+// is the empty text. Allocation failures give null.
+BSTR SysAllocString(LPCOLESTR text);
+// length characters from text; with a null text the characters are zero.
+BSTR SysAllocStringLen(const OLECHAR* text, UINT length);
+// length bytes from text (narrow text or binary data) with two NUL bytes after them.
+BSTR SysAllocStringByteLen(LPCSTR text, UINT length);
+// Replaces *bstr by a copy of text; FALSE when out of memory (the old string stays).
+INT SysReAllocString(BSTR* bstr, LPCOLESTR text);
+INT SysReAllocStringLen(BSTR* bstr, const OLECHAR* text, UINT length);
+void SysFreeString(BSTR bstr);
+UINT SysStringLen(BSTR bstr);
+UINT SysStringByteLen(BSTR bstr);
+
+// VariantChangeType flags.
+inline constexpr USHORT VARIANT_NOVALUEPROP = 0x01;
+inline constexpr USHORT VARIANT_ALPHABOOL = 0x02;
+
+void VariantInit(VARIANTARG* v);
+// Frees what the variant owns (a BSTR, an interface reference) and leaves it VT_EMPTY;
+// DISP_E_BADVARTYPE for a type it does not know, which it leaves alone.
+HRESULT VariantClear(VARIANTARG* v);
+// dest becomes a copy of source that owns its own BSTR and interface references.
+HRESULT VariantCopy(VARIANTARG* dest, const VARIANTARG* source);
+// Converts source (by reference or by value) to type vt into dest; dest may be source.
+// Integers, VT_BOOL, VT_BSTR (decimal text; "True"/"False" with VARIANT_ALPHABOOL),
+// VT_EMPTY, VT_UNKNOWN and VT_DISPATCH (through QueryInterface). A value out of range gives
+// DISP_E_OVERFLOW, text that is no number DISP_E_TYPEMISMATCH; dest is then unchanged.
+HRESULT VariantChangeType(VARIANTARG* dest, const VARIANTARG* source, USHORT flags, VARTYPE vt);

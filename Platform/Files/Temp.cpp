@@ -51,13 +51,6 @@ UINT TempFileName(const Char* folderArg, const Char* prefixArg, UINT unique, Cha
     }
     std::string folder = Utf8Of(folderArg);
     WString prefix = Utf8ToWide(Utf8Of(prefixArg)).substr(0, 3);
-    fs::path nativeFolder;
-    struct stat st;
-    if (lk::NativePath(folder, nativeFolder) != ERROR_SUCCESS || stat(nativeFolder.c_str(), &st) != 0 ||
-        !S_ISDIR(st.st_mode)) {
-        SetLastError(ERROR_DIRECTORY);
-        return 0;
-    }
     auto store = [&](UINT number) -> UINT {
         auto text = FromUtf8<Char>(NameFor(folder, prefix, number));
         if (text.size() >= MAX_PATH) {
@@ -68,7 +61,14 @@ UINT TempFileName(const Char* folderArg, const Char* prefixArg, UINT unique, Cha
         return number;
     };
     if (unique != 0)
-        return store(unique & 0xFFFF);
+        return store(unique & 0xFFFF);  // only the name: the folder is not looked at
+    fs::path nativeFolder;
+    struct stat st;
+    if (lk::NativePath(folder, nativeFolder) != ERROR_SUCCESS || stat(nativeFolder.c_str(), &st) != 0 ||
+        !S_ISDIR(st.st_mode)) {
+        SetLastError(ERROR_DIRECTORY);
+        return 0;
+    }
     // Start from the clock, as Windows does, and take the first number whose file is new.
     auto ticks = std::chrono::steady_clock::now().time_since_epoch() / std::chrono::milliseconds(1);
     UINT start = static_cast<UINT>(ticks % 0xFFFF) + 1;

@@ -11,6 +11,9 @@
 // forms convert in the thread's code page as Windows does.
 #pragma once
 
+#include <filesystem>
+#include <string>
+
 #include "Platform/Base/Errors.h"
 #include "Platform/Base/Types.h"
 
@@ -110,3 +113,13 @@ LONG RegQueryInfoKeyW(HKEY key, LPWSTR keyClass, LPDWORD cchClass, LPDWORD reser
 // itself with a null newKey.
 LONG RegOverridePredefKey(HKEY key, HKEY newKey);
 LONG RegFlushKey(HKEY key);
+
+namespace lk {
+
+// The account whose hive is HKEY_CURRENT_USER (HKEY_USERS\<name>): the process's user name.
+std::string RegistryUserName();
+
+// The current root's registry database file.
+std::filesystem::path RegistryPath();
+
+}  // namespace lk

@@ -1,0 +1,241 @@
+#include "Platform/Registry/Database.h"
+
+#include <chrono>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+
+#include "Platform/Base/Errors.h"
+#include "Platform/Base/Root.h"
+#include "Platform/Registry/Registry.h"
+
+namespace lk::registry {
+namespace {
+
+// Marks a database as a registry of this layout (PRAGMA user_version).
+constexpr int kSchemaVersion = 1;
+
+// Keys form one tree below two hive roots: HKEY_LOCAL_MACHINE (id 1) and HKEY_USERS (id 2).
+// `fold` is the name folded for lookup, `sort` its upper case as UTF-16BE, the order in which
+// subkeys enumerate. Key ids are never reused, so a handle to a deleted key stays dead. A value's
+// seq is its creation order; overwriting keeps it.
+constexpr const char* kSchema = R"(
+CREATE TABLE keys(id INTEGER PRIMARY KEY AUTOINCREMENT, parent INTEGER NOT NULL,
+                  name TEXT NOT NULL, fold TEXT NOT NULL, sort BLOB NOT NULL);
+CREATE UNIQUE INDEX keys_by_name ON keys(parent, fold);
+CREATE INDEX keys_in_order ON keys(parent, sort);
+CREATE TABLE vals(seq INTEGER PRIMARY KEY, key INTEGER NOT NULL, name TEXT NOT NULL,
+                  fold TEXT NOT NULL, type INTEGER NOT NULL, data BLOB NOT NULL);
+CREATE UNIQUE INDEX vals_by_name ON vals(key, fold);
+CREATE INDEX vals_in_order ON vals(key, seq);
+INSERT INTO keys(id, parent, name, fold, sort) VALUES
+  (1, 0, 'HKEY_LOCAL_MACHINE', 'hkey_local_machine', X''),
+  (2, 0, 'HKEY_USERS', 'hkey_users', X'');
+PRAGMA user_version = 1;
+)";
+
+// How long one attempt waits for another process's lock, and how long all attempts may take
+// before the call gives up with ERROR_BUSY.
+constexpr int kBusyTimeoutMs = 2000;
+constexpr auto kGiveUpAfter = std::chrono::seconds(60);
+
+std::recursive_mutex g_mutex;
+thread_local int t_depth = 0;  // > 0 inside Run on this thread
+sqlite3* g_db = nullptr;
+unsigned g_generation = 0;
+std::unordered_multimap<const char*, sqlite3_stmt*> g_idle;  // prepared statements not in use
+
+void Check(int rc) {
+    if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE)
+        throw SqlError{rc};
+}
+
+void Exec(const char* sql) {
+    Check(sqlite3_exec(g_db, sql, nullptr, nullptr, nullptr));
+}
+
+bool IsBusy(int rc) {
+    rc &= 0xFF;
+    return rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
+}
+
+LONG Win32Error(int rc) {
+    switch (rc & 0xFF) {
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+        case SQLITE_FORMAT:
+            return ERROR_REGISTRY_CORRUPT;
+        case SQLITE_FULL:
+            return ERROR_DISK_FULL;
+        case SQLITE_NOMEM:
+            return ERROR_OUTOFMEMORY;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return ERROR_BUSY;
+        default:
+            return ERROR_REGISTRY_IO_FAILED;
+    }
+}
+
+void Close() {
+    for (auto& [sql, stmt] : g_idle)
+        sqlite3_finalize(stmt);
+    g_idle.clear();
+    sqlite3_close_v2(g_db);
+    g_db = nullptr;
+}
+
+// Creates the layout in a new database, or checks that an existing one is a registry.
+void PrepareSchema() {
+    Exec("BEGIN IMMEDIATE");
+    try {
+        int version = 0, tables = 0;
+        {
+            Query q(g_db, "PRAGMA user_version");
+            if (q.Step())
+                version = static_cast<int>(q.Int(0));
+        }
+        {
+            Query q(g_db, "SELECT count(*) FROM sqlite_schema");
+            if (q.Step())
+                tables = static_cast<int>(q.Int(0));
+        }
+        if (version == 0 && tables == 0)
+            Exec(kSchema);
+        else if (version != kSchemaVersion)
+            throw SqlError{SQLITE_NOTADB};
+        Exec("COMMIT");
+    } catch (const SqlError&) {
+        sqlite3_exec(g_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+// Opens the current root's database when none is open or the root has changed.
+void Open() {
+    const unsigned generation = RootGeneration();
+    if (g_db && g_generation == generation)
+        return;
+    if (g_db)
+        Close();
+    const std::string path = RegistryPath().string();
+    int rc = sqlite3_open_v2(path.c_str(), &g_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    try {
+        Check(rc);
+        sqlite3_extended_result_codes(g_db, 1);
+        sqlite3_busy_timeout(g_db, kBusyTimeoutMs);
+        Exec("PRAGMA journal_mode=WAL");
+        Exec("PRAGMA synchronous=NORMAL");
+        PrepareSchema();
+    } catch (const SqlError&) {
+        Close();
+        throw;
+    }
+    g_generation = generation;
+}
+
+}  // namespace
+
+sqlite3_stmt* Query::Prepare(sqlite3* db, const char* sql) {
+    if (auto it = g_idle.find(sql); it != g_idle.end()) {
+        sqlite3_stmt* stmt = it->second;
+        g_idle.erase(it);
+        return stmt;
+    }
+    sqlite3_stmt* stmt = nullptr;
+    Check(sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr));
+    return stmt;
+}
+
+Query::~Query() {
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+    g_idle.emplace(sql_, stmt_);
+}
+
+bool Query::Step() {
+    const int rc = sqlite3_step(stmt_);
+    Check(rc);
+    return rc == SQLITE_ROW;
+}
+
+std::int64_t Query::Int(int column) const {
+    return sqlite3_column_int64(stmt_, column);
+}
+
+std::string_view Query::Text(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+    return text ? std::string_view(text, sqlite3_column_bytes(stmt_, column)) : std::string_view();
+}
+
+Bytes Query::Blob(int column) const {
+    const auto* blob = static_cast<const BYTE*>(sqlite3_column_blob(stmt_, column));
+    return blob ? Bytes(blob, sqlite3_column_bytes(stmt_, column)) : Bytes();
+}
+
+void Query::Bind(int i, std::int64_t v) {
+    Check(sqlite3_bind_int64(stmt_, i, v));
+}
+
+void Query::Bind(int i, std::string_view text) {
+    Check(sqlite3_bind_text(stmt_, i, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT));
+}
+
+void Query::Bind(int i, Bytes blob) {
+    // A zero-length blob, not NULL: the columns are NOT NULL.
+    Check(sqlite3_bind_blob(stmt_, i, blob.empty() ? "" : static_cast<const void*>(blob.data()),
+                            static_cast<int>(blob.size()), SQLITE_TRANSIENT));
+}
+
+LONG Database::Run(bool write, const std::function<LONG(sqlite3*)>& op) {
+    std::lock_guard lock(g_mutex);
+    if (t_depth > 0)
+        return op(g_db);  // joins the running transaction; its SqlError goes to that one's retry
+    struct Depth {
+        Depth() { ++t_depth; }
+        ~Depth() { --t_depth; }
+    };
+    const auto deadline = std::chrono::steady_clock::now() + kGiveUpAfter;
+    for (;;) {
+        bool begun = false;
+        try {
+            Open();
+            Exec(write ? "BEGIN IMMEDIATE" : "BEGIN");
+            begun = true;
+            const LONG result = [&] {
+                Depth inside;
+                return op(g_db);
+            }();
+            Exec(result == ERROR_SUCCESS ? "COMMIT" : "ROLLBACK");
+            return result;
+        } catch (const SqlError& e) {
+            if (begun && g_db)
+                sqlite3_exec(g_db, "ROLLBACK", nullptr, nullptr, nullptr);
+            if (!IsBusy(e.code) || std::chrono::steady_clock::now() >= deadline)
+                return Win32Error(e.code);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+}
+
+LONG Database::Checkpoint() {
+    std::lock_guard lock(g_mutex);
+    try {
+        Open();
+        const int rc = sqlite3_wal_checkpoint_v2(g_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        // Another process checkpointing at the same moment does the work for us.
+        if (!IsBusy(rc))
+            Check(rc);
+        return ERROR_SUCCESS;
+    } catch (const SqlError& e) {
+        return Win32Error(e.code);
+    }
+}
+
+bool Database::InTransaction() { return t_depth > 0; }
+
+unsigned Database::Generation() {
+    return g_generation;
+}
+
+}  // namespace lk::registry

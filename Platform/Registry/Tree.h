@@ -1,0 +1,70 @@
+// The key tree as stored in the database: lookups, creation, values, tree delete and copy.
+// Every method runs inside a transaction of Database::Run; names are UTF-16 on the way in and
+// UTF-8 (as stored) on the way out.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Platform/Registry/Database.h"
+
+namespace lk::registry {
+
+using KeyId = std::int64_t;
+inline constexpr KeyId kMachineRoot = 1;  // HKEY_LOCAL_MACHINE
+inline constexpr KeyId kUsersRoot = 2;    // HKEY_USERS
+
+struct StoredValue {
+    std::string name;  // UTF-8, as created
+    DWORD type = 0;
+    std::vector<BYTE> data;
+};
+
+struct StoredKey {
+    KeyId id = 0;
+    std::string name;  // UTF-8, as created
+    std::string fold;  // the lookup form
+    std::string sort;  // the enumeration order's form
+};
+
+class Tree {
+  public:
+    explicit Tree(sqlite3* db) : db_(db) {}
+
+    bool Exists(KeyId key);
+    // The child of that name, 0 when there is none.
+    KeyId Child(KeyId parent, WStringView name);
+    KeyId CreateChild(KeyId parent, WStringView name, bool* created = nullptr);
+    // Subkeys in enumeration order (sorted without regard to case).
+    std::vector<StoredKey> Children(KeyId parent);
+    std::optional<std::string> ChildAt(KeyId parent, DWORD index);
+    bool HasChildren(KeyId parent);
+
+    std::optional<StoredValue> Value(KeyId key, WStringView name);
+    // Values in creation order.
+    std::optional<StoredValue> ValueAt(KeyId key, DWORD index);
+    std::vector<StoredValue> Values(KeyId key);
+    void SetValue(KeyId key, WStringView name, DWORD type, Bytes data);
+    bool DeleteValue(KeyId key, WStringView name);
+
+    // Removes the key with its tree, or with keepKey only its values and subkeys.
+    void DeleteTree(KeyId key, bool keepKey);
+    // Merges the tree below `from` (its values and subkeys) into `to`; a value present in
+    // both takes from's type and data and keeps to's place and name.
+    void CopyTree(KeyId from, KeyId to);
+
+  private:
+    struct Node {
+        StoredKey key;
+        std::vector<Node> children;
+    };
+    Node Snapshot(const StoredKey& key);
+    void Paste(const Node& node, KeyId to);
+    KeyId ChildOrCreate(KeyId parent, const StoredKey& like);
+
+    sqlite3* db_;
+};
+
+}  // namespace lk::registry
