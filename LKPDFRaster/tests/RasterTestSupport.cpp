@@ -165,3 +165,22 @@ std::filesystem::path ReferenceFiles() {
         std::filesystem::path(source ? source : ".") / ".." / "shared" / "testdata" / "pdfraster";
     return std::filesystem::exists(folder / "valid1.pdf") ? folder : std::filesystem::path();
 }
+
+std::vector<std::vector<Bytes>> StripsOf(const std::filesystem::path& path) {
+    std::vector<std::vector<Bytes>> pages;
+    MemorySource source{ReadFile(path)};
+    pdfras_reader* reader = OpenMemory(source);
+    if (!reader)
+        return pages;
+    for (int page = 0; page < pdfras_reader_page_count(reader); ++page) {
+        pages.emplace_back();
+        for (int strip = 0; strip < pdfras_reader_page_strip_count(reader, page); ++strip) {
+            Bytes bytes(pdfras_reader_read_raw_strip(reader, page, strip, nullptr, 0));
+            pdfras_reader_read_raw_strip(reader, page, strip, reinterpret_cast<char*>(bytes.data()),
+                                         bytes.size());
+            pages.back().push_back(std::move(bytes));
+        }
+    }
+    pdfras_reader_destroy(reader);
+    return pages;
+}

@@ -48,3 +48,6 @@ TiffFacts ReadTiff(const std::filesystem::path& path);
 
 // The testdata folder of the reference files, beside the repository; empty when absent.
 std::filesystem::path ReferenceFiles();
+
+// Every page's strips of a PDF/raster file, as the reader gives them; empty when it cannot open.
+std::vector<std::vector<Bytes>> StripsOf(const std::filesystem::path& path);

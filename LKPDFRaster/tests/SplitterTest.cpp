@@ -213,20 +213,19 @@ TEST_F(SplitterTest, AppendsEveryPageWithItsStripsAndRotation) {
     ASSERT_TRUE(pdfras_encoder_end_document(enc));
     pdfras_encoder_destroy(enc);
 
+    fs::path appended = root() / "appended.pdf";
+    WriteFile(appended, out.bytes);
+    std::vector<std::vector<Bytes>> strips = StripsOf(appended);
+    ASSERT_EQ(strips.size(), 3u);
+    for (size_t page = 0; page < 3; ++page) {
+        ASSERT_EQ(strips[page].size(), pages[page].strips.size());
+        for (size_t strip = 0; strip < strips[page].size(); ++strip)
+            EXPECT_TRUE(strips[page][strip] == pages[page].strips[strip].data) << page << "/" << strip;
+    }
     MemorySource source{out.bytes};
     pdfras_reader* reader = OpenMemory(source);
-    ASSERT_NE(reader, nullptr);
-    ASSERT_EQ(pdfras_reader_page_count(reader), 3);
-    for (int page = 0; page < 3; ++page) {
+    for (int page = 0; page < 3; ++page)
         EXPECT_EQ(pdfras_reader_page_rotation(reader, page), pages[page].rotation);
-        ASSERT_EQ(pdfras_reader_page_strip_count(reader, page), static_cast<int>(pages[page].strips.size()));
-        for (size_t strip = 0; strip < pages[page].strips.size(); ++strip) {
-            Bytes bytes(pdfras_reader_read_raw_strip(reader, page, static_cast<int>(strip), nullptr, 0));
-            pdfras_reader_read_raw_strip(reader, page, static_cast<int>(strip),
-                                         reinterpret_cast<char*>(bytes.data()), bytes.size());
-            EXPECT_TRUE(bytes == pages[page].strips[strip].data) << page << "/" << strip;
-        }
-    }
     pdfras_reader_destroy(reader);
 }
 
