@@ -11,6 +11,7 @@
 #include <optional>
 #include <thread>
 
+#include "LKPDFRaster/PassThroughProbe.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Files/FileIo.h"
 #include "Platform/Files/FileOps.h"
@@ -189,6 +190,8 @@ class PageImagePreparation::Pass {
     // mayConvert: a first pass may save a temporary file; the pass over that file may not.
     bool Run(WStringView path, bool mayConvert) {
         path_ = path;
+        if (std::optional<PassThroughImage> image = ProbePassThrough(path))
+            return TakeAsStored(*image);
         if (!Load())
             return false;
         GpImage* image = image_.get();
@@ -196,8 +199,8 @@ class PageImagePreparation::Pass {
         GdipGetImagePixelFormat(image, &scratch_.pixelFormat);
         GdipGetImageHorizontalResolution(image, &xdpi);
         GdipGetImageVerticalResolution(image, &ydpi);
-        scratch_.xdpi = static_cast<INT>(xdpi + 0.5f);
-        scratch_.ydpi = static_cast<INT>(ydpi + 0.5f);
+        scratch_.xdpi = RoundDpi(xdpi);
+        scratch_.ydpi = RoundDpi(ydpi);
         GdipGetImageWidth(image, &scratch_.width);
         GdipGetImageHeight(image, &scratch_.height);
         GdipGetImageRawFormat(image, &scratch_.rawFormat);
@@ -207,6 +210,34 @@ class PageImagePreparation::Pass {
     }
 
   private:
+    static INT RoundDpi(REAL dpi) { return static_cast<INT>(dpi + 0.5f); }
+
+    // A JPEG or Group 4 page known from its header: the same facts as the loaded image gives.
+    bool TakeAsStored(const PassThroughImage& image) {
+        scratch_.width = image.width;
+        scratch_.height = image.height;
+        scratch_.xdpi = RoundDpi(static_cast<REAL>(image.xdpi));
+        scratch_.ydpi = RoundDpi(static_cast<REAL>(image.ydpi));
+        if (image.kind == PassThroughImage::kJpeg) {
+            scratch_.pixelFormat = image.gray ? PixelFormat8bppIndexed : PixelFormat24bppRGB;
+            scratch_.rawFormat = ImageFormatJPEG;
+            if (!settings_.jpegCompression)
+                return false;
+            scratch_.jpegSource = path_;
+            return true;
+        }
+        scratch_.pixelFormat = PixelFormat1bppIndexed;
+        scratch_.rawFormat = ImageFormatTIFF;
+        scratch_.isCcitt = true;
+        scratch_.stripOffsets = image.stripOffsets;
+        scratch_.stripByteCounts = image.stripByteCounts;
+        rowsPerStrip_ = image.rowsPerStrip;
+        if (!settings_.bitonalCompression)
+            return false;
+        scratch_.g4Source = path_;
+        return true;
+    }
+
     bool Load() {
         WString native = NativeName(path_);
         Status status = Ok;
