@@ -171,6 +171,12 @@ TEST_F(WriterTest, EveryDocumentHasItsOwnDocumentId) {
         std::string meta = Tool("pdfinfo -meta", output_);
         ASSERT_TRUE(std::regex_search(meta, id, std::regex("<xapMM:DocumentID>uuid:([0-9A-Fa-f-]{36})<")));
         ids.insert(id[1]);
+        // Nothing set: empty elements in the packet and no information entries.
+        EXPECT_NE(meta.find("<xap:CreatorTool></xap:CreatorTool>"), std::string::npos);
+        EXPECT_NE(meta.find("<pdf:Producer></pdf:Producer>"), std::string::npos);
+        std::string info = Tool("pdfinfo", output_);
+        EXPECT_EQ(info.find("Creator:"), std::string::npos) << info;
+        EXPECT_EQ(info.find("Producer:"), std::string::npos) << info;
     }
     EXPECT_EQ(ids.size(), 2u);
 }
