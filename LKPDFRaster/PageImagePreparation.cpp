@@ -185,7 +185,7 @@ Status SaveWith(GpImage* image, const WString& file, const CLSID& encoder,
 class PageImagePreparation::Pass {
   public:
     Pass(PageImagePreparation& owner, const PageSettings& settings, WriterError& error)
-        : scratch_(owner.scratch_), rowsPerStrip_(owner.rowsPerStrip_), settings_(settings), error_(error) {}
+        : scratch_(owner.scratch_), settings_(settings), error_(error) {}
 
     // mayConvert: a first pass may save a temporary file; the pass over that file may not.
     bool Run(WStringView path, bool mayConvert) {
@@ -231,7 +231,7 @@ class PageImagePreparation::Pass {
         scratch_.isCcitt = true;
         scratch_.stripOffsets = image.stripOffsets;
         scratch_.stripByteCounts = image.stripByteCounts;
-        rowsPerStrip_ = image.rowsPerStrip;
+        scratch_.rowsPerStrip = image.rowsPerStrip;
         if (!settings_.bitonalCompression)
             return false;
         scratch_.g4Source = path_;
@@ -301,7 +301,7 @@ class PageImagePreparation::Pass {
             return true;
         std::vector<uint32_t> rows;
         if (ReadTag(kRowsPerStripTag, rows) && !rows.empty())
-            rowsPerStrip_ = rows.front();
+            scratch_.rowsPerStrip = rows.front();
         ReadTag(kStripOffsetsTag, scratch_.stripOffsets);
         if (!ReadTag(kStripByteCountsTag, scratch_.stripByteCounts))
             return false;
@@ -398,7 +398,6 @@ class PageImagePreparation::Pass {
     }
 
     Scratch& scratch_;
-    uint32_t& rowsPerStrip_;
     const PageSettings& settings_;
     WriterError& error_;
     WStringView path_;
@@ -484,7 +483,7 @@ bool PageImagePreparation::WriteG4Page(pdfras_encoder* encoder, WriterError& err
     UniqueFile file = written ? OpenForReading(s.g4Source, error) : nullptr;
     written = written && file;
     uint64_t fileSize = written ? FileSize(file.get()) : 0;
-    uint64_t rowsPerStrip = rowsPerStrip_ == kOneStrip || rowsPerStrip_ == 0 ? s.height : rowsPerStrip_;
+    uint64_t rowsPerStrip = s.rowsPerStrip == kOneStrip || s.rowsPerStrip == 0 ? s.height : s.rowsPerStrip;
     for (size_t k = 0; written && k < s.stripOffsets.size(); ++k) {
         uint64_t offset = s.stripOffsets[k], count = s.stripByteCounts[k];
         uint64_t done = k * rowsPerStrip;

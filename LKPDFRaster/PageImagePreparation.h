@@ -46,6 +46,8 @@ class PageImagePreparation {
         WString temporaryPath;
         std::vector<uint32_t> stripOffsets;
         std::vector<uint32_t> stripByteCounts;
+        // RowsPerStrip; a TIFF without it has one strip, as the TIFF default says.
+        uint32_t rowsPerStrip = 0xFFFFFFFF;
     };
     class Pass;
 
@@ -55,6 +57,4 @@ class PageImagePreparation {
 
     ULONG_PTR token_ = 0;
     Scratch scratch_;
-    // RowsPerStrip of the last Group 4 TIFF (0xFFFFFFFF: one strip), kept for a TIFF that lacks it.
-    uint32_t rowsPerStrip_ = 0xFFFFFFFF;
 };

@@ -252,6 +252,36 @@ TEST_F(WriterTest, SplitPagesRebuildTheSameStrips) {
     EXPECT_TRUE(StripsOf(output_) == StripsOf(rebuilt));
 }
 
+// A Group 4 TIFF without RowsPerStrip goes in as one strip, as the TIFF default has it, and
+// the missing tag is recorded.
+TEST_F(WriterTest, AMissingRowsPerStripMeansOneStrip) {
+    // The splitter's own TIFF of a one-strip page, its RowsPerStrip entry renamed to a private tag.
+    fs::path source = Tiff("source.tif", {.width = 96, .height = 60});
+    Build({source});
+    fs::path pages = root() / "pages";
+    fs::create_directories(pages);
+    CPDFRasterSplitter split(WinPath(output_), WinPath(pages));
+    ASSERT_TRUE(split.Run());
+    Bytes tiff = ReadFile(pages / "0001.tif");
+    const uint8_t entry[] = {0x01, 0x16, 0x00, 0x04};  // tag 278, type LONG
+    auto found = std::search(tiff.begin(), tiff.end(), std::begin(entry), std::end(entry));
+    ASSERT_NE(found, tiff.end());
+    found[0] = 0x80;  // tag 32790: unknown, so the file has no RowsPerStrip
+    fs::path bare = folder_ / "bare.tif";
+    WriteFile(bare, tiff);
+
+    output_ = root() / "bare.pdf";
+    PdfRasterWriter& writer =
+        Build({Tiff("strips.tif", {.width = 96, .height = 60, .rowsPerStrip = 25}), bare});
+    EXPECT_EQ(writer.LastError().code, -33);
+    EXPECT_EQ(LastError(), "Could not get the size of PropertyTagRowsPerStrip from '" +
+                               WideToUtf8(WinPath(bare)) + "' file.");
+    std::vector<std::vector<Bytes>> strips = StripsOf(output_);
+    ASSERT_EQ(strips.size(), 2u);
+    EXPECT_EQ(strips[1].size(), 1u);
+    EXPECT_EQ(Images(output_).back(), "2 96x60 gray 1 1 ccitt 200x200");
+}
+
 TEST_F(WriterTest, CallingOrderAndErrorCodes) {
     fs::path jpeg = Jpeg("a.jpg", 16, 16, 3, 72);
     PdfRasterWriter writer;
