@@ -100,6 +100,18 @@ void WriteRgbPng(const std::filesystem::path& path, uint32_t width, uint32_t hei
     });
 }
 
+Bytes ReadGrayPng(const std::filesystem::path& path) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str()))
+        return {};
+    image.format = PNG_FORMAT_GRAY;
+    Bytes pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr))
+        return {};
+    return pixels;
+}
+
 Bytes MakeJpegAt(int width, int height, int components, int dpi) {
     jpeg_compress_struct cinfo{};
     jpeg_error_mgr jerr{};

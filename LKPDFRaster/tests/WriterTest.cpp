@@ -71,22 +71,12 @@ class WriterTest : public lk::testing::FreshRoot {
         return rows;
     }
 
-    // The pixels of a page of the output as pdftoppm draws it at 200 dpi: 0 black, 255 white
-    // (smoothed edges taken to the nearer of the two).
-    Bytes Render(int page) {
+    // The pixels of the one image of a page, as pdfimages decodes them: 0 black, 255 white.
+    Bytes Pixels(int page) {
         fs::path prefix = root() / ("page" + std::to_string(page));
         std::string number = std::to_string(page);
-        Tool("pdftoppm -gray -r 200 -singlefile -f " + number + " -l " + number,
-             output_.string() + "' '" + prefix.string());
-        Bytes pgm = ReadFile(prefix.string() + ".pgm");
-        // "P5\n64 40\n255\n" and the pixels.
-        size_t start = 0;
-        for (int lines = 0; lines < 3 && start < pgm.size(); ++start)
-            lines += pgm[start] == '\n';
-        Bytes pixels(pgm.begin() + static_cast<std::ptrdiff_t>(start), pgm.end());
-        for (uint8_t& pixel : pixels)
-            pixel = pixel < 128 ? 0 : 255;
-        return pixels;
+        Tool("pdfimages -png -f " + number + " -l " + number, output_.string() + "' '" + prefix.string());
+        return ReadGrayPng(prefix.string() + "-000.png");
     }
 
     std::vector<std::string> FilesIn(const fs::path& folder) {
@@ -184,8 +174,9 @@ TEST_F(WriterTest, EveryDocumentHasItsOwnDocumentId) {
 // Images that are not Group 4 or JPEG as they stand go through a temporary file beside their
 // source, which is removed once its page is in.
 TEST_F(WriterTest, OtherImagesAreConvertedBesideTheirSourceAndTidiedUp) {
-    fs::path bitonal = folder_ / "page1.png";
+    fs::path bitonal = folder_ / "page1.png", blackFirst = folder_ / "page8.png";
     WriteBitonalPng(bitonal, 64, 40, true);
+    WriteBitonalPng(blackFirst, 64, 40, false);
     fs::path colour = folder_ / "page2.png";
     WriteRgbPng(colour, 50, 20);
     fs::path g3 = Tiff("fax.tif", {.width = 64, .height = 40, .compression = 3});
@@ -194,7 +185,7 @@ TEST_F(WriterTest, OtherImagesAreConvertedBesideTheirSourceAndTidiedUp) {
     fs::path cmyk = Jpeg("cmyk.jpg", 40, 30, 4, 96);
     fs::path plain = Tiff("plain.tif", {.width = 64, .height = 40});
     std::vector<std::string> before = FilesIn(folder_);
-    Build({bitonal, colour, g3, inverted, reversed, cmyk, plain});
+    Build({bitonal, colour, g3, inverted, reversed, cmyk, plain, blackFirst});
     before.push_back("out.pdf");
     std::sort(before.begin(), before.end());
     EXPECT_EQ(FilesIn(folder_), before);
@@ -203,22 +194,33 @@ TEST_F(WriterTest, OtherImagesAreConvertedBesideTheirSourceAndTidiedUp) {
     std::vector<std::string> expected = {
         "1 64x40 gray 1 1 ccitt 300x300", "2 50x20 icc 3 8 jpeg 300x300",   "3 64x40 gray 1 1 ccitt 200x200",
         "4 64x40 gray 1 1 ccitt 200x200", "5 64x40 gray 1 1 ccitt 200x200", "6 40x30 icc 3 8 jpeg 96x96",
-        "7 64x40 gray 1 1 ccitt 200x200",
+        "7 64x40 gray 1 1 ccitt 200x200", "8 64x40 gray 1 1 ccitt 300x300",
     };
     EXPECT_EQ(Images(output_), expected);
     std::vector<std::vector<Bytes>> strips = StripsOf(output_);
-    ASSERT_EQ(strips.size(), 7u);
+    ASSERT_EQ(strips.size(), 8u);
     EXPECT_FALSE(strips[3][0] == ReadTiff(inverted).strips[0]);
     EXPECT_FALSE(strips[5][0] == ReadFile(cmyk));
     // Converted pages look like their sources: the Group 3 and bit-reversed pages like the plain
     // Group 4 one of the same pixels, the BlackIsZero page like its inverse.
-    Bytes fax = Render(3), black = Render(4), reverse = Render(5), reference = Render(7);
+    Bytes fax = Pixels(3), black = Pixels(4), reverse = Pixels(5), reference = Pixels(7);
     ASSERT_EQ(reference.size(), 64u * 40u);
     EXPECT_TRUE(fax == reference);
     EXPECT_TRUE(reverse == reference);
     for (uint8_t& pixel : black)
-        pixel = pixel < 128 ? 255 : 0;
+        pixel = static_cast<uint8_t>(255 - pixel);
     EXPECT_TRUE(black == reference);
+    // Both palettes of a 1-bit PNG keep their look: a set bit is black with white first, white
+    // with black first.
+    Bytes whiteFirstLook = Pixels(1), blackFirstLook = Pixels(8);
+    ASSERT_EQ(whiteFirstLook.size(), 64u * 40u);
+    for (size_t y = 0; y < 40; ++y) {
+        for (size_t x = 0; x < 64; ++x) {
+            bool set = (x / 8 + y / 4) % 3 && (x % 2 == 0);  // 0xAA bytes: the even pixels
+            EXPECT_EQ(whiteFirstLook[y * 64 + x], set ? 0 : 255) << x << "," << y;
+            EXPECT_EQ(blackFirstLook[y * 64 + x], set ? 255 : 0) << x << "," << y;
+        }
+    }
     EXPECT_NE(Tool("qpdf --check", output_).find("No syntax or stream encoding errors"), std::string::npos);
 }
 
