@@ -1,20 +1,10 @@
 #include "PdfRaster/ByteSource.h"
 
-#include <cstdarg>
 #include <cstdio>
 
 #include "PdfRaster/ReadFailure.h"
 
 namespace pdfraster {
-
-void ThrowRead(int code, const char* format, ...) {
-    char text[200];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    throw ReadFailure{code, text};
-}
 
 void ByteSource::Read(uint64_t offset, char* buffer, size_t count) const {
     if (offset > size_ || count > size_ - offset)
@@ -28,23 +18,14 @@ void ByteSource::Read(uint64_t offset, char* buffer, size_t count) const {
                   static_cast<unsigned long long>(offset));
 }
 
-int Cursor::Peek() {
+int Cursor::Refill() {
     if (position_ >= source_.Size())
         return -1;
-    if (position_ < blockStart_ || position_ >= blockStart_ + blockLength_) {
-        uint64_t left = source_.Size() - position_;
-        blockLength_ = left < kBlock ? static_cast<size_t>(left) : kBlock;
-        blockStart_ = position_;
-        source_.Read(blockStart_, block_, blockLength_);
-    }
-    return static_cast<unsigned char>(block_[position_ - blockStart_]);
-}
-
-int Cursor::Get() {
-    int byte = Peek();
-    if (byte >= 0)
-        ++position_;
-    return byte;
+    uint64_t left = source_.Size() - position_;
+    blockLength_ = left < kBlock ? static_cast<size_t>(left) : kBlock;
+    blockStart_ = position_;
+    source_.Read(blockStart_, block_, blockLength_);
+    return static_cast<unsigned char>(block_[0]);
 }
 
 }  // namespace pdfraster

@@ -29,11 +29,24 @@ class Cursor {
 
     uint64_t Position() const { return position_; }
     void Seek(uint64_t position) { position_ = position; }
-    int Peek();  // the byte at the position, -1 at the end of the source
-    int Get();   // the same, moving past it
+    // The byte at the position, -1 at the end of the source.
+    int Peek() {
+        if (position_ - blockStart_ < blockLength_)  // also false when position_ < blockStart_
+            return static_cast<unsigned char>(block_[position_ - blockStart_]);
+        return Refill();
+    }
+    // The same, moving past it.
+    int Get() {
+        int byte = Peek();
+        if (byte >= 0)
+            ++position_;
+        return byte;
+    }
 
   private:
-    static constexpr size_t kBlock = 4096;
+    int Refill();  // loads the block at the position; Peek's answer
+
+    static constexpr size_t kBlock = 1024;
     const ByteSource& source_;
     uint64_t position_;
     uint64_t blockStart_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -49,6 +50,23 @@ pdfras_read_pixelformat FormatOf(int components, int bits) {
     if (components == 3 && bits != 1)
         return bits == 8 ? PDFRAS_READ_RGB24 : PDFRAS_READ_RGB48;
     ThrowRead(PDFRAS_ERR_UNSUPPORTED, "%d-bit colour strips", bits);
+}
+
+// The values of a page's /strip0, /strip1, ... by their number, in one pass over the names; a
+// number without its name holds null, and the strips end there.
+std::vector<const Object*> StripsInOrder(const Dict& xobjects) {
+    std::vector<const Object*> strips(xobjects.size(), nullptr);
+    for (const DictEntry& entry : xobjects) {
+        std::string_view name = entry.key;
+        if (name.substr(0, 5) != "strip" || name.size() == 5 || (name[5] == '0' && name.size() > 6))
+            continue;  // not a strip name, or a number with a leading zero
+        size_t number = SIZE_MAX;
+        auto [end, error] = std::from_chars(name.data() + 5, name.data() + name.size(), number);
+        if (error == std::errc() && end == name.data() + name.size() && number < strips.size() &&
+            !strips[number])
+            strips[number] = &entry.value;
+    }
+    return strips;
 }
 
 }  // namespace
@@ -274,12 +292,9 @@ PageInfo Document::CheckPage(const PageNode& node) const {
     Loaded resourcesHolder, xobjectsHolder;
     const Dict& resources = ResolveDict(&node.attributes.resources, resourcesHolder, "the page's /Resources");
     const Dict& xobjects = ResolveDict(Find(resources, "XObject"), xobjectsHolder, "the page's /XObject");
-    for (size_t i = 0;; ++i) {
-        const Object* strip = Find(xobjects, "strip" + std::to_string(i));
-        if (!strip)
-            break;
-        CheckStrip(*strip, info);
-    }
+    std::vector<const Object*> strips = StripsInOrder(xobjects);
+    for (size_t i = 0; i < strips.size() && strips[i]; ++i)
+        CheckStrip(*strips[i], info);
     if (info.strips.empty())
         ThrowRead(PDFRAS_ERR_SYNTAX, "the page has no strips");
     info.xdpi = RoundDpi(info.width * 72.0 / pointsWide);
@@ -313,6 +328,8 @@ void Document::CheckStrip(const Object& object, PageInfo& info) const {
     pdfras_read_compression compression = Compression(*dict);
     if (compression == PDFRAS_READ_CCITTG4 && format != PDFRAS_READ_BITONAL)
         ThrowRead(PDFRAS_ERR_UNSUPPORTED, "CCITT data in a strip that is not bitonal");
+    if (compression == PDFRAS_READ_JPEG && bits != 8)
+        ThrowRead(PDFRAS_ERR_UNSUPPORTED, "JPEG data in a strip of %d bits per component", bits);
     uint64_t rowBytes = (static_cast<uint64_t>(width) * components * bits + 7) / 8;
     if (compression == PDFRAS_READ_UNCOMPRESSED ? strip.length != rowBytes * static_cast<uint64_t>(height)
                                                 : strip.length == 0)

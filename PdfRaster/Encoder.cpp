@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstring>
 #include <ctime>
+#include <exception>
 #include <new>
 #include <random>
 #include <string>
@@ -69,6 +70,8 @@ constexpr size_t kFlushSize = 64 * 1024;
 
 constexpr int kMaxDimension = 1 << 20;  // pixels, per page side
 
+constexpr uint64_t kMaxOffset = 9999999999;  // what the ten digits of a cross-reference entry hold
+
 constexpr const char* kGrayColorSpace = "[/CalGray << /WhitePoint [1 1 1] /Gamma 2.2 >>]";
 
 template <class String>
@@ -126,7 +129,8 @@ struct pdfras_encoder {
     void Flush();
     uint32_t NewObject();
     void BeginObject(uint32_t object);
-    // Finishes a dictionary already begun with its /Length, the stream and its object.
+    // Ends the dictionary begun in the output with its /Length, then writes the stream data and
+    // ends the object.
     void PutStream(const void* data, size_t count);
 
     // Document parts.
@@ -218,6 +222,9 @@ uint32_t pdfras_encoder::NewObject() {
 }
 
 void pdfras_encoder::BeginObject(uint32_t object) {
+    if (Position() > kMaxOffset)
+        Fail(PDFRAS_ERR_LIMIT, "the document is larger than %llu bytes",
+             static_cast<unsigned long long>(kMaxOffset));
     offsets[object] = Position();
     Appendf(out, "%u 0 obj\n", object);
 }
@@ -326,6 +333,8 @@ void pdfras_encoder::WriteStrip(int rows, const uint8_t* data, size_t bytes) {
     PixelLayout layout = LayoutOf(format);
     if (compression == PDFRAS_CCITTG4 && format != PDFRAS_BITONAL)
         Fail(PDFRAS_ERR_ARGUMENT, "CCITT Group 4 strips need a bitonal page");
+    if (compression == PDFRAS_JPEG && layout.bits != 8)
+        Fail(PDFRAS_ERR_ARGUMENT, "JPEG strips need a gray8 or rgb24 page");
     if (compression == PDFRAS_UNCOMPRESSED) {
         uint64_t rowBytes = (static_cast<uint64_t>(width) * layout.components * layout.bits + 7) / 8;
         if (bytes != rowBytes * static_cast<uint64_t>(rows))
@@ -458,7 +467,7 @@ int Guarded(pdfras_encoder* enc, Body&& body) {
         return 1;
     } catch (const Failure& failure) {
         enc->Record(failure.code, failure.text);
-    } catch (const std::bad_alloc&) {
+    } catch (const std::exception&) {  // no memory, or a container beyond its size
         enc->broken = true;
         enc->Record(PDFRAS_ERR_MEMORY, "out of memory");
     }

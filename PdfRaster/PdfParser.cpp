@@ -20,7 +20,21 @@ bool IsWhite(int c) {
     return c == 0 || c == 9 || c == 10 || c == 12 || c == 13 || c == 32;
 }
 bool IsDelimiter(int c) {
-    return c > 0 && std::strchr("()<>[]{}/%", c) != nullptr;
+    switch (c) {
+        case '(':
+        case ')':
+        case '<':
+        case '>':
+        case '[':
+        case ']':
+        case '{':
+        case '}':
+        case '/':
+        case '%':
+            return true;
+        default:
+            return false;
+    }
 }
 bool IsRegular(int c) {
     return c >= 0 && !IsWhite(c) && !IsDelimiter(c);

@@ -20,7 +20,7 @@ typedef enum pdfras_error {
     PDFRAS_ERR_NOT_RASTER = 6,   // the source is not a PDF/raster file
     PDFRAS_ERR_SYNTAX = 7,       // the file is damaged: bad syntax, offset, length or reference
     PDFRAS_ERR_UNSUPPORTED = 8,  // a well-formed file using something PDF/raster does not allow
-    PDFRAS_ERR_LIMIT = 9,        // a count, size or depth beyond what the reader accepts
+    PDFRAS_ERR_LIMIT = 9,        // a count, size or depth beyond what the reader or the format holds
 } pdfras_error;
 
 #ifdef __cplusplus

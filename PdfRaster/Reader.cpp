@@ -1,5 +1,6 @@
 #include "PdfRaster/Reader.h"
 
+#include <exception>
 #include <memory>
 #include <new>
 #include <string>
@@ -51,17 +52,21 @@ Result Guarded(pdfras_reader* reader, Result failed, Body&& body) {
     } catch (const ReadFailure& failure) {
         reader->error = failure.code;
         reader->errorText = failure.text;
-    } catch (const std::bad_alloc&) {
+    } catch (const std::exception&) {  // no memory, or a container beyond its size
         reader->error = PDFRAS_ERR_MEMORY;
         reader->errorText = "out of memory";
     }
     return failed;
 }
 
-std::unique_ptr<ByteSource> SourceBytes(const pdfras_reader& reader, void* source) {
+// The source's bytes, once they look like a PDF/raster file.
+std::unique_ptr<ByteSource> RasterBytes(const pdfras_reader& reader, void* source) {
     if (!source)
         ThrowRead(PDFRAS_ERR_ARGUMENT, "no source");
-    return std::make_unique<ByteSource>(reader.read, source, reader.size(source));
+    auto bytes = std::make_unique<ByteSource>(reader.read, source, reader.size(source));
+    if (!LooksLikeRaster(*bytes))
+        ThrowRead(PDFRAS_ERR_NOT_RASTER, "the source is not a PDF/raster file");
+    return bytes;
 }
 
 }  // namespace
@@ -89,8 +94,8 @@ void pdfras_reader_destroy(pdfras_reader* reader) {
 
 int pdfras_reader_recognize_source(pdfras_reader* reader, void* source) {
     return Guarded(reader, 0, [&](pdfras_reader& r) {
-        std::unique_ptr<ByteSource> bytes = SourceBytes(r, source);
-        return LooksLikeRaster(*bytes) ? 1 : 0;
+        RasterBytes(r, source);
+        return 1;
     });
 }
 
@@ -98,9 +103,7 @@ int pdfras_reader_open(pdfras_reader* reader, void* source) {
     return Guarded(reader, 0, [&](pdfras_reader& r) {
         if (r.source)
             ThrowRead(PDFRAS_ERR_SEQUENCE, "a source is already open");
-        std::unique_ptr<ByteSource> bytes = SourceBytes(r, source);
-        if (!LooksLikeRaster(*bytes))
-            ThrowRead(PDFRAS_ERR_NOT_RASTER, "the source is not a PDF/raster file");
+        std::unique_ptr<ByteSource> bytes = RasterBytes(r, source);
         r.document = std::make_unique<Document>(*bytes);
         r.bytes = std::move(bytes);
         r.source = source;

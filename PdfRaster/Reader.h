@@ -49,7 +49,8 @@ pdfras_reader* pdfras_reader_create(int api_level, pdfras_read_fn read, pdfras_s
 void pdfras_reader_destroy(pdfras_reader* reader);  // closes an open source first; null is fine
 
 // 1 when the source looks like a PDF/raster file (its header, its PDF/raster comment before
-// startxref and its end-of-file marker), else 0. Leaves the source to the caller.
+// startxref and its end-of-file marker), else 0 with the error PDFRAS_ERR_NOT_RASTER. Leaves the
+// source to the caller.
 int pdfras_reader_recognize_source(pdfras_reader* reader, void* source);
 
 // Opens the source: its cross-reference table, trailer, catalog and page tree. On success the

@@ -21,7 +21,7 @@ const char* const kCreator = "scan & <tool> \"1\"";
 class EncodedDocument : public testing::Test {
   protected:
     static void SetUpTestSuite() {
-        pages_ = new std::vector<PageSpec>(SamplePages());
+        pages_ = new std::vector<TestPage>(SamplePages());
         MemoryOutput out;
         pdfras_os os = out.Os();
         pdfras_encoder* enc = pdfras_encoder_create(PDFRAS_API_LEVEL, &os);
@@ -48,12 +48,12 @@ class EncodedDocument : public testing::Test {
         return result.output;
     }
 
-    static std::vector<PageSpec>* pages_;
+    static std::vector<TestPage>* pages_;
     static std::filesystem::path* path_;
     static std::string* documentId_;
 };
 
-std::vector<PageSpec>* EncodedDocument::pages_;
+std::vector<TestPage>* EncodedDocument::pages_;
 std::filesystem::path* EncodedDocument::path_;
 std::string* EncodedDocument::documentId_;
 
@@ -156,6 +156,31 @@ bool WriteSmallDocument(MemoryOutput& out, std::string* documentId = nullptr, co
     return ended;
 }
 
+// A document without pages, also when its one page was discarded after a strip, is whole.
+TEST(Encoder, ADocumentWithoutPagesIsStillWhole) {
+    for (bool discarded : {false, true}) {
+        MemoryOutput out;
+        pdfras_os os = out.Os();
+        pdfras_encoder* enc = pdfras_encoder_create(PDFRAS_API_LEVEL, &os);
+        if (discarded) {
+            uint8_t row = 0xFF;
+            ASSERT_TRUE(pdfras_encoder_start_page(enc, 8) && pdfras_encoder_write_strip(enc, 1, &row, 1));
+            ASSERT_TRUE(pdfras_encoder_discard_page(enc));
+        }
+        ASSERT_TRUE(pdfras_encoder_end_document(enc));
+        pdfras_encoder_destroy(enc);
+        std::filesystem::path file = TestFolder() / "empty.pdf";
+        WriteFile(file, out.bytes);
+        ToolResult check = RunTool("qpdf --check '" + file.string() + "' 2>&1");
+        EXPECT_EQ(check.status, 0) << check.output;
+        MemorySource source{out.bytes};
+        pdfras_reader* reader = OpenMemory(source);
+        ASSERT_NE(reader, nullptr);
+        EXPECT_EQ(pdfras_reader_page_count(reader), 0);
+        pdfras_reader_destroy(reader);
+    }
+}
+
 TEST(Encoder, EveryDocumentGetsItsOwnIdentifier) {
     MemoryOutput a, b;
     std::string idA, idB;
@@ -243,6 +268,13 @@ TEST(Encoder, RefusesCallsOutOfOrderOrOutOfRange) {
              pdfras_encoder_start_page(e, 8);
              pdfras_encoder_set_pixelformat(e, PDFRAS_GRAY8);
              pdfras_encoder_set_compression(e, PDFRAS_CCITTG4);
+             return pdfras_encoder_write_strip(e, 1, row.data(), 3);
+         },
+         PDFRAS_ERR_ARGUMENT},
+        {"JPEG on a bitonal page",
+         [&](pdfras_encoder* e) {
+             pdfras_encoder_start_page(e, 8);
+             pdfras_encoder_set_compression(e, PDFRAS_JPEG);
              return pdfras_encoder_write_strip(e, 1, row.data(), 3);
          },
          PDFRAS_ERR_ARGUMENT},

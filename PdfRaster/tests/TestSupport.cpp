@@ -150,7 +150,7 @@ ToolResult RunTool(const std::string& command) {
     return result;
 }
 
-std::vector<PageSpec> SamplePages() {
+std::vector<TestPage> SamplePages() {
     Bytes gray16(10 * 10 * 2), bitonal(3 * 3);
     for (size_t i = 0; i < gray16.size(); ++i)
         gray16[i] = static_cast<uint8_t>(i * 13);
@@ -175,13 +175,13 @@ std::vector<PageSpec> SamplePages() {
     };
 }
 
-bool WritePages(pdfras_encoder* enc, const std::vector<PageSpec>& pages) {
+bool WritePages(pdfras_encoder* enc, const std::vector<TestPage>& pages) {
     bool ok = true;
-    for (const PageSpec& page : pages) {
+    for (const TestPage& page : pages) {
         ok = ok && pdfras_encoder_set_resolution(enc, page.xdpi, page.ydpi) &&
              pdfras_encoder_set_rotation(enc, page.rotation) && pdfras_encoder_start_page(enc, page.width) &&
              pdfras_encoder_set_pixelformat(enc, page.format);
-        for (const StripSpec& strip : page.strips) {
+        for (const TestStrip& strip : page.strips) {
             ok = ok && pdfras_encoder_set_compression(enc, strip.compression) &&
                  pdfras_encoder_write_strip(enc, strip.rows, strip.data.data(), strip.data.size());
         }

@@ -48,22 +48,22 @@ struct ToolResult {
 ToolResult RunTool(const std::string& command);
 
 // One page of a test document and the strips it is written with.
-struct StripSpec {
+struct TestStrip {
     int rows;
     Bytes data;
     pdfras_compression compression;
 };
-struct PageSpec {
+struct TestPage {
     pdfras_pixelformat format;
     int width;
     double xdpi, ydpi;
     int rotation;
-    std::vector<StripSpec> strips;
+    std::vector<TestStrip> strips;
 };
 
 // Pages of every kind the encoder writes: bitonal G4 in two strips, gray8 JPEG, rgb24 JPEG in
 // two strips turned 90 degrees, gray16 and bitonal uncompressed.
-std::vector<PageSpec> SamplePages();
+std::vector<TestPage> SamplePages();
 
 // Writes pages through an encoder into out; false (with a test failure) when a call fails.
-bool WritePages(pdfras_encoder* enc, const std::vector<PageSpec>& pages);
+bool WritePages(pdfras_encoder* enc, const std::vector<TestPage>& pages);
