@@ -18,6 +18,7 @@ struct BmpHeader {
     unsigned bitCount = 0;
     LONG pelsPerMeterX = 0;
     LONG pelsPerMeterY = 0;
+    ULONGLONG dataEnd = 0;  // where uncompressed pixel data ends, 0 for compressed data
     std::vector<ARGB> palette;
 };
 
@@ -50,11 +51,9 @@ bool ReadHeader(std::span<const BYTE> file, BmpHeader& h) {
     if (static_cast<LONG>(h.width) <= 0 || height == 0 || height == std::numeric_limits<LONG>::min())
         return false;
     h.height = static_cast<UINT>(std::abs(height));
-    // stb reads past the end of a short file as zeros; a file cut short is damaged.
     const DWORD compression = core ? 0 : Little(file, 30, 4);
-    const ULONGLONG rowBytes = (ULONGLONG{h.width} * h.bitCount + 31) / 32 * 4;
-    if ((compression == 0 || compression == 3) && file.size() < Little(file, 10, 4) + rowBytes * h.height)
-        return false;
+    if (compression == 0 || compression == 3)
+        h.dataEnd = Little(file, 10, 4) + (ULONGLONG{h.width} * h.bitCount + 31) / 32 * 4 * h.height;
     if (h.bitCount <= 8) {
         const size_t entry = core ? 3 : 4;
         const size_t maximum = size_t{1} << h.bitCount;
@@ -139,6 +138,9 @@ Status DecodeBmp(std::span<const BYTE> file, Picture& picture) {
     // The size is checked before stb allocates anything.
     if (const Status s = CheckSize(h.width, h.height); s != Gdiplus::Ok)
         return s;
+    // stb reads past the end of a short file as zeros; a file cut short is damaged.
+    if (file.size() < h.dataEnd)
+        return Gdiplus::GenericError;
     int width = 0, height = 0, channels = 0;
     std::unique_ptr<BYTE, void (*)(void*)> rgba(
         stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &width, &height, &channels, 4),

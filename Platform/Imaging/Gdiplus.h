@@ -65,8 +65,8 @@ struct GdiplusStartupOutput {
     NotificationUnhookProc NotificationUnhook;
 };
 
-// Versions 1 and 2 are known. Every other call but GdiplusShutdown needs a start-up first and
-// gives GdiplusNotInitialized without one.
+// Versions 1 and 2 are known. Loading, saving and the encoder list need a start-up first and
+// give GdiplusNotInitialized without one.
 Status GdiplusStartup(ULONG_PTR* token, const GdiplusStartupInput* input, GdiplusStartupOutput* output);
 void GdiplusShutdown(ULONG_PTR token);
 
@@ -318,8 +318,10 @@ Status GdipGetImagePalette(GpImage* image, ColorPalette* palette, INT size);
 // Indexed images only, 1 to 2^bpp entries.
 Status GdipSetImagePalette(GpImage* image, const ColorPalette* palette);
 
-// rect null = the whole image. In the image's own format the lock may read and write; in
-// 24bppRGB or 32bppARGB it reads a copy (writing through it gives NotImplemented).
+// rect null = the whole image. In the image's own format the lock reads and writes the image's
+// rows (Stride is the image's; a rectangle must start on a byte); in 24bppRGB or 32bppARGB it
+// reads a copy. Other formats, writing through a copy and ImageLockModeUserInputBuf give
+// NotImplemented.
 Status GdipBitmapLockBits(GpBitmap* bitmap, const GpRect* rect, UINT flags, PixelFormat format,
                           BitmapData* lockedBitmapData);
 Status GdipBitmapUnlockBits(GpBitmap* bitmap, BitmapData* lockedBitmapData);

@@ -63,6 +63,10 @@ struct TiffSpec {
 // Bilevel images: black where the pattern is darker than mid-grey, in the photometric's sense.
 void WriteTiff(const std::filesystem::path& file, const TiffSpec& spec, const Pattern& pattern);
 
+// A big-endian 16 x 2 bilevel TIFF made by hand: its strip tags are SHORT, its XResolution
+// 300/1 and its Software entry points past the end of the file. Its first row is F0 0F.
+std::vector<BYTE> HandMadeTiff();
+
 std::vector<BYTE> ReadBytes(const std::filesystem::path& file);
 void WriteBytes(const std::filesystem::path& file, const std::vector<BYTE>& bytes);
 

@@ -243,6 +243,31 @@ TEST_F(LoadTest, TruncatedAndDamagedFilesFailCleanly) {
     }
 }
 
+// Headers that promise more pixels than any scan has are refused before anything is allocated.
+TEST_F(LoadTest, ForgedSizesGiveValueOverflow) {
+    auto patch = [](std::vector<BYTE> bytes, size_t at, std::vector<BYTE> with) {
+        std::copy(with.begin(), with.end(), bytes.begin() + static_cast<long>(at));
+        return bytes;
+    };
+    WriteBmp1(File("a.bmp"), kBlack, kWhite, Checks, 300);
+    WriteGif(File("a.gif"), {kWhite, kBlack}, Checks, false, -1);
+    WriteJpeg(File("a.jpg"), 3, Colours);
+    std::vector<BYTE> jpeg = ReadBytes(File("a.jpg"));
+    size_t frame = 2;
+    while (frame + 9 < jpeg.size() && !(jpeg[frame] == 0xFF && jpeg[frame + 1] == 0xC0))
+        ++frame;
+    const std::pair<const char*, std::vector<BYTE>> cases[] = {
+        {"big.bmp", patch(ReadBytes(File("a.bmp")), 18, {0xA0, 0x86, 0x01, 0, 0xA0, 0x86, 0x01, 0})},
+        {"big.gif", patch(ReadBytes(File("a.gif")), 6, {0xFF, 0xFF, 0xFF, 0xFF})},
+        {"big.jpg", patch(jpeg, frame + 5, {0xFF, 0x00, 0xFF, 0x00})},
+        {"big.tif", patch(patch(HandMadeTiff(), 18, {0xFF, 0xFF}), 30, {0xFF, 0xFF})},
+    };
+    for (const auto& [name, bytes] : cases) {
+        WriteBytes(File(name), bytes);
+        EXPECT_EQ(TryLoad(File(name)), ValueOverflow) << name;
+    }
+}
+
 TEST_F(LoadTest, NothingWorksBeforeStartUp) {
     WritePng(File("a.png"), PNG_COLOR_TYPE_RGB, 8, Colours);
     GdiplusShutdown(token_);

@@ -45,6 +45,22 @@ TEST_F(PixelsTest, OwnFormatLockWritesThroughToTheImage) {
               Expected([](unsigned x, unsigned y) { return Checks(x, y) == kWhite ? kWhite : 0x00000000; }));
     palette->Count = 3;
     EXPECT_EQ(GdipSetImagePalette(image, palette), InvalidParameter);
+
+    // Saved as a bilevel TIFF, the normalised image shows what the file showed.
+    UINT count = 0, size = 0;
+    GdipGetImageEncodersSize(&count, &size);
+    const CLSID tiff = Encoder(u"image/tiff");
+    LONG values[] = {0, EncoderValueCompressionCCITT4, 1};
+    std::vector<BYTE> list(sizeof(EncoderParameters) + 2 * sizeof(EncoderParameter));
+    auto* parameters = reinterpret_cast<EncoderParameters*>(list.data());
+    parameters->Count = 3;
+    const GUID guids[] = {EncoderSaveFlag, EncoderCompression, EncoderColorDepth};
+    for (int i = 0; i < 3; ++i)
+        parameters->Parameter[i] = {guids[i], 1, EncoderParameterValueTypeLong, &values[i]};
+    ASSERT_EQ(GdipSaveImageToFile(image, Wide(File("p_TMP.TIF")).c_str(), &tiff, parameters), Ok);
+    GpImage* saved = Load(File("p_TMP.TIF"));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(Pixels(saved), Expected(Checks));
 }
 
 TEST_F(PixelsTest, ConvertedLockReadsARectangleAndRefusesWrites) {

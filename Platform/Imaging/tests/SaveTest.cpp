@@ -134,7 +134,13 @@ TEST_F(SaveTest, BilevelTiffIsOneMinIsWhiteStrip) {
     WritePng(File("whitefirst.png"), PNG_COLOR_TYPE_PALETTE, 1, Checks, {kWhite, kBlack});
     WriteBmp1(File("blackfirst.bmp"), kBlack, kWhite, Checks, 300);
     WritePng(File("rgb.png"), PNG_COLOR_TYPE_RGB, 8, Checks);
-    for (const char* source : {"whitefirst.png", "blackfirst.bmp", "rgb.png"}) {
+    // G3 data, filled from the lowest bit, black stored as 1: not fit to copy as G4 strips.
+    WriteTiff(File("g3.tif"),
+              {.photometric = PHOTOMETRIC_MINISBLACK,
+               .compression = COMPRESSION_CCITTFAX3,
+               .fillOrder = FILLORDER_LSB2MSB},
+              Checks);
+    for (const char* source : {"whitefirst.png", "blackfirst.bmp", "rgb.png", "g3.tif"}) {
         SCOPED_TRACE(source);
         GpImage* image = Load(File(source));
         ASSERT_TRUE(image);
@@ -151,6 +157,8 @@ TEST_F(SaveTest, BilevelTiffIsOneMinIsWhiteStrip) {
             EXPECT_EQ(Format(copy), PixelFormat1bppIndexed);
             EXPECT_EQ(Pixels(copy), Expected(Checks));
             EXPECT_EQ(Short(copy, PropertyTagPhotometricInterp), std::vector<WORD>{0});
+            const auto fill = Short(copy, PropertyTagFillOrder);
+            EXPECT_TRUE(fill.empty() || fill == std::vector<WORD>{1});
             if (compression == EncoderValueCompressionCCITT4) {
                 EXPECT_EQ(Short(copy, PropertyTagCompression), std::vector<WORD>{4});
                 UINT size = 0;
@@ -194,6 +202,20 @@ TEST_F(SaveTest, JpegTakesQualityAndKeepsGreyAndResolution) {
             worst = std::max(worst,
                              std::abs(int((pixels[i] >> shift) & 0xFF) - int((expected[i] >> shift) & 0xFF)));
     EXPECT_LT(worst, 48);
+}
+
+TEST_F(SaveTest, NamesAreUtf16) {
+    WritePng(File("a.png"), PNG_COLOR_TYPE_RGB, 8, Colours);
+    GpImage* image = Load(File("a.png"));
+    ASSERT_TRUE(image);
+    const std::u16string name = Wide(root()) + u"/Séance \u6587\u66f8.png";
+    const CLSID png = Encoder(u"image/png");
+    ASSERT_EQ(GdipSaveImageToFile(image, name.c_str(), &png, nullptr), Ok);
+    EXPECT_TRUE(std::filesystem::exists(File("Séance 文書.png")));
+    GpImage* copy = nullptr;
+    ASSERT_EQ(GdipLoadImageFromFile(name.c_str(), &copy), Ok);
+    EXPECT_EQ(Pixels(copy), Pixels(image));
+    GdipDisposeImage(copy);
 }
 
 TEST_F(SaveTest, RefusedSavesLeaveNoFile) {

@@ -113,38 +113,6 @@ TEST_F(TiffTagsTest, CompressionFillOrderAndPhotometricAreReportedAsStored) {
     EXPECT_NE(std::find(ids.begin(), ids.end(), PropertyTagStripOffsets), ids.end());
 }
 
-// A big-endian file whose strip tags are SHORT, with a RATIONAL resolution and one entry that
-// points past the end of the file.
-std::vector<BYTE> HandMadeTiff() {
-    std::vector<BYTE> f = {'M', 'M', 0, 42, 0, 0, 0, 8};
-    auto put16 = [&](unsigned v) { f.insert(f.end(), {BYTE(v >> 8), BYTE(v)}); };
-    auto put32 = [&](unsigned v) {
-        f.insert(f.end(), {BYTE(v >> 24), BYTE(v >> 16), BYTE(v >> 8), BYTE(v)});
-    };
-    struct Entry {
-        unsigned tag, type, count, value;
-    };
-    const unsigned entries = 11, pixels = 8 + 2 + entries * 12 + 4, rational = pixels + 4;
-    const Entry list[entries] = {
-        {256, 3, 1, 16u << 16}, {257, 3, 1, 2u << 16}, {258, 3, 1, 1u << 16},
-        {259, 3, 1, 1u << 16},  {262, 3, 1, 0},        {273, 3, 2, (pixels << 16) | (pixels + 2)},
-        {277, 3, 1, 1u << 16},  {278, 3, 1, 1u << 16}, {279, 3, 2, (2u << 16) | 2u},
-        {282, 5, 1, rational},  {305, 2, 40, 100000},
-    };
-    put16(entries);
-    for (const Entry& e : list) {
-        put16(e.tag);
-        put16(e.type);
-        put32(e.count);
-        put32(e.value);
-    }
-    put32(0);
-    f.insert(f.end(), {0xF0, 0x0F, 0x0F, 0xF0});
-    put32(300);
-    put32(1);
-    return f;
-}
-
 TEST_F(TiffTagsTest, ShortTagsRationalsAndBrokenEntriesOfAHandMadeFile) {
     WriteBytes(File("hand.tif"), HandMadeTiff());
     GpImage* image = Load(File("hand.tif"));
