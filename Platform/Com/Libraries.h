@@ -46,6 +46,3 @@ WString WindowsModulePath(const std::filesystem::path& file);
 WString ModuleFileName(HMODULE module);
 
 }  // namespace lk::com
-
-// Unloads every library that no pin holds and whose DllCanUnloadNow answers S_OK.
-void CoFreeUnusedLibraries();
