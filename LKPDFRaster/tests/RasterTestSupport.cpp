@@ -14,7 +14,7 @@ WString WinPath(const std::filesystem::path& native) {
     return Utf8ToWide(lk::WindowsPath(native));
 }
 
-void WriteRasterFile(const std::filesystem::path& path, const std::vector<PageSpec>& pages) {
+void WriteRasterFile(const std::filesystem::path& path, const std::vector<TestPage>& pages) {
     MemoryOutput out;
     pdfras_os os = out.Os();
     pdfras_encoder* enc = pdfras_encoder_create(PDFRAS_API_LEVEL, &os);
@@ -172,9 +172,7 @@ TiffFacts ReadTiff(const std::filesystem::path& path) {
 }
 
 std::filesystem::path ReferenceFiles() {
-    const char* source = std::getenv("LK_SOURCE");
-    std::filesystem::path folder =
-        std::filesystem::path(source ? source : ".") / ".." / "shared" / "testdata" / "pdfraster";
+    std::filesystem::path folder = LK_TESTDATA_DIR;
     return std::filesystem::exists(folder / "valid1.pdf") ? folder : std::filesystem::path();
 }
 

@@ -15,7 +15,7 @@
 WString WinPath(const std::filesystem::path& native);
 
 // A PDF/raster file of the given pages.
-void WriteRasterFile(const std::filesystem::path& path, const std::vector<PageSpec>& pages);
+void WriteRasterFile(const std::filesystem::path& path, const std::vector<TestPage>& pages);
 
 // A bitonal TIFF of a test pattern as libtiff writes it.
 struct TiffSpec {
@@ -48,7 +48,7 @@ struct TiffFacts {
 };
 TiffFacts ReadTiff(const std::filesystem::path& path);
 
-// The testdata folder of the reference files, beside the repository; empty when absent.
+// The folder of the reference PDF/raster files kept beside the repository; empty when absent.
 std::filesystem::path ReferenceFiles();
 
 // Every page's strips of a PDF/raster file, as the reader gives them; empty when it cannot open.

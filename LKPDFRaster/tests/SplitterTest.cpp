@@ -26,7 +26,7 @@ class SplitterTest : public lk::testing::FreshRoot {
     }
     CPDFRasterSplitter& Split(const fs::path& input) { return Split(input, folder_); }
 
-    fs::path Raster(const std::vector<PageSpec>& pages) {
+    fs::path Raster(const std::vector<TestPage>& pages) {
         fs::path path = root() / "in.pdf";
         WriteRasterFile(path, pages);
         return path;
@@ -37,7 +37,7 @@ class SplitterTest : public lk::testing::FreshRoot {
     bool ok_ = false;
 };
 
-PageSpec JpegPage(int width, int height, int components) {
+TestPage JpegPage(int width, int height, int components) {
     return {components == 1 ? PDFRAS_GRAY8 : PDFRAS_RGB24,
             width,
             200,
@@ -46,14 +46,14 @@ PageSpec JpegPage(int width, int height, int components) {
             {{height, MakeJpeg(width, height, components), PDFRAS_JPEG}}};
 }
 
-PageSpec G4Page(int width, std::vector<int> strips, int rotation = 0) {
-    PageSpec page{PDFRAS_BITONAL, width, 300, 150, rotation, {}};
+TestPage G4Page(int width, std::vector<int> strips, int rotation = 0) {
+    TestPage page{PDFRAS_BITONAL, width, 300, 150, rotation, {}};
     for (int rows : strips)
         page.strips.push_back({rows, MakeG4(width, rows), PDFRAS_CCITTG4});
     return page;
 }
 
-PageSpec UncompressedPage(pdfras_pixelformat format, int width, int height, size_t bytesPerRow) {
+TestPage UncompressedPage(pdfras_pixelformat format, int width, int height, size_t bytesPerRow) {
     Bytes rows(bytesPerRow * static_cast<size_t>(height));
     for (size_t i = 0; i < rows.size(); ++i)
         rows[i] = static_cast<uint8_t>(i * 31);
@@ -65,7 +65,7 @@ std::string Utf8(const WString& text) {
 }
 
 TEST_F(SplitterTest, WritesJpegPagesUnchangedAndG4PagesAsTiffInPageOrder) {
-    std::vector<PageSpec> pages = {JpegPage(120, 80, 3), G4Page(200, {90}), JpegPage(64, 48, 1)};
+    std::vector<TestPage> pages = {JpegPage(120, 80, 3), G4Page(200, {90}), JpegPage(64, 48, 1)};
     CPDFRasterSplitter& split = Split(Raster(pages));
     ASSERT_TRUE(ok_) << split.ErrorCode();
     EXPECT_EQ(split.FilesWritten(), 3);
@@ -87,9 +87,9 @@ TEST_F(SplitterTest, WritesJpegPagesUnchangedAndG4PagesAsTiffInPageOrder) {
 }
 
 TEST_F(SplitterTest, WritesEveryStripOfAMultiStripPageAsItsOwnFile) {
-    PageSpec jpegs = JpegPage(100, 40, 3);
+    TestPage jpegs = JpegPage(100, 40, 3);
     jpegs.strips.push_back({30, MakeJpeg(100, 30, 3), PDFRAS_JPEG});
-    std::vector<PageSpec> pages = {G4Page(128, {40, 24}), jpegs};
+    std::vector<TestPage> pages = {G4Page(128, {40, 24}), jpegs};
     CPDFRasterSplitter& split = Split(Raster(pages));
     ASSERT_TRUE(ok_) << split.ErrorCode();
     EXPECT_EQ(Utf8(split.FileNames()), "0001-strip0.tif;0001-strip1.tif;0002-strip0.jpg;0002-strip1.jpg;");
@@ -118,7 +118,7 @@ TEST_F(SplitterTest, UncompressedPagesDeclareTheirComputedSize) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.format);
-        PageSpec page = UncompressedPage(c.format, c.width, c.height, c.rowBytes);
+        TestPage page = UncompressedPage(c.format, c.width, c.height, c.rowBytes);
         ASSERT_TRUE(Split(Raster({page})).FilesWritten() == 1);
         TiffFacts tiff = ReadTiff(folder_ / "0001.tif");
         EXPECT_EQ(tiff.compression, 1);
@@ -202,7 +202,7 @@ TEST_F(SplitterTest, ReadsTheReferenceFiles) {
 // Append mode: every page of the input into another document, strips unchanged, rotation and
 // uncompressed pages included.
 TEST_F(SplitterTest, AppendsEveryPageWithItsStripsAndRotation) {
-    std::vector<PageSpec> pages = {G4Page(64, {20, 12}, 270), JpegPage(40, 30, 3),
+    std::vector<TestPage> pages = {G4Page(64, {20, 12}, 270), JpegPage(40, 30, 3),
                                    UncompressedPage(PDFRAS_GRAY16, 10, 7, 20)};
     fs::path input = Raster(pages);
     MemoryOutput out;
