@@ -248,13 +248,14 @@ void CPDFRasterSplitter::WriteTiff(const WString& base, const Page& page, int in
     if (total > std::numeric_limits<uint32_t>::max() - 4096)
         Fail(kSplitWrite);
     bool g4 = page.compression == PDFRAS_READ_CCITTG4;
-    bool oneStrip = stripEnd - firstStrip == 1 && page.stripCount > 1;
+    // A file of one strip of a page of several holds that strip's rows only.
+    bool partOfPage = stripEnd - firstStrip < page.stripCount;
     SplitTiffPage tiff{};
     tiff.format = page.format;
     tiff.g4 = g4;
     tiff.width = static_cast<uint32_t>(page.width);
-    tiff.height = static_cast<uint32_t>(oneStrip ? pdfras_reader_strip_height(reader_, index, firstStrip)
-                                                 : page.height);
+    tiff.height = static_cast<uint32_t>(partOfPage ? pdfras_reader_strip_height(reader_, index, firstStrip)
+                                                   : page.height);
     tiff.xdpi = page.xdpi;
     tiff.ydpi = page.ydpi;
     tiff.rotation = page.rotation;
