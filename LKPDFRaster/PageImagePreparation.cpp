@@ -37,14 +37,20 @@ WString NativeName(WStringView windowsPath) {
     return native.u16string();
 }
 
-// The path with ending in place of its file name's extension, so the file lands beside its
-// source; empty when the file name has no extension.
-WString TemporaryPath(WStringView path, WStringView ending) {
+// The path with "_TMP" and extension in place of its file name's extension, so the file lands
+// beside its source; empty when the file name has no extension. The file is removed once its
+// page is in, so a name that is taken already gets a number ("_TMP1", ...): no file of the
+// user's is written over or removed.
+WString TemporaryPath(WStringView path, WStringView extension) {
     size_t separator = path.find_last_of(u"\\/");
     size_t dot = path.rfind(u'.');
     if (dot == WStringView::npos || (separator != WStringView::npos && dot < separator))
         return {};
-    return WString(path.substr(0, dot)) + WString(ending);
+    WString stem = WString(path.substr(0, dot)) + u"_TMP";
+    WString candidate = stem + WString(extension);
+    for (int number = 1; PathFileExistsW(candidate.c_str()) && number < 1000; ++number)
+        candidate = stem + Utf8ToWide(std::to_string(number)) + WString(extension);
+    return PathFileExistsW(candidate.c_str()) ? WString() : candidate;
 }
 
 struct ImageDisposer {
@@ -271,7 +277,7 @@ class PageImagePreparation::Pass {
         if (!mayConvert)
             return false;
         NormalisePalette();
-        return Save(u"_TMP.TIF", u"image/tiff", "TIFF", kTiffSave);
+        return Save(u".TIF", u"image/tiff", "TIFF", kTiffSave);
     }
 
     bool PrepareJpeg(bool mayConvert) {
@@ -284,7 +290,7 @@ class PageImagePreparation::Pass {
         }
         if (!mayConvert)
             return false;
-        return Save(u"_TMP.JPG", u"image/jpeg", "JPEG", kJpegSave);
+        return Save(u".JPG", u"image/jpeg", "JPEG", kJpegSave);
     }
 
     // Reads where the strips of a CCITT TIFF lie. Only Group 4 data that a PDF reader shows as
@@ -372,8 +378,8 @@ class PageImagePreparation::Pass {
         GdipSetImagePalette(image, palette);
     }
 
-    bool Save(WStringView ending, WStringView mimeType, const char* kind, LONG failureCode) {
-        WString temporary = TemporaryPath(path_, ending);
+    bool Save(WStringView extension, WStringView mimeType, const char* kind, LONG failureCode) {
+        WString temporary = TemporaryPath(path_, extension);
         if (temporary.empty())
             return false;
         std::optional<CLSID> encoder = EncoderFor(mimeType);

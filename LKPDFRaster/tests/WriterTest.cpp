@@ -184,13 +184,19 @@ TEST_F(WriterTest, OtherImagesAreConvertedBesideTheirSourceAndTidiedUp) {
     fs::path reversed = Tiff("reversed.tif", {.width = 64, .height = 40, .fillOrder = 2});
     fs::path cmyk = Jpeg("cmyk.jpg", 40, 30, 4, 96);
     fs::path plain = Tiff("plain.tif", {.width = 64, .height = 40});
+    // A file of the user's under the name the conversion of page2.png would take.
+    fs::path mine = folder_ / "page2_TMP.JPG";
+    WriteFile(mine, Bytes{'m', 'i', 'n', 'e'});
     std::vector<std::string> before = FilesIn(folder_);
     Build({bitonal, colour, g3, inverted, reversed, cmyk, plain, blackFirst});
     before.push_back("out.pdf");
     std::sort(before.begin(), before.end());
     EXPECT_EQ(FilesIn(folder_), before);
     for (const auto& entry : fs::recursive_directory_iterator(root()))
-        EXPECT_EQ(entry.path().filename().string().find("_TMP"), std::string::npos) << entry.path();
+        EXPECT_TRUE(entry.path() == mine ||
+                    entry.path().filename().string().find("_TMP") == std::string::npos)
+            << entry.path();
+    EXPECT_TRUE(ReadFile(mine) == (Bytes{'m', 'i', 'n', 'e'}));
     std::vector<std::string> expected = {
         "1 64x40 gray 1 1 ccitt 300x300", "2 50x20 icc 3 8 jpeg 300x300",   "3 64x40 gray 1 1 ccitt 200x200",
         "4 64x40 gray 1 1 ccitt 200x200", "5 64x40 gray 1 1 ccitt 200x200", "6 40x30 icc 3 8 jpeg 96x96",
