@@ -105,8 +105,7 @@ const lk::com::TypeLibDesc
                          Method<&ILKQelPDFRaster::AddImageFile>(
                              u"AddImageFile", Slot(13),
                              {In(u"bstrImageFilePath", VT_BSTR), In(u"bUseImageDimensions", VT_BOOL)}),
-                         // Described without an invoker: nothing calls this interface through IDispatch.
-                         {u"CloseDocumentFile", Slot(14), INVOKE_FUNC, {}, nullptr},
+                         Method<&ILKQelPDFRaster::CloseDocumentFile>(u"CloseDocumentFile", Slot(14), {}),
                          Method<&ILKQelPDFRaster::GetLastError>(
                              u"GetLastError", Slot(15),
                              {Out(u"plError", VT_I4), Out(u"pbstrErrorDescription", VT_BSTR)}),
