@@ -1,0 +1,375 @@
+#include "Platform/Files/Paths.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
+
+#include "Platform/Base/Root.h"
+#include "Platform/Files/Detail.h"
+
+namespace fs = std::filesystem;
+
+namespace lk {
+namespace {
+
+struct Parsed {
+    char drive = 0;  // lower case
+    std::vector<std::string> names;
+};
+
+bool IsSeparator(char c) {
+    return c == '\\' || c == '/';
+}
+
+bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+char Lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool HasBadCharacter(std::string_view name, bool allowWildcards) {
+    for (unsigned char c : name) {
+        if (c < 0x20 || c == '<' || c == '>' || c == ':' || c == '"' || c == '|')
+            return true;
+        if (!allowWildcards && (c == '?' || c == '*'))
+            return true;
+    }
+    return false;
+}
+
+// Windows drops trailing dots and blanks from a name ("a.txt. " is "a.txt"); "." and ".." stay.
+std::string TrimName(std::string name) {
+    if (name.find_first_not_of('.') == std::string::npos)
+        return name;
+    while (!name.empty() && (name.back() == '.' || name.back() == ' '))
+        name.pop_back();
+    return name;
+}
+
+void AppendNames(Parsed& parsed, std::string_view text) {
+    size_t i = 0;
+    while (i <= text.size()) {
+        size_t end = i;
+        while (end < text.size() && !IsSeparator(text[end]))
+            ++end;
+        std::string name = TrimName(std::string(text.substr(i, end - i)));
+        if (name == "..") {
+            if (!parsed.names.empty())
+                parsed.names.pop_back();
+        } else if (!name.empty() && name != ".") {
+            parsed.names.push_back(std::move(name));
+        }
+        i = end + 1;
+    }
+}
+
+std::string Format(const Parsed& parsed) {
+    std::string out{static_cast<char>(parsed.drive - 'a' + 'A'), ':', '\\'};
+    for (size_t k = 0; k < parsed.names.size(); ++k) {
+        if (k)
+            out += '\\';
+        out += parsed.names[k];
+    }
+    return out;
+}
+
+DWORD CurrentFolder(Parsed& parsed);
+
+DWORD Parse(std::string_view path, Parsed& parsed, bool allowWildcards) {
+    if (path.empty())
+        return ERROR_PATH_NOT_FOUND;
+    // The long-path prefix \\?\ adds nothing here.
+    if (path.size() >= 4 && IsSeparator(path[0]) && IsSeparator(path[1]) && path[2] == '?' &&
+        IsSeparator(path[3]))
+        path.remove_prefix(4);
+    if (path.size() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1]))
+        return ERROR_BAD_NETPATH;
+    if (path.size() >= 2 && IsLetter(path[0]) && path[1] == ':') {
+        char drive = Lower(path[0]);
+        path.remove_prefix(2);
+        if (path.empty() || !IsSeparator(path[0])) {
+            // Drive-relative: against the current folder when it is on that drive.
+            if (CurrentFolder(parsed) != ERROR_SUCCESS || parsed.drive != drive)
+                parsed = Parsed{drive, {}};
+        } else {
+            parsed = Parsed{drive, {}};
+        }
+    } else if (IsSeparator(path[0])) {
+        if (DWORD error = CurrentFolder(parsed); error != ERROR_SUCCESS)
+            return error;
+        parsed.names.clear();
+    } else if (DWORD error = CurrentFolder(parsed); error != ERROR_SUCCESS) {
+        return error;
+    }
+    size_t before = parsed.names.size();
+    AppendNames(parsed, path);
+    for (size_t k = before; k < parsed.names.size(); ++k) {
+        bool last = k + 1 == parsed.names.size();
+        if (HasBadCharacter(parsed.names[k], allowWildcards && last))
+            return ERROR_INVALID_NAME;
+    }
+    return ERROR_SUCCESS;
+}
+
+DWORD ParseNative(const fs::path& native, Parsed& parsed);
+
+DWORD CurrentFolder(Parsed& parsed) {
+    std::error_code ec;
+    fs::path cwd = fs::current_path(ec);
+    if (ec)
+        return Win32ErrorFromErrno(ec.value());
+    return ParseNative(cwd, parsed);
+}
+
+bool NameExists(const fs::path& path) {
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0;
+}
+
+// The entry of folder whose name equals name without regard to case; the first in name order
+// when several do.
+std::string FindNoCase(const fs::path& folder, const std::string& name) {
+    DIR* dir = opendir(folder.c_str());
+    if (!dir)
+        return {};
+    std::string best;
+    const std::string key = FoldCaseUtf8(name);
+    while (dirent* entry = readdir(dir)) {
+        std::string candidate = entry->d_name;
+        if (candidate != "." && candidate != ".." && FoldCaseUtf8(candidate) == key &&
+            (best.empty() || candidate < best))
+            best = candidate;
+    }
+    closedir(dir);
+    return best;
+}
+
+fs::path Resolve(const Parsed& parsed, const fs::path& base) {
+    fs::path current = base;
+    size_t k = 0;
+    for (; k < parsed.names.size(); ++k) {
+        fs::path next = current / parsed.names[k];
+        if (!NameExists(next)) {
+            std::string match = FindNoCase(current, parsed.names[k]);
+            if (match.empty())
+                break;
+            next = current / match;
+        }
+        current = std::move(next);
+    }
+    for (; k < parsed.names.size(); ++k)
+        current /= parsed.names[k];
+    return current;
+}
+
+// The drives with their native folders, made absolute and with links resolved, so that a
+// native path can be matched against them.
+std::vector<std::pair<char, fs::path>> MappedDrives() {
+    std::vector<std::pair<char, fs::path>> drives;
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+        fs::path folder = DriveFolder(letter);
+        if (folder.empty())
+            continue;
+        std::error_code ec;
+        fs::path canonical = fs::weakly_canonical(folder, ec);
+        drives.emplace_back(letter, ec ? folder : canonical);
+    }
+    return drives;
+}
+
+// Whether path lies in folder; rest gets the part below it.
+bool Within(const fs::path& path, const fs::path& folder, fs::path& rest) {
+    auto p = path.begin();
+    for (auto f = folder.begin(); f != folder.end(); ++f, ++p) {
+        if (f->empty())
+            continue;  // a trailing separator
+        if (p == path.end() || *p != *f)
+            return false;
+    }
+    rest.clear();
+    for (; p != path.end(); ++p)
+        if (!p->empty())
+            rest /= *p;
+    return true;
+}
+
+DWORD ParseNative(const fs::path& native, Parsed& parsed) {
+    std::error_code ec;
+    fs::path absolute = fs::weakly_canonical(fs::absolute(native, ec), ec);
+    if (ec)
+        absolute = fs::absolute(native).lexically_normal();
+    size_t bestDepth = 0;
+    bool found = false;
+    fs::path bestRest;
+    for (const auto& [letter, folder] : MappedDrives()) {
+        fs::path rest;
+        size_t depth = std::distance(folder.begin(), folder.end());
+        if (Within(absolute, folder, rest) && (!found || depth > bestDepth)) {
+            found = true;
+            bestDepth = depth;
+            bestRest = rest;
+            parsed = Parsed{letter, {}};
+        }
+    }
+    if (!found)
+        return ERROR_PATH_NOT_FOUND;
+    for (const auto& name : bestRest)
+        parsed.names.push_back(name.string());
+    return ERROR_SUCCESS;
+}
+
+}  // namespace
+
+fs::path DriveFolder(char letter) {
+    letter = Lower(letter);
+    if (!(letter >= 'a' && letter <= 'z'))
+        return {};
+    const fs::path root = RootFolder();
+    fs::path mapped = root / "drives" / std::string(1, letter);
+    if (NameExists(mapped))
+        return mapped;
+    if (letter == 'c') {
+        fs::path c = root / "drive_c";
+        std::error_code ec;
+        fs::create_directories(c, ec);
+        return c;
+    }
+    if (letter == 'z')
+        return "/";
+    return {};
+}
+
+DWORD QualifyPath(std::string_view windowsPath, std::string& qualified, bool allowWildcards) {
+    Parsed parsed;
+    DWORD error = Parse(windowsPath, parsed, allowWildcards);
+    if (error == ERROR_SUCCESS)
+        qualified = Format(parsed);
+    return error;
+}
+
+DWORD NativePath(std::string_view windowsPath, fs::path& native, bool allowWildcards) {
+    Parsed parsed;
+    if (DWORD error = Parse(windowsPath, parsed, allowWildcards); error != ERROR_SUCCESS)
+        return error;
+    fs::path base = DriveFolder(parsed.drive);
+    if (base.empty())
+        return ERROR_PATH_NOT_FOUND;
+    native = Resolve(parsed, base);
+    return ERROR_SUCCESS;
+}
+
+std::string WindowsPath(const fs::path& native) {
+    Parsed parsed;
+    return ParseNative(native, parsed) == ERROR_SUCCESS ? Format(parsed) : std::string();
+}
+
+namespace detail {
+
+DWORD ErrorForPath(int err, const fs::path& native) {
+    if (err == ENOENT && native.has_parent_path()) {
+        struct stat st;
+        if (stat(native.parent_path().c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+            return ERROR_PATH_NOT_FOUND;
+    }
+    return Win32ErrorFromErrno(err);
+}
+
+}  // namespace detail
+}  // namespace lk
+
+using lk::detail::CopyOrNeed;
+using lk::detail::FromUtf8;
+using lk::detail::Utf8Of;
+
+namespace {
+
+template <typename Char>
+DWORD FullPathName(const Char* path, DWORD size, Char* buffer, Char** filePart) {
+    std::string qualified;
+    if (DWORD error = lk::QualifyPath(Utf8Of(path), qualified, true); error != ERROR_SUCCESS) {
+        SetLastError(error);
+        return 0;
+    }
+    // A path that ends in a separator keeps it, as GetFullPathName keeps it.
+    size_t n = path ? lk::detail::Length(path) : 0;
+    if (n && (path[n - 1] == '\\' || path[n - 1] == '/') && qualified.back() != '\\')
+        qualified += '\\';
+    auto text = FromUtf8<Char>(qualified);
+    DWORD result = CopyOrNeed(text, buffer, size);
+    if (filePart && result < size) {
+        size_t slash = text.find_last_of('\\');
+        *filePart = slash + 1 < text.size() ? buffer + slash + 1 : nullptr;
+    }
+    return result;
+}
+
+template <typename Char>
+DWORD CurrentDirectory(DWORD size, Char* buffer) {
+    std::error_code ec;
+    std::string path = lk::WindowsPath(std::filesystem::current_path(ec));
+    if (ec || path.empty()) {
+        SetLastError(ec ? Win32ErrorFromErrno(ec.value()) : ERROR_PATH_NOT_FOUND);
+        return 0;
+    }
+    return CopyOrNeed(FromUtf8<Char>(path), buffer, size);
+}
+
+template <typename Char>
+BOOL ChangeDirectory(const Char* path) {
+    std::filesystem::path native;
+    if (DWORD error = lk::NativePath(Utf8Of(path), native); error != ERROR_SUCCESS)
+        return lk::detail::Fail(error);
+    if (chdir(native.c_str()) != 0)
+        return lk::detail::Fail(errno == ENOTDIR ? ERROR_DIRECTORY : lk::detail::ErrorForPath(errno, native));
+    return TRUE;
+}
+
+template <typename Char>
+UINT DriveType(const Char* root) {
+    std::string text = Utf8Of(root);
+    if (text.empty())
+        text = "\\";
+    std::string qualified;
+    if (lk::QualifyPath(text, qualified) != ERROR_SUCCESS)
+        return DRIVE_NO_ROOT_DIR;
+    return lk::DriveFolder(qualified[0]).empty() ? DRIVE_NO_ROOT_DIR : DRIVE_FIXED;
+}
+
+}  // namespace
+
+DWORD GetFullPathNameA(LPCSTR path, DWORD size, LPSTR buffer, LPSTR* filePart) {
+    return FullPathName(path, size, buffer, filePart);
+}
+DWORD GetFullPathNameW(LPCWSTR path, DWORD size, LPWSTR buffer, LPWSTR* filePart) {
+    return FullPathName(path, size, buffer, filePart);
+}
+DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer) {
+    return CurrentDirectory(size, buffer);
+}
+DWORD GetCurrentDirectoryW(DWORD size, LPWSTR buffer) {
+    return CurrentDirectory(size, buffer);
+}
+BOOL SetCurrentDirectoryA(LPCSTR path) {
+    return ChangeDirectory(path);
+}
+BOOL SetCurrentDirectoryW(LPCWSTR path) {
+    return ChangeDirectory(path);
+}
+UINT GetDriveTypeA(LPCSTR root) {
+    return DriveType(root);
+}
+UINT GetDriveTypeW(LPCWSTR root) {
+    return DriveType(root);
+}
+
+DWORD GetLogicalDrives() {
+    DWORD mask = 0;
+    for (char letter = 'a'; letter <= 'z'; ++letter)
+        if (!lk::DriveFolder(letter).empty())
+            mask |= 1u << (letter - 'a');
+    return mask;
+}

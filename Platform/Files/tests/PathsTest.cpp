@@ -1,0 +1,85 @@
+#include <unistd.h>
+
+#include "Platform/Files/Paths.h"
+#include "Platform/Files/tests/FilesTestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace lk::testing {
+namespace {
+
+using PathsTest = FilesTest;
+
+TEST_F(PathsTest, DefaultDrivesAreDriveCAndTheNativeRoot) {
+    EXPECT_EQ(Native("C:\\Windows\\win.ini"), root() / "drive_c" / "Windows" / "win.ini");
+    EXPECT_EQ(Native("z:\\home\\a\\scan.tif"), fs::path("/home/a/scan.tif"));
+    EXPECT_EQ(Native("Z:/tmp//x/./y/../z"), fs::path("/tmp/x/z"));
+    EXPECT_EQ(WindowsPath("/home/a/scan.tif"), "Z:\\home\\a\\scan.tif");
+    EXPECT_EQ(WindowsPath(root() / "drive_c" / "Users" / "x.txt"), "C:\\Users\\x.txt");
+    EXPECT_EQ(WindowsPath(root() / "drive_c"), "C:\\");
+}
+
+TEST_F(PathsTest, DriveFolderOrLinkUnderDrivesMapsALetter) {
+    fs::path target = root() / "elsewhere";
+    fs::create_directories(target / "docs");
+    fs::create_directories(root() / "drives");
+    fs::create_symlink(target, root() / "drives" / "d");
+    EXPECT_EQ(Native("D:\\docs\\a.pdf"), root() / "drives" / "d" / "docs" / "a.pdf");
+    EXPECT_EQ(WindowsPath(target / "docs" / "a.pdf"), "D:\\docs\\a.pdf");
+    EXPECT_EQ(GetDriveTypeA("D:\\"), DRIVE_FIXED);
+    EXPECT_TRUE(GetLogicalDrives() & (1u << 3));
+}
+
+TEST_F(PathsTest, UnmappedDriveAndBadNamesGiveClearErrors) {
+    struct Case {
+        const char* path;
+        DWORD error;
+    };
+    for (const Case& c : {Case{"Q:\\a.txt", ERROR_PATH_NOT_FOUND}, Case{"C:\\a|b.txt", ERROR_INVALID_NAME},
+                          Case{"C:\\a*.txt", ERROR_INVALID_NAME},
+                          Case{"\\\\server\\share\\x", ERROR_BAD_NETPATH}, Case{"", ERROR_PATH_NOT_FOUND}}) {
+        fs::path native;
+        EXPECT_EQ(NativePath(c.path, native), c.error) << c.path;
+    }
+    EXPECT_EQ(GetDriveTypeA("Q:\\"), DRIVE_NO_ROOT_DIR);
+    EXPECT_FALSE(GetLogicalDrives() & (1u << ('q' - 'a')));
+}
+
+TEST_F(PathsTest, MissingComponentIsFoundWithoutRegardToCase) {
+    Write("C:\\Program Files\\Qelvane\\App.EXE", "x");
+    EXPECT_EQ(Native("c:\\PROGRAM FILES\\qelvane\\app.exe"),
+              root() / "drive_c" / "Program Files" / "Qelvane" / "App.EXE");
+    // A name that does not exist keeps its spelling, below the folders that do.
+    EXPECT_EQ(Native("C:\\program files\\New Folder\\b.txt"),
+              root() / "drive_c" / "Program Files" / "New Folder" / "b.txt");
+}
+
+TEST_F(PathsTest, QualifyAgainstTheCurrentFolder) {
+    fs::create_directories(root() / "drive_c" / "work");
+    ASSERT_TRUE(SetCurrentDirectoryA("C:\\Work"));
+    char buffer[MAX_PATH];
+    ASSERT_GT(GetCurrentDirectoryA(MAX_PATH, buffer), 0u);
+    EXPECT_STREQ(buffer, "C:\\work");
+    struct Case {
+        const char* path;
+        const char* qualified;
+    };
+    for (const Case& c : {Case{"scans", "C:\\work\\scans"}, Case{"\\scans", "C:\\scans"},
+                          Case{"..\\a\\.\\b.txt", "C:\\a\\b.txt"}, Case{"C:x.txt", "C:\\work\\x.txt"},
+                          Case{"D:x.txt", "D:\\x.txt"}, Case{"C:\\a\\b. . ", "C:\\a\\b"}}) {
+        std::string qualified;
+        EXPECT_EQ(QualifyPath(c.path, qualified), ERROR_SUCCESS) << c.path;
+        EXPECT_EQ(qualified, c.qualified) << c.path;
+    }
+    LPSTR name = nullptr;
+    EXPECT_EQ(GetFullPathNameA("sub\\file.txt", MAX_PATH, buffer, &name), 20u);
+    EXPECT_STREQ(buffer, "C:\\work\\sub\\file.txt");
+    EXPECT_STREQ(name, "file.txt");
+    EXPECT_EQ(GetFullPathNameA("sub\\file.txt", 5, buffer, nullptr), 21u);  // the size needed
+    EXPECT_FALSE(SetCurrentDirectoryA("C:\\missing"));
+    EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
+    chdir("/");
+}
+
+}  // namespace
+}  // namespace lk::testing
