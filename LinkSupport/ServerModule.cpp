@@ -15,18 +15,17 @@ constexpr DWORD kTypeLibResource = 1;
 // Keeps the system default locale on the thread while a body runs, so that registered
 // strings do not depend on the caller's locale.
 class SystemLocaleScope {
-public:
+  public:
     SystemLocaleScope() : saved_(GetThreadLocale()) { SetThreadLocale(LOCALE_SYSTEM_DEFAULT); }
     ~SystemLocaleScope() { SetThreadLocale(saved_); }
     SystemLocaleScope(const SystemLocaleScope&) = delete;
     SystemLocaleScope& operator=(const SystemLocaleScope&) = delete;
 
-private:
+  private:
     LCID saved_;
 };
 
-bool IsUserSwitch(LPCWSTR commandLine)
-{
+bool IsUserSwitch(LPCWSTR commandLine) {
     static constexpr WCHAR kUser[] = u"user";  // the word and its terminator: five characters
     if (!commandLine)
         return false;
@@ -45,29 +44,40 @@ bool IsUserSwitch(LPCWSTR commandLine)
 
 ServerModule::ServerModule(const ServerModuleInfo& info) : info_(info) {}
 
-LONG ServerModule::Lock() { return com::module_local::Lock(); }
-LONG ServerModule::Unlock() { return com::module_local::Unlock(); }
-LONG ServerModule::GetLockCount() { return com::module_local::LockCount(); }
+LONG ServerModule::Lock() {
+    return com::module_local::Lock();
+}
+LONG ServerModule::Unlock() {
+    return com::module_local::Unlock();
+}
+LONG ServerModule::GetLockCount() {
+    return com::module_local::LockCount();
+}
 
-HRESULT ServerModule::AddAppIdReplacement(com::Registrar& registrar)
-{
+HRESULT ServerModule::AddAppIdReplacement(com::Registrar& registrar) {
     return registrar.AddReplacement(u"APPID", info_.appId);
 }
 
-HMODULE ServerModule::Module() const { return this_module::Handle(); }
+HMODULE ServerModule::Module() const {
+    return this_module::Handle();
+}
 
-HRESULT ServerModule::DllGetClassObject(REFCLSID clsid, REFIID riid, void** object)
-{
+HRESULT ServerModule::DllGetClassObject(REFCLSID clsid, REFIID riid, void** object) {
     return com::module_local::GetClassObject(info_.classes, clsid, riid, object);
 }
 
-HRESULT ServerModule::DllCanUnloadNow() { return GetLockCount() == 0 ? S_OK : S_FALSE; }
+HRESULT ServerModule::DllCanUnloadNow() {
+    return GetLockCount() == 0 ? S_OK : S_FALSE;
+}
 
-HRESULT ServerModule::DllRegisterServer(bool registerTypeLib) { return Run(true, registerTypeLib); }
-HRESULT ServerModule::DllUnregisterServer(bool unregisterTypeLib) { return Run(false, unregisterTypeLib); }
+HRESULT ServerModule::DllRegisterServer(bool registerTypeLib) {
+    return Run(true, registerTypeLib);
+}
+HRESULT ServerModule::DllUnregisterServer(bool unregisterTypeLib) {
+    return Run(false, unregisterTypeLib);
+}
 
-HRESULT ServerModule::DllInstall(BOOL install, LPCWSTR commandLine)
-{
+HRESULT ServerModule::DllInstall(BOOL install, LPCWSTR commandLine) {
     if (IsUserSwitch(commandLine))
         perUser_ = true;
     if (!install)
@@ -78,8 +88,7 @@ HRESULT ServerModule::DllInstall(BOOL install, LPCWSTR commandLine)
     return hr;
 }
 
-HRESULT ServerModule::Run(bool registering, bool typeLib)
-{
+HRESULT ServerModule::Run(bool registering, bool typeLib) {
     SystemLocaleScope locale;
     com::Registrar registrar;
     registrar.SetPerUser(perUser_);
@@ -99,8 +108,7 @@ HRESULT ServerModule::Run(bool registering, bool typeLib)
     return hr;
 }
 
-HRESULT ServerModule::RunClasses(com::Registrar& registrar, bool registering)
-{
+HRESULT ServerModule::RunClasses(com::Registrar& registrar, bool registering) {
     for (const com::ClassEntry& entry : info_.classes) {
         if (entry.script == 0)
             continue;
@@ -112,8 +120,7 @@ HRESULT ServerModule::RunClasses(com::Registrar& registrar, bool registering)
     return S_OK;
 }
 
-HRESULT ServerModule::RunTypeLib(bool registering)
-{
+HRESULT ServerModule::RunTypeLib(bool registering) {
     const auto* desc = FindResource<com::TypeLibDesc>(Module(), kTypeLibResource);
     if (!desc)
         return TYPE_E_CANTLOADLIBRARY;

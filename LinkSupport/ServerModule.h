@@ -6,7 +6,8 @@
 // A deliverable declares its module in one source file:
 //
 //     const lk::com::ClassEntry kClasses[] = {lk::com::Class<CFolderCopy>(CLSID_FolderCopy, 102),
-//                                             lk::com::Class<CStorageProperties>(CLSID_StorageProperties, 107)};
+//                                             lk::com::Class<CStorageProperties>(CLSID_StorageProperties,
+//                                             107)};
 //     const lk::com::RegistryScript kAppIdScript{uR"(HKCR { NoRemove AppID { ... } })"};
 //     const lk::com::RegistryScript kFolderCopyScript{uR"(HKCR { ... })"};
 //     const lk::ModuleResources kResources{lk::Resource::Of(101, kAppIdScript),
@@ -39,7 +40,7 @@ struct ServerModuleInfo {
 };
 
 class ServerModule {
-public:
+  public:
     explicit ServerModule(const ServerModuleInfo& info);
     virtual ~ServerModule() = default;
     ServerModule(const ServerModule&) = delete;
@@ -71,7 +72,7 @@ public:
     HRESULT DllGetClassObject(REFCLSID clsid, REFIID riid, void** object);
     HRESULT DllCanUnloadNow();
 
-private:
+  private:
     HRESULT Run(bool registering, bool typeLib);
     HRESULT RunClasses(com::Registrar& registrar, bool registering);
     HRESULT RunTypeLib(bool registering);
@@ -85,19 +86,23 @@ private:
 #define LK_SERVER_EXPORT extern "C" __attribute__((visibility("default")))
 
 // The four exports of a COM server module, over the module object `module`.
-#define LK_SERVER_EXPORTS(module)                                                                        \
-    LK_SERVER_EXPORT HRESULT DllCanUnloadNow() { return (module).DllCanUnloadNow(); }                    \
-    LK_SERVER_EXPORT HRESULT DllGetClassObject(const CLSID& clsid, const IID& riid, void** object)       \
-    {                                                                                                    \
-        return (module).DllGetClassObject(clsid, riid, object);                                          \
-    }                                                                                                    \
-    LK_SERVER_EXPORT HRESULT DllRegisterServer() { return (module).DllRegisterServer(true); }            \
-    LK_SERVER_EXPORT HRESULT DllUnregisterServer() { return (module).DllUnregisterServer(true); }
+#define LK_SERVER_EXPORTS(module)                                                                    \
+    LK_SERVER_EXPORT HRESULT DllCanUnloadNow() {                                                     \
+        return (module).DllCanUnloadNow();                                                           \
+    }                                                                                                \
+    LK_SERVER_EXPORT HRESULT DllGetClassObject(const CLSID& clsid, const IID& riid, void** object) { \
+        return (module).DllGetClassObject(clsid, riid, object);                                      \
+    }                                                                                                \
+    LK_SERVER_EXPORT HRESULT DllRegisterServer() {                                                   \
+        return (module).DllRegisterServer(true);                                                     \
+    }                                                                                                \
+    LK_SERVER_EXPORT HRESULT DllUnregisterServer() {                                                 \
+        return (module).DllUnregisterServer(true);                                                   \
+    }
 
 // The four exports and DllInstall, for modules that register per user too.
-#define LK_SERVER_EXPORTS_WITH_INSTALL(module)                                                           \
-    LK_SERVER_EXPORTS(module)                                                                            \
-    LK_SERVER_EXPORT HRESULT DllInstall(BOOL install, LPCWSTR commandLine)                               \
-    {                                                                                                    \
-        return (module).DllInstall(install, commandLine);                                                \
+#define LK_SERVER_EXPORTS_WITH_INSTALL(module)                               \
+    LK_SERVER_EXPORTS(module)                                                \
+    LK_SERVER_EXPORT HRESULT DllInstall(BOOL install, LPCWSTR commandLine) { \
+        return (module).DllInstall(install, commandLine);                    \
     }

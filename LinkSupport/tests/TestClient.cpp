@@ -13,8 +13,7 @@
 
 namespace {
 
-int CountMappedCopies()
-{
+int CountMappedCopies() {
     int copies = 0;
     dl_iterate_phdr(
         [](dl_phdr_info* info, size_t, void* data) {
@@ -26,8 +25,7 @@ int CountMappedCopies()
     return copies;
 }
 
-LONG AddByName(ITestCalc* calc, LONG a, LONG b)
-{
+LONG AddByName(ITestCalc* calc, LONG a, LONG b) {
     LPOLESTR name = const_cast<LPOLESTR>(u"Add");
     DISPID id = DISPID_UNKNOWN;
     if (FAILED(calc->GetIDsOfNames(IID_NULL, &name, 1, 0, &id)))
@@ -49,8 +47,7 @@ LONG AddByName(ITestCalc* calc, LONG a, LONG b)
 
 }  // namespace
 
-int main()
-{
+int main() {
     if (FAILED(CoInitialize(nullptr)))
         return 2;
     CLSID byProgId{};
@@ -58,7 +55,8 @@ int main()
     std::printf("progid=%s\n", SUCCEEDED(hr) && byProgId == CLSID_TestCalc ? "ok" : "failed");
     ComPtr<ITestCalc> first, second;
     HRESULT a = CoCreateInstance(byProgId, nullptr, CLSCTX_INPROC_SERVER, ITestCalc::iid, first.AsOut());
-    HRESULT b = CoCreateInstance(CLSID_TestCalc, nullptr, CLSCTX_INPROC_SERVER, ITestCalc::iid, second.AsOut());
+    HRESULT b =
+        CoCreateInstance(CLSID_TestCalc, nullptr, CLSCTX_INPROC_SERVER, ITestCalc::iid, second.AsOut());
     std::printf("create=%08X,%08X\n", static_cast<unsigned>(a), static_cast<unsigned>(b));
     if (!first || !second)
         return 1;

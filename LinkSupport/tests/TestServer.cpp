@@ -1,6 +1,6 @@
 // A small COM server for the tests: one dual class with a type library, an AppID, scripts,
-// and per-user registration. Environment LK_TEST_SERVER_FAIL_CLASS=1 makes its class script
-// fail, to see the roll-back of a failed install.
+// and per-user registration. Environment LK_TEST_SERVER_FAIL_CLASS=1 adds a class whose script
+// fails, to see the roll-back of a failed install.
 #include <cstdlib>
 
 #include "LinkSupport/ServerModule.h"
@@ -16,42 +16,37 @@ int loads = 0;
 const bool started = (++loads, true);
 
 class CTestCalc : public ComObject<CTestCalc, Dispatch<ITestCalc, LIBID_TestServerLib>> {
-public:
-    HRESULT Add(LONG a, LONG b, LONG* sum) override
-    {
+  public:
+    HRESULT Add(LONG a, LONG b, LONG* sum) override {
         if (!sum)
             return E_POINTER;
         *sum = a + b;
         return S_OK;
     }
-    HRESULT get_Name(BSTR* name) override
-    {
+    HRESULT get_Name(BSTR* name) override {
         if (!name)
             return E_POINTER;
         *name = SysAllocString(u"Calc");
         return S_OK;
     }
-    HRESULT Remember(ULONG value, VARIANT_BOOL flag) override
-    {
+    HRESULT Remember(ULONG value, VARIANT_BOOL flag) override {
         remembered_ = flag ? value : 0;
         return S_OK;
     }
-    HRESULT get_Remembered(ULONG* value) override
-    {
+    HRESULT get_Remembered(ULONG* value) override {
         if (!value)
             return E_POINTER;
         *value = remembered_;
         return S_OK;
     }
-    HRESULT get_LoadCount(LONG* count) override
-    {
+    HRESULT get_LoadCount(LONG* count) override {
         if (!count)
             return E_POINTER;
         *count = loads;
         return S_OK;
     }
 
-private:
+  private:
     ULONG remembered_ = 0;
 };
 
@@ -66,16 +61,21 @@ const TypeLibDesc kLibrary{
          .help = u"ITestCalc Interface",
          .flags = TYPEFLAG_FDUAL | TYPEFLAG_FOLEAUTOMATION,
          .base = IID_IDispatch,
-         .methods = {Method<&ITestCalc::Add>(u"Add", 1, {In(u"a", VT_I4), In(u"b", VT_I4), RetVal(u"sum", VT_I4)}),
-                     PropertyGet<&ITestCalc::get_Name>(u"Name", 2, {RetVal(u"name", VT_BSTR)}),
-                     Method<&ITestCalc::Remember>(u"Remember", 3, {In(u"value", VT_UI4), In(u"flag", VT_BOOL)}),
-                     PropertyGet<&ITestCalc::get_Remembered>(u"Remembered", 4, {RetVal(u"value", VT_UI4)}),
-                     PropertyGet<&ITestCalc::get_LoadCount>(u"LoadCount", 5, {RetVal(u"count", VT_I4)})}},
-        {.kind = TKIND_COCLASS, .name = u"TestCalc", .guid = CLSID_TestCalc, .help = u"TestCalc Class",
+         .methods =
+             {Method<&ITestCalc::Add>(u"Add", 1, {In(u"a", VT_I4), In(u"b", VT_I4), RetVal(u"sum", VT_I4)}),
+              PropertyGet<&ITestCalc::get_Name>(u"Name", 2, {RetVal(u"name", VT_BSTR)}),
+              Method<&ITestCalc::Remember>(u"Remember", 3, {In(u"value", VT_UI4), In(u"flag", VT_BOOL)}),
+              PropertyGet<&ITestCalc::get_Remembered>(u"Remembered", 4, {RetVal(u"value", VT_UI4)}),
+              PropertyGet<&ITestCalc::get_LoadCount>(u"LoadCount", 5, {RetVal(u"count", VT_I4)})}},
+        {.kind = TKIND_COCLASS,
+         .name = u"TestCalc",
+         .guid = CLSID_TestCalc,
+         .help = u"TestCalc Class",
          .defaultInterface = ITestCalc::iid},
     }};
 
-const RegistryScript kAppIdScript{uR"(HKCR
+const RegistryScript kAppIdScript{
+    uR"(HKCR
 {
   NoRemove AppID
   {
@@ -87,7 +87,8 @@ const RegistryScript kAppIdScript{uR"(HKCR
   }
 })"};
 
-const RegistryScript kCalcScript{uR"(HKCR
+const RegistryScript kCalcScript{
+    uR"(HKCR
 {
   LkTest.Calc.1 = s 'TestCalc Class'
   {
@@ -114,28 +115,29 @@ const RegistryScript kCalcScript{uR"(HKCR
   }
 })"};
 
-// Registers nothing but fails on its last line, after the good class script ran.
-const RegistryScript kBrokenScript{uR"(HKCR
-{
-  LkTest.Broken = s '%NOSUCHREPLACEMENT%'
-})"};
+// Fails when it writes: the registry takes no key name longer than 255 characters. Removing
+// it finds nothing to remove.
+const WString kBrokenText = u"HKCR\n{\n  '" + WString(300, u'x') + u"' = s 'too long'\n}";
+const RegistryScript kBrokenScript{kBrokenText};
 
 const ClassEntry kClasses[] = {Class<CTestCalc>(CLSID_TestCalc, 102)};
-const ClassEntry kClassesFailing[] = {Class<CTestCalc>(CLSID_TestCalc, 102), Class<CTestCalc>(CLSID_BrokenClass, 103)};
+const ClassEntry kClassesFailing[] = {Class<CTestCalc>(CLSID_TestCalc, 102),
+                                      Class<CTestCalc>(CLSID_BrokenClass, 103)};
 
 const lk::ModuleResources kResources{lk::Resource::Of(101, kAppIdScript), lk::Resource::Of(102, kCalcScript),
                                      lk::Resource::Of(103, kBrokenScript), lk::Resource::Of(1, kLibrary)};
 
-bool FailClassStep() { return std::getenv("LK_TEST_SERVER_FAIL_CLASS") != nullptr; }
+bool FailClassStep() {
+    return std::getenv("LK_TEST_SERVER_FAIL_CLASS") != nullptr;
+}
 
 class CTestServerModule : public lk::link::ServerModule {
-public:
+  public:
     CTestServerModule()
         : ServerModule({u"{5A0C63E1-4D2B-4C8E-9F7A-1B2C3D4E5F62}",
-                        FailClassStep() ? std::span<const ClassEntry>(kClassesFailing) : std::span<const ClassEntry>(kClasses),
-                        true})
-    {
-    }
+                        FailClassStep() ? std::span<const ClassEntry>(kClassesFailing)
+                                        : std::span<const ClassEntry>(kClasses),
+                        true}) {}
 };
 
 CTestServerModule _Module;

@@ -7,12 +7,17 @@ constexpr LCID kEnglishUnitedStates = 0x0409;
 thread_local LCID threadLocale = kEnglishUnitedStates;
 }  // namespace
 
-LCID GetSystemDefaultLCID() { return kEnglishUnitedStates; }
-LCID GetUserDefaultLCID() { return kEnglishUnitedStates; }
-LCID GetThreadLocale() { return threadLocale; }
+LCID GetSystemDefaultLCID() {
+    return kEnglishUnitedStates;
+}
+LCID GetUserDefaultLCID() {
+    return kEnglishUnitedStates;
+}
+LCID GetThreadLocale() {
+    return threadLocale;
+}
 
-BOOL SetThreadLocale(LCID locale)
-{
+BOOL SetThreadLocale(LCID locale) {
     if (locale == LOCALE_SYSTEM_DEFAULT)
         locale = GetSystemDefaultLCID();
     else if (locale == LOCALE_USER_DEFAULT)

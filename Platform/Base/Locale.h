@@ -9,8 +9,12 @@ inline constexpr LCID LOCALE_SYSTEM_DEFAULT = 0x0800;
 inline constexpr LCID LOCALE_USER_DEFAULT = 0x0400;
 inline constexpr LCID LOCALE_NEUTRAL = 0x0000;
 
-constexpr LANGID LANGIDFROMLCID(LCID lcid) { return static_cast<LANGID>(lcid & 0xFFFF); }
-constexpr WORD PRIMARYLANGID(LANGID lang) { return static_cast<WORD>(lang & 0x3FF); }
+constexpr LANGID LANGIDFROMLCID(LCID lcid) {
+    return static_cast<LANGID>(lcid & 0xFFFF);
+}
+constexpr WORD PRIMARYLANGID(LANGID lang) {
+    return static_cast<WORD>(lang & 0x3FF);
+}
 
 // English (United States), 0x0409, on this platform for both defaults.
 LCID GetSystemDefaultLCID();

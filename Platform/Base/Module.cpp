@@ -9,8 +9,7 @@ namespace lk {
 namespace {
 
 // The lowest mapped address of one loaded file: where dladdr's dli_fbase points.
-ElfW(Addr) BaseOf(const dl_phdr_info& info)
-{
+ElfW(Addr) BaseOf(const dl_phdr_info& info) {
     ElfW(Addr) low = ~ElfW(Addr){0};
     for (int k = 0; k < info.dlpi_phnum; ++k)
         if (info.dlpi_phdr[k].p_type == PT_LOAD)
@@ -25,8 +24,7 @@ struct Search {
     HMODULE found = nullptr;
 };
 
-int Visit(dl_phdr_info* info, size_t, void* data)
-{
+int Visit(dl_phdr_info* info, size_t, void* data) {
     auto* s = static_cast<Search*>(data);
     HMODULE base = reinterpret_cast<HMODULE>(BaseOf(*info));
     if (!s->first && base != s->module)
@@ -38,23 +36,20 @@ int Visit(dl_phdr_info* info, size_t, void* data)
 
 }  // namespace
 
-HMODULE ModuleFromAddress(const void* address)
-{
+HMODULE ModuleFromAddress(const void* address) {
     Dl_info info{};
     if (!dladdr(address, &info) || !info.dli_fbase)
         return nullptr;
     return static_cast<HMODULE>(info.dli_fbase);
 }
 
-HMODULE ProgramModule()
-{
+HMODULE ProgramModule() {
     Search s{nullptr, true, {}};
     dl_iterate_phdr(Visit, &s);
     return s.found;
 }
 
-std::filesystem::path ModuleFile(HMODULE module)
-{
+std::filesystem::path ModuleFile(HMODULE module) {
     if (!module)
         return {};
     Search s{module, false, {}};

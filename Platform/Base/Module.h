@@ -25,7 +25,9 @@ std::filesystem::path ModuleFile(HMODULE module);
 // (hidden symbol), so a template or inline function asks for the module it is compiled into.
 namespace lk {
 namespace __attribute__((visibility("hidden"))) this_module {
-inline const char anchor = 0;
-inline HMODULE Handle() { return ModuleFromAddress(&anchor); }
+    inline const char anchor = 0;
+    inline HMODULE Handle() {
+        return ModuleFromAddress(&anchor);
+    }
 }  // namespace this_module
 }  // namespace lk

@@ -8,14 +8,12 @@
 namespace lk {
 namespace {
 
-std::mutex& TablesLock()
-{
+std::mutex& TablesLock() {
     static std::mutex lock;
     return lock;
 }
 
-std::vector<const ModuleResources*>& Tables()
-{
+std::vector<const ModuleResources*>& Tables() {
     static std::vector<const ModuleResources*> tables;
     return tables;
 }
@@ -23,20 +21,17 @@ std::vector<const ModuleResources*>& Tables()
 }  // namespace
 
 ModuleResources::ModuleResources(std::initializer_list<Resource> entries)
-    : module_(ModuleFromAddress(this)), entries_(entries)
-{
+    : module_(ModuleFromAddress(this)), entries_(entries) {
     std::lock_guard guard(TablesLock());
     Tables().push_back(this);
 }
 
-ModuleResources::~ModuleResources()
-{
+ModuleResources::~ModuleResources() {
     std::lock_guard guard(TablesLock());
     std::erase(Tables(), this);
 }
 
-const void* FindResourceData(HMODULE module, std::string_view type, DWORD id, LANGID language)
-{
+const void* FindResourceData(HMODULE module, std::string_view type, DWORD id, LANGID language) {
     std::lock_guard guard(TablesLock());
     bool typeSeen = false;
     const Resource *exact = nullptr, *neutral = nullptr, *any = nullptr;

@@ -32,14 +32,13 @@ struct Resource {
     const void* data;
 
     template <typename T>
-    static Resource Of(DWORD id, const T& object, LANGID language = kNeutralLanguage)
-    {
+    static Resource Of(DWORD id, const T& object, LANGID language = kNeutralLanguage) {
         return {T::resourceType, id, language, &object};
     }
 };
 
 class ModuleResources {
-public:
+  public:
     // The table belongs to the module that holds it (found from its own address).
     ModuleResources(std::initializer_list<Resource> entries);
     ~ModuleResources();
@@ -49,7 +48,7 @@ public:
     HMODULE module() const { return module_; }
     const std::vector<Resource>& entries() const { return entries_; }
 
-private:
+  private:
     HMODULE module_;
     std::vector<Resource> entries_;
 };
@@ -57,11 +56,11 @@ private:
 // The entry of that type and number in the module: the one of the language asked for, else
 // the neutral one, else any; null when the module has none (ERROR_RESOURCE_TYPE_NOT_FOUND or
 // ERROR_RESOURCE_NAME_NOT_FOUND in the last error).
-const void* FindResourceData(HMODULE module, std::string_view type, DWORD id, LANGID language = kNeutralLanguage);
+const void* FindResourceData(HMODULE module, std::string_view type, DWORD id,
+                             LANGID language = kNeutralLanguage);
 
 template <typename T>
-const T* FindResource(HMODULE module, DWORD id, LANGID language = kNeutralLanguage)
-{
+const T* FindResource(HMODULE module, DWORD id, LANGID language = kNeutralLanguage) {
     return static_cast<const T*>(FindResourceData(module, T::resourceType, id, language));
 }
 

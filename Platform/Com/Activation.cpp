@@ -37,8 +37,7 @@ std::vector<std::unique_ptr<LoadedLibrary>> libraries;
 
 }  // namespace
 
-LibraryPin::~LibraryPin()
-{
+LibraryPin::~LibraryPin() {
     if (library_) {
         std::lock_guard guard(librariesLock);
         --library_->pins;
@@ -47,33 +46,36 @@ LibraryPin::~LibraryPin()
 
 LibraryPin::LibraryPin(LibraryPin&& other) noexcept : library_(std::exchange(other.library_, nullptr)) {}
 
-LibraryPin& LibraryPin::operator=(LibraryPin&& other) noexcept
-{
+LibraryPin& LibraryPin::operator=(LibraryPin&& other) noexcept {
     std::swap(library_, other.library_);
     return *this;
 }
 
-HMODULE LibraryPin::Module() const { return library_ ? library_->module : nullptr; }
-DllGetClassObjectFunction LibraryPin::GetClassObject() const { return library_ ? library_->getClassObject : nullptr; }
+HMODULE LibraryPin::Module() const {
+    return library_ ? library_->module : nullptr;
+}
+DllGetClassObjectFunction LibraryPin::GetClassObject() const {
+    return library_ ? library_->getClassObject : nullptr;
+}
 
-HRESULT LoadLibraryPinned(const std::filesystem::path& file, LibraryPin* pin)
-{
+HRESULT LoadLibraryPinned(const std::filesystem::path& file, LibraryPin* pin) {
     std::error_code ec;
     if (file.empty() || !std::filesystem::is_regular_file(file, ec))
         return CO_E_DLLNOTFOUND;
     std::filesystem::path canonical = std::filesystem::canonical(file, ec);
     std::lock_guard guard(librariesLock);
-    auto found = std::find_if(libraries.begin(), libraries.end(), [&](auto& l) { return l->file == canonical; });
+    auto found =
+        std::find_if(libraries.begin(), libraries.end(), [&](auto& l) { return l->file == canonical; });
     if (found == libraries.end()) {
         void* handle = dlopen(canonical.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!handle)
             return CO_E_ERRORINDLL;
         link_map* map = nullptr;
         dlinfo(handle, RTLD_DI_LINKMAP, &map);
-        auto library = std::make_unique<LoadedLibrary>(LoadedLibrary{
-            canonical, handle, map ? ModuleFromAddress(map->l_ld) : nullptr,
-            reinterpret_cast<DllGetClassObjectFunction>(dlsym(handle, "DllGetClassObject")),
-            reinterpret_cast<DllCanUnloadNowFunction>(dlsym(handle, "DllCanUnloadNow")), 0});
+        auto library = std::make_unique<LoadedLibrary>(
+            LoadedLibrary{canonical, handle, map ? ModuleFromAddress(map->l_ld) : nullptr,
+                          reinterpret_cast<DllGetClassObjectFunction>(dlsym(handle, "DllGetClassObject")),
+                          reinterpret_cast<DllCanUnloadNowFunction>(dlsym(handle, "DllCanUnloadNow")), 0});
         libraries.push_back(std::move(library));
         found = std::prev(libraries.end());
     }
@@ -84,8 +86,7 @@ HRESULT LoadLibraryPinned(const std::filesystem::path& file, LibraryPin* pin)
     return S_OK;
 }
 
-std::filesystem::path NativeModulePath(WStringView path)
-{
+std::filesystem::path NativeModulePath(WStringView path) {
     std::string text = WideToUtf8(path);
     if (!text.empty() && text[0] == '/')
         return text;
@@ -97,8 +98,7 @@ std::filesystem::path NativeModulePath(WStringView path)
     return {};
 }
 
-WString WindowsModulePath(const std::filesystem::path& file)
-{
+WString WindowsModulePath(const std::filesystem::path& file) {
     std::string text = "Z:" + file.string();
     std::replace(text.begin(), text.end(), '/', '\\');
     return Utf8ToWide(text);
@@ -106,8 +106,7 @@ WString WindowsModulePath(const std::filesystem::path& file)
 
 }  // namespace lk::com
 
-void CoFreeUnusedLibraries()
-{
+void CoFreeUnusedLibraries() {
     using namespace lk::com;
     std::vector<void*> unload;
     {
@@ -130,14 +129,12 @@ namespace {
 thread_local int apartmentInits = 0;
 
 std::mutex builtInLock;
-std::map<CLSID, lk::com::BuiltInFactory, GuidLess>& BuiltIns()
-{
+std::map<CLSID, lk::com::BuiltInFactory, GuidLess>& BuiltIns() {
     static std::map<CLSID, lk::com::BuiltInFactory, GuidLess> classes;
     return classes;
 }
 
-HRESULT CopyToTaskMemory(WStringView text, LPOLESTR* out)
-{
+HRESULT CopyToTaskMemory(WStringView text, LPOLESTR* out) {
     auto* block = static_cast<LPOLESTR>(CoTaskMemAlloc((text.size() + 1) * sizeof(OLECHAR)));
     if (!block)
         return E_OUTOFMEMORY;
@@ -149,24 +146,25 @@ HRESULT CopyToTaskMemory(WStringView text, LPOLESTR* out)
 
 }  // namespace
 
-HRESULT CoInitialize(void* reserved) { return CoInitializeEx(reserved, COINIT_APARTMENTTHREADED); }
+HRESULT CoInitialize(void* reserved) {
+    return CoInitializeEx(reserved, COINIT_APARTMENTTHREADED);
+}
 
-HRESULT CoInitializeEx(void*, DWORD) { return apartmentInits++ == 0 ? S_OK : S_FALSE; }
+HRESULT CoInitializeEx(void*, DWORD) {
+    return apartmentInits++ == 0 ? S_OK : S_FALSE;
+}
 
-void CoUninitialize()
-{
+void CoUninitialize() {
     if (apartmentInits > 0)
         --apartmentInits;
 }
 
-void lk::com::AddBuiltInClass(REFCLSID clsid, BuiltInFactory factory)
-{
+void lk::com::AddBuiltInClass(REFCLSID clsid, BuiltInFactory factory) {
     std::lock_guard guard(builtInLock);
     BuiltIns()[clsid] = factory;
 }
 
-HRESULT CoGetClassObject(REFCLSID clsid, DWORD context, void*, REFIID riid, void** object)
-{
+HRESULT CoGetClassObject(REFCLSID clsid, DWORD context, void*, REFIID riid, void** object) {
     if (!object)
         return E_POINTER;
     *object = nullptr;
@@ -190,13 +188,13 @@ HRESULT CoGetClassObject(REFCLSID clsid, DWORD context, void*, REFIID riid, void
     return pin.GetClassObject()(clsid, riid, object);
 }
 
-HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID riid, void** object)
-{
+HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID riid, void** object) {
     if (!object)
         return E_POINTER;
     *object = nullptr;
     IClassFactory* factory = nullptr;
-    HRESULT hr = CoGetClassObject(clsid, context, nullptr, IID_IClassFactory, reinterpret_cast<void**>(&factory));
+    HRESULT hr =
+        CoGetClassObject(clsid, context, nullptr, IID_IClassFactory, reinterpret_cast<void**>(&factory));
     if (FAILED(hr))
         return hr;
     hr = factory->CreateInstance(outer, riid, object);
@@ -204,8 +202,7 @@ HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID 
     return hr;
 }
 
-HRESULT CLSIDFromString(LPCOLESTR text, CLSID* clsid)
-{
+HRESULT CLSIDFromString(LPCOLESTR text, CLSID* clsid) {
     if (!text || !clsid)
         return E_INVALIDARG;
     if (text[0] == u'{') {
@@ -219,15 +216,13 @@ HRESULT CLSIDFromString(LPCOLESTR text, CLSID* clsid)
     return hr == REGDB_E_CLASSNOTREG ? CO_E_CLASSSTRING : hr;
 }
 
-HRESULT StringFromCLSID(REFCLSID clsid, LPOLESTR* text)
-{
+HRESULT StringFromCLSID(REFCLSID clsid, LPOLESTR* text) {
     if (!text)
         return E_INVALIDARG;
     return CopyToTaskMemory(GuidToWString(clsid), text);
 }
 
-INT StringFromGUID2(REFGUID guid, LPOLESTR buffer, INT count)
-{
+INT StringFromGUID2(REFGUID guid, LPOLESTR buffer, INT count) {
     WString text = GuidToWString(guid);
     if (!buffer || count < static_cast<INT>(text.size() + 1))
         return 0;
@@ -236,8 +231,7 @@ INT StringFromGUID2(REFGUID guid, LPOLESTR buffer, INT count)
     return static_cast<INT>(text.size() + 1);
 }
 
-HRESULT CLSIDFromProgID(LPCOLESTR progId, CLSID* clsid)
-{
+HRESULT CLSIDFromProgID(LPCOLESTR progId, CLSID* clsid) {
     if (!progId || !clsid)
         return E_INVALIDARG;
     WString name(progId);
@@ -258,8 +252,7 @@ HRESULT CLSIDFromProgID(LPCOLESTR progId, CLSID* clsid)
     return REGDB_E_CLASSNOTREG;
 }
 
-HRESULT ProgIDFromCLSID(REFCLSID clsid, LPOLESTR* progId)
-{
+HRESULT ProgIDFromCLSID(REFCLSID clsid, LPOLESTR* progId) {
     if (!progId)
         return E_INVALIDARG;
     *progId = nullptr;

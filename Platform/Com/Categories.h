@@ -47,8 +47,9 @@ struct ICatInformation : IUnknown {
     virtual HRESULT GetCategoryDesc(REFCATID catid, LCID lcid, LPWSTR* description) = 0;
     // The classes that implement all of implemented (count -1: any) and require nothing
     // outside required (count -1: no condition).
-    virtual HRESULT EnumClassesOfCategories(ULONG implementedCount, const CATID* implemented, ULONG requiredCount,
-                                            const CATID* required, IEnumCLSID** classes) = 0;
+    virtual HRESULT EnumClassesOfCategories(ULONG implementedCount, const CATID* implemented,
+                                            ULONG requiredCount, const CATID* required,
+                                            IEnumCLSID** classes) = 0;
     virtual HRESULT IsClassOfCategories(REFCLSID clsid, ULONG implementedCount, const CATID* implemented,
                                         ULONG requiredCount, const CATID* required) = 0;
     virtual HRESULT EnumImplCategoriesOfClass(REFCLSID clsid, IEnumCATID** categories) = 0;

@@ -19,8 +19,7 @@ struct ClassEntry {
 };
 
 template <typename T>
-constexpr ClassEntry Class(REFCLSID clsid, DWORD script = 0)
-{
+constexpr ClassEntry Class(REFCLSID clsid, DWORD script = 0) {
     return {clsid, &CreateObject<T>, script};
 }
 
@@ -29,48 +28,48 @@ constexpr ClassEntry Class(REFCLSID clsid, DWORD script = 0)
 namespace lk::com {
 namespace __attribute__((visibility("hidden"))) module_local {
 
-class ClassFactory : public ComObject<ClassFactory, IClassFactory> {
-public:
-    // A factory does not keep its module loaded; LockServer does.
-    static constexpr bool locksModule = false;
+    class ClassFactory : public ComObject<ClassFactory, IClassFactory> {
+      public:
+        // A factory does not keep its module loaded; LockServer does.
+        static constexpr bool locksModule = false;
 
-    explicit ClassFactory(const ClassEntry& entry) : entry_(entry) {}
+        explicit ClassFactory(const ClassEntry& entry) : entry_(entry) {}
 
-    HRESULT CreateInstance(IUnknown* outer, REFIID riid, void** object) override
-    {
-        return entry_.create(outer, riid, object);
+        HRESULT CreateInstance(IUnknown* outer, REFIID riid, void** object) override {
+            return entry_.create(outer, riid, object);
+        }
+        HRESULT LockServer(BOOL lock) override {
+            lock ? Lock() : Unlock();
+            return S_OK;
+        }
+
+      private:
+        const ClassEntry& entry_;
+    };
+
+    // DllGetClassObject over a class table.
+    inline HRESULT GetClassObject(std::span<const ClassEntry> classes, REFCLSID clsid, REFIID riid,
+                                  void** object) {
+        if (!object)
+            return E_POINTER;
+        *object = nullptr;
+        for (const ClassEntry& entry : classes) {
+            if (entry.clsid != clsid)
+                continue;
+            ClassFactory* factory = MakeObject<ClassFactory>(entry);
+            if (!factory)
+                return E_OUTOFMEMORY;
+            HRESULT hr = factory->QueryInterface(riid, object);
+            factory->Release();
+            return hr;
+        }
+        return CLASS_E_CLASSNOTAVAILABLE;
     }
-    HRESULT LockServer(BOOL lock) override
-    {
-        lock ? Lock() : Unlock();
-        return S_OK;
+
+    // DllCanUnloadNow: S_OK only when no object and no server lock of the module is left.
+    inline HRESULT CanUnloadNow() {
+        return LockCount() == 0 ? S_OK : S_FALSE;
     }
-
-private:
-    const ClassEntry& entry_;
-};
-
-// DllGetClassObject over a class table.
-inline HRESULT GetClassObject(std::span<const ClassEntry> classes, REFCLSID clsid, REFIID riid, void** object)
-{
-    if (!object)
-        return E_POINTER;
-    *object = nullptr;
-    for (const ClassEntry& entry : classes) {
-        if (entry.clsid != clsid)
-            continue;
-        ClassFactory* factory = MakeObject<ClassFactory>(entry);
-        if (!factory)
-            return E_OUTOFMEMORY;
-        HRESULT hr = factory->QueryInterface(riid, object);
-        factory->Release();
-        return hr;
-    }
-    return CLASS_E_CLASSNOTAVAILABLE;
-}
-
-// DllCanUnloadNow: S_OK only when no object and no server lock of the module is left.
-inline HRESULT CanUnloadNow() { return LockCount() == 0 ? S_OK : S_FALSE; }
 
 }  // namespace module_local
 }  // namespace lk::com

@@ -8,7 +8,7 @@
 
 template <typename T>
 class ComPtr {
-public:
+  public:
     ComPtr() = default;
     ComPtr(std::nullptr_t) {}
     // Takes a new reference to p.
@@ -17,8 +17,7 @@ public:
     ComPtr(ComPtr&& other) noexcept : p_(std::exchange(other.p_, nullptr)) {}
     ~ComPtr() { Reset(); }
 
-    ComPtr& operator=(ComPtr other) noexcept
-    {
+    ComPtr& operator=(ComPtr other) noexcept {
         std::swap(p_, other.p_);
         return *this;
     }
@@ -28,21 +27,18 @@ public:
     explicit operator bool() const { return p_ != nullptr; }
 
     // For out parameters: releases what it holds and hands out the slot.
-    T** ReleaseAndGetAddressOf()
-    {
+    T** ReleaseAndGetAddressOf() {
         Reset();
         return &p_;
     }
     void** AsOut() { return reinterpret_cast<void**>(ReleaseAndGetAddressOf()); }
 
-    void Reset()
-    {
+    void Reset() {
         if (T* p = std::exchange(p_, nullptr))
             p->Release();
     }
     // Takes over a reference the caller owns.
-    void Attach(T* p)
-    {
+    void Attach(T* p) {
         Reset();
         p_ = p;
     }
@@ -51,8 +47,7 @@ public:
 
     // Hands a new reference to *out (which may be null: E_POINTER).
     template <typename U>
-    HRESULT CopyTo(U** out) const
-    {
+    HRESULT CopyTo(U** out) const {
         if (!out)
             return E_POINTER;
         *out = p_;
@@ -62,8 +57,7 @@ public:
     }
 
     template <typename U>
-    HRESULT As(ComPtr<U>* out) const
-    {
+    HRESULT As(ComPtr<U>* out) const {
         if (!p_)
             return E_POINTER;
         return p_->QueryInterface(uuidof<U>(), out->AsOut());
@@ -71,9 +65,8 @@ public:
 
     friend bool operator==(const ComPtr& a, const ComPtr& b) { return a.p_ == b.p_; }
 
-private:
-    void AddRefIf()
-    {
+  private:
+    void AddRefIf() {
         if (p_)
             p_->AddRef();
     }

@@ -17,7 +17,7 @@ struct LoadedLibrary;
 
 // Holds a loaded library (its code stays mapped) while it lives.
 class LibraryPin {
-public:
+  public:
     LibraryPin() = default;
     ~LibraryPin();
     LibraryPin(LibraryPin&& other) noexcept;
@@ -27,7 +27,7 @@ public:
     // Null when the library does not export it.
     DllGetClassObjectFunction GetClassObject() const;
 
-private:
+  private:
     friend HRESULT LoadLibraryPinned(const std::filesystem::path&, LibraryPin*);
     LoadedLibrary* library_ = nullptr;
 };

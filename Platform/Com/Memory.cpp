@@ -2,10 +2,11 @@
 
 #include <cstdlib>
 
-LPVOID CoTaskMemAlloc(SIZE_T size) { return std::malloc(size ? size : 1); }
+LPVOID CoTaskMemAlloc(SIZE_T size) {
+    return std::malloc(size ? size : 1);
+}
 
-LPVOID CoTaskMemRealloc(LPVOID block, SIZE_T size)
-{
+LPVOID CoTaskMemRealloc(LPVOID block, SIZE_T size) {
     if (size == 0) {
         std::free(block);
         return nullptr;
@@ -13,4 +14,6 @@ LPVOID CoTaskMemRealloc(LPVOID block, SIZE_T size)
     return std::realloc(block, size);
 }
 
-void CoTaskMemFree(LPVOID block) { std::free(block); }
+void CoTaskMemFree(LPVOID block) {
+    std::free(block);
+}

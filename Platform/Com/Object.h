@@ -23,10 +23,16 @@
 // locks): hidden, so every shared library and program has its own.
 namespace lk::com {
 namespace __attribute__((visibility("hidden"))) module_local {
-inline std::atomic<LONG> lockCount{0};
-inline LONG Lock() { return ++lockCount; }
-inline LONG Unlock() { return --lockCount; }
-inline LONG LockCount() { return lockCount.load(); }
+    inline std::atomic<LONG> lockCount{0};
+    inline LONG Lock() {
+        return ++lockCount;
+    }
+    inline LONG Unlock() {
+        return --lockCount;
+    }
+    inline LONG LockCount() {
+        return lockCount.load();
+    }
 }  // namespace module_local
 }  // namespace lk::com
 
@@ -35,12 +41,13 @@ namespace lk::com {
 namespace detail {
 
 template <typename I>
-concept NamesBase = requires { typename I::Base; };
+concept NamesBase = requires {
+    typename I::Base;
+};
 
 // Finds riid among I and its bases; gives the pointer cast to that interface.
 template <typename I>
-void* MatchInterface(I* p, REFIID riid)
-{
+void* MatchInterface(I* p, REFIID riid) {
     if (riid == uuidof<I>())
         return p;
     if constexpr (NamesBase<I>)
@@ -58,9 +65,8 @@ class ComObject : public Interfaces... {
     static_assert(sizeof...(Interfaces) > 0, "a COM object implements at least one interface");
     using First = std::tuple_element_t<0, std::tuple<Interfaces...>>;
 
-public:
-    HRESULT QueryInterface(REFIID riid, void** object) override
-    {
+  public:
+    HRESULT QueryInterface(REFIID riid, void** object) override {
         return outer_ ? outer_->QueryInterface(riid, object) : InnerQueryInterface(riid, object);
     }
     ULONG AddRef() override { return outer_ ? outer_->AddRef() : InnerAddRef(); }
@@ -69,14 +75,12 @@ public:
     // The object's own IUnknown, whatever outer object it lives in.
     IUnknown* InnerUnknown() { return outer_ ? static_cast<IUnknown*>(&inner_) : Identity(); }
 
-protected:
-    ComObject()
-    {
+  protected:
+    ComObject() {
         if (LocksModule())
             module_local::Lock();
     }
-    virtual ~ComObject()
-    {
+    virtual ~ComObject() {
         if (LocksModule())
             module_local::Unlock();
     }
@@ -86,14 +90,13 @@ protected:
     // The outer object's IUnknown while aggregated, else null.
     IUnknown* OuterUnknown() const { return outer_; }
 
-private:
+  private:
     template <typename T, typename... Args>
     friend T* MakeObject(Args&&... args);
     template <typename T>
     friend HRESULT CreateObject(IUnknown* outer, REFIID riid, void** object);
 
-    static constexpr bool LocksModule()
-    {
+    static constexpr bool LocksModule() {
         if constexpr (requires { Derived::locksModule; })
             return Derived::locksModule;
         else
@@ -102,8 +105,7 @@ private:
 
     IUnknown* Identity() { return static_cast<First*>(static_cast<Derived*>(this)); }
 
-    HRESULT InnerQueryInterface(REFIID riid, void** object)
-    {
+    HRESULT InnerQueryInterface(REFIID riid, void** object) {
         if (!object)
             return E_POINTER;
         *object = nullptr;
@@ -112,7 +114,8 @@ private:
         } else {
             Derived* self = static_cast<Derived*>(this);
             // The first interface that matches, in the order the class lists them.
-            (void)((*object = detail::MatchInterface<Interfaces>(static_cast<Interfaces*>(self), riid)) || ...);
+            (void)((*object = detail::MatchInterface<Interfaces>(static_cast<Interfaces*>(self), riid)) ||
+                   ...);
         }
         if (!*object)
             return E_NOINTERFACE;
@@ -120,8 +123,7 @@ private:
         return S_OK;
     }
     ULONG InnerAddRef() { return static_cast<ULONG>(++count_); }
-    ULONG InnerRelease()
-    {
+    ULONG InnerRelease() {
         LONG left = --count_;
         if (left == 0)
             delete static_cast<Derived*>(this);
@@ -132,7 +134,9 @@ private:
     struct Inner final : IUnknown {
         explicit Inner(ComObject* owner) : self(owner) {}
         ComObject* self;
-        HRESULT QueryInterface(REFIID riid, void** object) override { return self->InnerQueryInterface(riid, object); }
+        HRESULT QueryInterface(REFIID riid, void** object) override {
+            return self->InnerQueryInterface(riid, object);
+        }
         ULONG AddRef() override { return self->InnerAddRef(); }
         ULONG Release() override { return self->InnerRelease(); }
     };
@@ -144,8 +148,7 @@ private:
 
 // A new object with a reference count of 1, or null when out of memory.
 template <typename T, typename... Args>
-T* MakeObject(Args&&... args)
-{
+T* MakeObject(Args&&... args) {
     T* object = new (std::nothrow) T(std::forward<Args>(args)...);
     if (object)
         object->InnerAddRef();
@@ -155,8 +158,7 @@ T* MakeObject(Args&&... args)
 // The class-factory form: a new object asked for riid, inside outer when the class is
 // aggregatable (then riid must be IID_IUnknown and the inner IUnknown is handed out).
 template <typename T>
-HRESULT CreateObject(IUnknown* outer, REFIID riid, void** object)
-{
+HRESULT CreateObject(IUnknown* outer, REFIID riid, void** object) {
     if (!object)
         return E_POINTER;
     *object = nullptr;

@@ -39,8 +39,8 @@ struct IPicture : IUnknown {
     virtual HRESULT get_Type(SHORT* type) = 0;
     virtual HRESULT get_Width(OLE_XSIZE_HIMETRIC* width) = 0;
     virtual HRESULT get_Height(OLE_YSIZE_HIMETRIC* height) = 0;
-    virtual HRESULT Render(void* dc, LONG x, LONG y, LONG cx, LONG cy, LONG xSrc, LONG ySrc, LONG cxSrc, LONG cySrc,
-                           const void* bounds) = 0;
+    virtual HRESULT Render(void* dc, LONG x, LONG y, LONG cx, LONG cy, LONG xSrc, LONG ySrc, LONG cxSrc,
+                           LONG cySrc, const void* bounds) = 0;
     virtual HRESULT set_hPal(OLE_HANDLE palette) = 0;
     virtual HRESULT get_CurDC(void** dc) = 0;
     virtual HRESULT SelectPicture(void* dcIn, void** dcOut, OLE_HANDLE* bitmapOut) = 0;

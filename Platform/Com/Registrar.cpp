@@ -45,15 +45,18 @@ struct Root {
     std::vector<Key> keys;
 };
 
-bool IsDelimiter(char16_t c) { return c == u'{' || c == u'}' || c == u'=' || c == u'\'' || c <= u' '; }
+bool IsDelimiter(char16_t c) {
+    return c == u'=' || c == u'\'' || c <= u' ';
+}
 
-std::string Quote(WStringView text) { return "'" + WideToUtf8(text) + "'"; }
+std::string Quote(WStringView text) {
+    return "'" + WideToUtf8(text) + "'";
+}
 
 class Reader {
-public:
+  public:
     template <typename Map>
-    Reader(WStringView script, const Map& replacements) : text_(script)
-    {
+    Reader(WStringView script, const Map& replacements) : text_(script) {
         replace_ = [&replacements](WStringView name) -> std::optional<WString> {
             auto it = replacements.find(WString(name));
             if (it == replacements.end())
@@ -62,8 +65,7 @@ public:
         };
     }
 
-    std::vector<Root> Script()
-    {
+    std::vector<Root> Script() {
         std::vector<Root> roots;
         Advance();
         while (token_.kind != Token::End)
@@ -71,11 +73,10 @@ public:
         return roots;
     }
 
-private:
+  private:
     [[noreturn]] void Fail(const std::string& message) const { throw ScriptError{token_.line, message}; }
 
-    void Advance()
-    {
+    void Advance() {
         while (pos_ < text_.size() && text_[pos_] <= u' ') {
             if (text_[pos_] == u'\n')
                 ++line_;
@@ -85,7 +86,10 @@ private:
         if (pos_ == text_.size())
             return;
         char16_t c = text_[pos_];
-        if (c == u'{' || c == u'}' || c == u'=') {
+        // A brace that stands alone opens or closes a block; one that starts a word ({GUID}) is
+        // part of the name.
+        const bool alone = pos_ + 1 == text_.size() || text_[pos_ + 1] <= u' ' || text_[pos_ + 1] == u'}';
+        if (((c == u'{' || c == u'}') && alone) || c == u'=') {
             token_.kind = c == u'{' ? Token::Open : c == u'}' ? Token::Close : Token::Equals;
             ++pos_;
             return;
@@ -117,8 +121,7 @@ private:
         token_.text = Substitute(raw);
     }
 
-    WString Substitute(const WString& raw) const
-    {
+    WString Substitute(const WString& raw) const {
         WString out;
         for (size_t k = 0; k < raw.size(); ++k) {
             if (raw[k] != u'%') {
@@ -141,17 +144,17 @@ private:
         return out;
     }
 
-    bool IsWord(std::string_view word) const { return token_.kind == Token::Word && EqualsNoCase(token_.text, Utf8ToWide(word)); }
+    bool IsWord(std::string_view word) const {
+        return token_.kind == Token::Word && EqualsNoCase(token_.text, Utf8ToWide(word));
+    }
 
-    void Expect(Token::Kind kind, const char* what)
-    {
+    void Expect(Token::Kind kind, const char* what) {
         if (token_.kind != kind)
             Fail(std::string(what) + " expected");
         Advance();
     }
 
-    Root ReadRoot()
-    {
+    Root ReadRoot() {
         static const struct {
             const char16_t* name;
             HKEY key;
@@ -173,8 +176,7 @@ private:
     }
 
     // '{' key* '}' (with "val" entries inside a key).
-    std::vector<Key> ReadBlock(bool allowValues, std::vector<Value>* values = nullptr)
-    {
+    std::vector<Key> ReadBlock(bool allowValues, std::vector<Value>* values = nullptr) {
         Expect(Token::Open, "'{'");
         std::vector<Key> keys;
         while (token_.kind != Token::Close) {
@@ -193,8 +195,7 @@ private:
         return keys;
     }
 
-    WString ReadName()
-    {
+    WString ReadName() {
         if (token_.kind != Token::Word && token_.kind != Token::Quoted)
             Fail("a name expected");
         WString name = token_.text;
@@ -204,8 +205,7 @@ private:
         return name;
     }
 
-    Key ReadKey()
-    {
+    Key ReadKey() {
         Key key;
         if (IsWord("NoRemove"))
             key.flag = Key::NoRemove;
@@ -225,8 +225,7 @@ private:
         return key;
     }
 
-    Value ReadValue(WString name)
-    {
+    Value ReadValue(WString name) {
         Value value{std::move(name), REG_NONE, {}};
         char16_t kind = token_.kind == Token::Word && token_.text.size() == 1 ? token_.text[0] | 0x20 : 0;
         if (kind != u's' && kind != u'd' && kind != u'b')
@@ -252,8 +251,7 @@ private:
         return value;
     }
 
-    DWORD ParseNumber(const std::string& text) const
-    {
+    DWORD ParseNumber(const std::string& text) const {
         bool hex = text.size() > 2 && text[0] == '0' && (text[1] | 0x20) == 'x';
         bool negative = !hex && !text.empty() && text[0] == '-';
         const char* first = text.data() + (hex ? 2 : negative ? 1 : 0);
@@ -265,8 +263,7 @@ private:
         return static_cast<DWORD>(negative ? 0 - n : n);
     }
 
-    std::vector<BYTE> ParseBytes(const std::string& text) const
-    {
+    std::vector<BYTE> ParseBytes(const std::string& text) const {
         std::vector<BYTE> bytes;
         if (text.size() % 2)
             Fail("binary data needs two hex digits per byte");
@@ -294,17 +291,15 @@ struct Failure {
     std::string message;
 };
 
-void Check(LONG error, const std::string& what)
-{
+void Check(LONG error, const std::string& what) {
     if (error != ERROR_SUCCESS)
         throw Failure{error, what + " (error " + std::to_string(error) + ")"};
 }
 
 class KeyHandle {
-public:
+  public:
     KeyHandle() = default;
-    ~KeyHandle()
-    {
+    ~KeyHandle() {
         if (key_)
             RegCloseKey(key_);
     }
@@ -313,12 +308,11 @@ public:
     HKEY* Out() { return &key_; }
     HKEY Get() const { return key_; }
 
-private:
+  private:
     HKEY key_ = nullptr;
 };
 
-LONG DeleteTreeIfThere(HKEY parent, const WString& name)
-{
+LONG DeleteTreeIfThere(HKEY parent, const WString& name) {
     LONG error = RegDeleteTreeW(parent, name.c_str());
     if (error == ERROR_FILE_NOT_FOUND)
         return ERROR_SUCCESS;
@@ -327,26 +321,25 @@ LONG DeleteTreeIfThere(HKEY parent, const WString& name)
     return error == ERROR_FILE_NOT_FOUND ? ERROR_SUCCESS : error;
 }
 
-void RegisterKey(HKEY parent, const Key& key)
-{
+void RegisterKey(HKEY parent, const Key& key) {
     if (key.flag == Key::Delete || key.flag == Key::ForceRemove) {
         Check(DeleteTreeIfThere(parent, key.name), "cannot delete " + Quote(key.name));
         if (key.flag == Key::Delete)
             return;
     }
     KeyHandle handle;
-    Check(RegCreateKeyExW(parent, key.name.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr,
-                          handle.Out(), nullptr),
+    Check(RegCreateKeyExW(parent, key.name.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
+                          nullptr, handle.Out(), nullptr),
           "cannot create " + Quote(key.name));
     for (const Value& v : key.values)
-        Check(RegSetValueExW(handle.Get(), v.name.c_str(), 0, v.type, v.data.data(), static_cast<DWORD>(v.data.size())),
+        Check(RegSetValueExW(handle.Get(), v.name.c_str(), 0, v.type, v.data.data(),
+                             static_cast<DWORD>(v.data.size())),
               "cannot set " + Quote(v.name) + " in " + Quote(key.name));
     for (const Key& sub : key.subkeys)
         RegisterKey(handle.Get(), sub);
 }
 
-void UnregisterKey(HKEY parent, const Key& key)
-{
+void UnregisterKey(HKEY parent, const Key& key) {
     if (key.flag == Key::Delete)
         return;
     if (key.flag == Key::ForceRemove) {
@@ -355,8 +348,9 @@ void UnregisterKey(HKEY parent, const Key& key)
     }
     KeyHandle handle;
     LONG error = RegOpenKeyExW(parent, key.name.c_str(), 0, KEY_ALL_ACCESS, handle.Out());
-    if (error == ERROR_FILE_NOT_FOUND)
-        return;  // nothing of it left to remove
+    // Nothing of it left to remove (a name the registry cannot hold was never written).
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_INVALID_PARAMETER)
+        return;
     Check(error, "cannot open " + Quote(key.name));
     for (const Key& sub : key.subkeys)
         UnregisterKey(handle.Get(), sub);
@@ -368,8 +362,8 @@ void UnregisterKey(HKEY parent, const Key& key)
     if (key.flag == Key::NoRemove)
         return;
     DWORD subkeys = 0;
-    Check(RegQueryInfoKeyW(handle.Get(), nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, nullptr, nullptr,
-                           nullptr, nullptr, nullptr),
+    Check(RegQueryInfoKeyW(handle.Get(), nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, nullptr,
+                           nullptr, nullptr, nullptr, nullptr),
           "cannot read " + Quote(key.name));
     if (subkeys == 0)
         Check(RegDeleteKeyW(parent, key.name.c_str()), "cannot delete " + Quote(key.name));
@@ -380,20 +374,17 @@ HKEY currentClassesOverride = nullptr;
 
 }  // namespace
 
-HRESULT Registrar::AddReplacement(WStringView name, WStringView value)
-{
+HRESULT Registrar::AddReplacement(WStringView name, WStringView value) {
     replacements_[WString(name)] = WString(value);
     return S_OK;
 }
 
-HRESULT Registrar::ClearReplacements()
-{
+HRESULT Registrar::ClearReplacements() {
     replacements_.clear();
     return S_OK;
 }
 
-HRESULT Registrar::Run(WStringView script, bool registering)
-{
+HRESULT Registrar::Run(WStringView script, bool registering) {
     errorText_.clear();
     HRESULT hr = S_OK;
     try {
@@ -414,8 +405,7 @@ HRESULT Registrar::Run(WStringView script, bool registering)
     return hr;
 }
 
-HRESULT Registrar::RunResource(HMODULE module, DWORD id, bool registering)
-{
+HRESULT Registrar::RunResource(HMODULE module, DWORD id, bool registering) {
     const RegistryScript* script = FindResource<RegistryScript>(module, id);
     if (!script) {
         errorText_ = "the module has no registration script " + std::to_string(id);
@@ -425,8 +415,7 @@ HRESULT Registrar::RunResource(HMODULE module, DWORD id, bool registering)
     return Run(script->text, registering);
 }
 
-PerUserClassesScope::PerUserClassesScope(bool on)
-{
+PerUserClassesScope::PerUserClassesScope(bool on) {
     if (!on)
         return;
     status_ = RegCreateKeyExW(HKEY_CURRENT_USER, u"Software\\Classes", 0, nullptr, REG_OPTION_NON_VOLATILE,
@@ -442,8 +431,7 @@ PerUserClassesScope::PerUserClassesScope(bool on)
     previous_ = std::exchange(currentClassesOverride, classes_);
 }
 
-PerUserClassesScope::~PerUserClassesScope()
-{
+PerUserClassesScope::~PerUserClassesScope() {
     if (!classes_)
         return;
     RegOverridePredefKey(HKEY_CLASSES_ROOT, previous_);
@@ -451,6 +439,8 @@ PerUserClassesScope::~PerUserClassesScope()
     RegCloseKey(classes_);
 }
 
-std::string LastRegistrarError() { return lastError; }
+std::string LastRegistrarError() {
+    return lastError;
+}
 
 }  // namespace lk::com

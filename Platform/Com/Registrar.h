@@ -35,7 +35,7 @@ struct RegistryScript {
 };
 
 class Registrar {
-public:
+  public:
     // Names compare without regard to case; a second value for a name replaces the first.
     HRESULT AddReplacement(WStringView name, WStringView value);
     HRESULT ClearReplacements();
@@ -54,7 +54,7 @@ public:
     // What went wrong in the last failed run, empty after a success.
     const std::string& ErrorText() const { return errorText_; }
 
-private:
+  private:
     HRESULT Run(WStringView script, bool registering);
     HRESULT RunResource(HMODULE module, DWORD id, bool registering);
 
@@ -69,7 +69,7 @@ private:
 // Sends writes through HKEY_CLASSES_ROOT to HKCU\Software\Classes while it lives (when on),
 // and puts the classes root back afterwards.
 class PerUserClassesScope {
-public:
+  public:
     explicit PerUserClassesScope(bool on);
     ~PerUserClassesScope();
     PerUserClassesScope(const PerUserClassesScope&) = delete;
@@ -77,7 +77,7 @@ public:
     // ERROR_SUCCESS, or why HKCU\Software\Classes could not be opened.
     LONG Status() const { return status_; }
 
-private:
+  private:
     HKEY classes_ = nullptr;
     HKEY previous_ = nullptr;
     LONG status_ = ERROR_SUCCESS;

@@ -15,10 +15,11 @@
 namespace lk::com {
 namespace {
 
-BSTR Bstr(WStringView text) { return SysAllocStringLen(text.data(), static_cast<UINT>(text.size())); }
+BSTR Bstr(WStringView text) {
+    return SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+}
 
-void SetOut(BSTR* out, WStringView text)
-{
+void SetOut(BSTR* out, WStringView text) {
     if (out)
         *out = Bstr(text);
 }
@@ -35,8 +36,7 @@ struct VarBlock {
     VARIANT value;
 };
 
-TYPEDESC TypeOf(VARTYPE vt, USHORT flags, TYPEDESC* pointee)
-{
+TYPEDESC TypeOf(VARTYPE vt, USHORT flags, TYPEDESC* pointee) {
     TYPEDESC t{};
     t.vt = vt;
     if (flags & PARAMFLAG_FOUT) {
@@ -50,7 +50,7 @@ TYPEDESC TypeOf(VARTYPE vt, USHORT flags, TYPEDESC* pointee)
 class TypeLib;
 
 class TypeInfo : public ComObject<TypeInfo, ITypeInfo> {
-public:
+  public:
     TypeInfo(TypeLib* lib, UINT index, const TypeDesc& desc);
     ~TypeInfo();
 
@@ -74,16 +74,14 @@ public:
     HRESULT GetContainingTypeLib(ITypeLib** lib, UINT* index) override;
     void ReleaseTypeAttr(TYPEATTR* attr) override { delete attr; }
     void ReleaseFuncDesc(FUNCDESC* desc) override { delete reinterpret_cast<FuncBlock*>(desc); }
-    void ReleaseVarDesc(VARDESC* desc) override
-    {
+    void ReleaseVarDesc(VARDESC* desc) override {
         auto* block = reinterpret_cast<VarBlock*>(desc);
         VariantClear(&block->value);
         delete block;
     }
 
-private:
-    const MethodDesc* FindMethod(MEMBERID member) const
-    {
+  private:
+    const MethodDesc* FindMethod(MEMBERID member) const {
         for (const MethodDesc& m : desc_.methods)
             if (m.dispid == member)
                 return &m;
@@ -96,12 +94,11 @@ private:
 };
 
 class TypeLib : public ComObject<TypeLib, ITypeLib> {
-public:
+  public:
     TypeLib(const TypeLibDesc& desc, LibraryPin pin) : desc_(desc), pin_(std::move(pin)) {}
 
     UINT GetTypeInfoCount() override { return static_cast<UINT>(desc_.types.size()); }
-    HRESULT GetTypeInfo(UINT index, ITypeInfo** info) override
-    {
+    HRESULT GetTypeInfo(UINT index, ITypeInfo** info) override {
         if (!info)
             return E_INVALIDARG;
         *info = nullptr;
@@ -110,8 +107,7 @@ public:
         *info = MakeObject<TypeInfo>(this, index, desc_.types[index]);
         return *info ? S_OK : E_OUTOFMEMORY;
     }
-    HRESULT GetTypeInfoType(UINT index, TYPEKIND* kind) override
-    {
+    HRESULT GetTypeInfoType(UINT index, TYPEKIND* kind) override {
         if (!kind)
             return E_INVALIDARG;
         if (index >= desc_.types.size())
@@ -119,8 +115,7 @@ public:
         *kind = desc_.types[index].kind;
         return S_OK;
     }
-    HRESULT GetTypeInfoOfGuid(REFGUID guid, ITypeInfo** info) override
-    {
+    HRESULT GetTypeInfoOfGuid(REFGUID guid, ITypeInfo** info) override {
         if (!info)
             return E_INVALIDARG;
         *info = nullptr;
@@ -129,17 +124,16 @@ public:
                 return GetTypeInfo(k, info);
         return TYPE_E_ELEMENTNOTFOUND;
     }
-    HRESULT GetLibAttr(TLIBATTR** attr) override
-    {
+    HRESULT GetLibAttr(TLIBATTR** attr) override {
         if (!attr)
             return E_INVALIDARG;
-        *attr = new TLIBATTR{desc_.libid, desc_.lcid, sizeof(void*) == 8 ? SYS_WIN64 : SYS_WIN32, desc_.major,
-                             desc_.minor, 0};
+        *attr = new TLIBATTR{desc_.libid, desc_.lcid,  sizeof(void*) == 8 ? SYS_WIN64 : SYS_WIN32,
+                             desc_.major, desc_.minor, 0};
         return S_OK;
     }
     HRESULT GetTypeComp(ITypeComp**) override { return E_NOTIMPL; }
-    HRESULT GetDocumentation(INT index, BSTR* name, BSTR* docString, DWORD* helpContext, BSTR* helpFile) override
-    {
+    HRESULT GetDocumentation(INT index, BSTR* name, BSTR* docString, DWORD* helpContext,
+                             BSTR* helpFile) override {
         if (index >= static_cast<INT>(desc_.types.size()) || index < -1)
             return TYPE_E_ELEMENTNOTFOUND;
         const bool self = index == -1;
@@ -151,8 +145,7 @@ public:
             *helpFile = nullptr;
         return S_OK;
     }
-    HRESULT IsName(LPOLESTR name, ULONG, BOOL* found) override
-    {
+    HRESULT IsName(LPOLESTR name, ULONG, BOOL* found) override {
         if (!name || !found)
             return E_INVALIDARG;
         *found = FALSE;
@@ -168,20 +161,20 @@ public:
 
     const TypeLibDesc& Desc() const { return desc_; }
 
-private:
+  private:
     const TypeLibDesc& desc_;
     LibraryPin pin_;  // keeps the code of the description's invokers loaded
 };
 
-TypeInfo::TypeInfo(TypeLib* lib, UINT index, const TypeDesc& desc) : lib_(lib), index_(index), desc_(desc)
-{
+TypeInfo::TypeInfo(TypeLib* lib, UINT index, const TypeDesc& desc) : lib_(lib), index_(index), desc_(desc) {
     lib_->AddRef();
 }
 
-TypeInfo::~TypeInfo() { lib_->Release(); }
+TypeInfo::~TypeInfo() {
+    lib_->Release();
+}
 
-HRESULT TypeInfo::GetTypeAttr(TYPEATTR** attr)
-{
+HRESULT TypeInfo::GetTypeAttr(TYPEATTR** attr) {
     if (!attr)
         return E_INVALIDARG;
     auto* a = new TYPEATTR{};
@@ -193,8 +186,10 @@ HRESULT TypeInfo::GetTypeAttr(TYPEATTR** attr)
     a->cVars = static_cast<WORD>(desc_.kind == TKIND_ENUM ? desc_.constants.size() : desc_.fields.size());
     a->cImplTypes = desc_.kind == TKIND_INTERFACE || desc_.kind == TKIND_COCLASS ? 1 : 0;
     WORD baseSlots = desc_.base == IID_IDispatch ? 7 : 3;
-    a->cbSizeVft = static_cast<WORD>(desc_.kind == TKIND_INTERFACE ? (baseSlots + desc_.methods.size()) * sizeof(void*) : 0);
-    a->cbSizeInstance = desc_.kind == TKIND_RECORD ? static_cast<ULONG>(desc_.fields.size() * 4) : sizeof(void*);
+    a->cbSizeVft = static_cast<WORD>(
+        desc_.kind == TKIND_INTERFACE ? (baseSlots + desc_.methods.size()) * sizeof(void*) : 0);
+    a->cbSizeInstance =
+        desc_.kind == TKIND_RECORD ? static_cast<ULONG>(desc_.fields.size() * 4) : sizeof(void*);
     a->cbAlignment = 4;
     a->wTypeFlags = desc_.flags;
     a->wMajorVerNum = lib_->Desc().major;
@@ -203,8 +198,7 @@ HRESULT TypeInfo::GetTypeAttr(TYPEATTR** attr)
     return S_OK;
 }
 
-HRESULT TypeInfo::GetFuncDesc(UINT index, FUNCDESC** out)
-{
+HRESULT TypeInfo::GetFuncDesc(UINT index, FUNCDESC** out) {
     if (!out)
         return E_INVALIDARG;
     if (index >= desc_.methods.size())
@@ -232,8 +226,7 @@ HRESULT TypeInfo::GetFuncDesc(UINT index, FUNCDESC** out)
     return S_OK;
 }
 
-HRESULT TypeInfo::GetVarDesc(UINT index, VARDESC** out)
-{
+HRESULT TypeInfo::GetVarDesc(UINT index, VARDESC** out) {
     if (!out)
         return E_INVALIDARG;
     const bool isEnum = desc_.kind == TKIND_ENUM;
@@ -257,8 +250,7 @@ HRESULT TypeInfo::GetVarDesc(UINT index, VARDESC** out)
     return S_OK;
 }
 
-HRESULT TypeInfo::GetNames(MEMBERID member, BSTR* names, UINT maxNames, UINT* count)
-{
+HRESULT TypeInfo::GetNames(MEMBERID member, BSTR* names, UINT maxNames, UINT* count) {
     if (!names || !count)
         return E_INVALIDARG;
     *count = 0;
@@ -273,8 +265,7 @@ HRESULT TypeInfo::GetNames(MEMBERID member, BSTR* names, UINT maxNames, UINT* co
     return S_OK;
 }
 
-HRESULT TypeInfo::GetIDsOfNames(LPOLESTR* names, UINT count, MEMBERID* members)
-{
+HRESULT TypeInfo::GetIDsOfNames(LPOLESTR* names, UINT count, MEMBERID* members) {
     if (!names || !members || count == 0)
         return E_INVALIDARG;
     std::fill(members, members + count, DISPID_UNKNOWN);
@@ -298,8 +289,7 @@ HRESULT TypeInfo::GetIDsOfNames(LPOLESTR* names, UINT count, MEMBERID* members)
 }
 
 HRESULT TypeInfo::Invoke(void* instance, MEMBERID member, WORD flags, DISPPARAMS* params, VARIANT* result,
-                         EXCEPINFO* excepInfo, UINT* argError)
-{
+                         EXCEPINFO* excepInfo, UINT* argError) {
     if (!instance || !params)
         return E_INVALIDARG;
     const MethodDesc* method = nullptr;
@@ -310,12 +300,14 @@ HRESULT TypeInfo::Invoke(void* instance, MEMBERID member, WORD flags, DISPPARAMS
         return DISP_E_MEMBERNOTFOUND;
     // A property put names its value DISPID_PROPERTYPUT; no other named arguments are known.
     if (params->cNamedArgs > 1 ||
-        (params->cNamedArgs == 1 && (method->kind != INVOKE_PROPERTYPUT || params->rgdispidNamedArgs[0] != DISPID_PROPERTYPUT)))
+        (params->cNamedArgs == 1 &&
+         (method->kind != INVOKE_PROPERTYPUT || params->rgdispidNamedArgs[0] != DISPID_PROPERTYPUT)))
         return DISP_E_PARAMNOTFOUND;
     if (result)
         VariantInit(result);
     HRESULT hr = method->invoke(instance, *method, params, result, argError);
-    if (hr == DISP_E_BADPARAMCOUNT || hr == DISP_E_TYPEMISMATCH || hr == DISP_E_BADVARTYPE || hr == DISP_E_OVERFLOW)
+    if (hr == DISP_E_BADPARAMCOUNT || hr == DISP_E_TYPEMISMATCH || hr == DISP_E_BADVARTYPE ||
+        hr == DISP_E_OVERFLOW)
         return hr;
     if (FAILED(hr)) {
         // The method's own failure travels as an exception, as Automation reports it.
@@ -328,8 +320,8 @@ HRESULT TypeInfo::Invoke(void* instance, MEMBERID member, WORD flags, DISPPARAMS
     return S_OK;
 }
 
-HRESULT TypeInfo::GetDocumentation(MEMBERID member, BSTR* name, BSTR* docString, DWORD* helpContext, BSTR* helpFile)
-{
+HRESULT TypeInfo::GetDocumentation(MEMBERID member, BSTR* name, BSTR* docString, DWORD* helpContext,
+                                   BSTR* helpFile) {
     if (member == DISPID_UNKNOWN)
         return lib_->GetDocumentation(static_cast<INT>(index_), name, docString, helpContext, helpFile);
     const MethodDesc* m = FindMethod(member);
@@ -344,8 +336,7 @@ HRESULT TypeInfo::GetDocumentation(MEMBERID member, BSTR* name, BSTR* docString,
     return S_OK;
 }
 
-HRESULT TypeInfo::GetContainingTypeLib(ITypeLib** lib, UINT* index)
-{
+HRESULT TypeInfo::GetContainingTypeLib(ITypeLib** lib, UINT* index) {
     if (!lib)
         return E_INVALIDARG;
     lib_->AddRef();
@@ -359,12 +350,13 @@ HRESULT TypeInfo::GetContainingTypeLib(ITypeLib** lib, UINT* index)
 
 const WCHAR kAutomationProxy[] = u"{00020424-0000-0000-C000-000000000046}";
 
-WString VersionText(WORD major, WORD minor)
-{
+WString VersionText(WORD major, WORD minor) {
     return Utf8ToWide(std::to_string(major) + "." + std::to_string(minor));
 }
 
-const WCHAR* PlatformKey() { return sizeof(void*) == 8 ? u"win64" : u"win32"; }
+const WCHAR* PlatformKey() {
+    return sizeof(void*) == 8 ? u"win64" : u"win32";
+}
 
 struct LibraryFacts {
     TLIBATTR attr;
@@ -372,8 +364,7 @@ struct LibraryFacts {
     std::vector<std::pair<GUID, WString>> interfaces;  // the dual and automation ones
 };
 
-HRESULT ReadFacts(ITypeLib* lib, LibraryFacts* facts)
-{
+HRESULT ReadFacts(ITypeLib* lib, LibraryFacts* facts) {
     TLIBATTR* attr = nullptr;
     if (HRESULT hr = lib->GetLibAttr(&attr); FAILED(hr))
         return hr;
@@ -402,20 +393,23 @@ HRESULT ReadFacts(ITypeLib* lib, LibraryFacts* facts)
     return S_OK;
 }
 
-HRESULT Register(ITypeLib* lib, LPCOLESTR fullPath, LPCOLESTR helpDir)
-{
+HRESULT Register(ITypeLib* lib, LPCOLESTR fullPath, LPCOLESTR helpDir) {
     if (!lib || !fullPath)
         return E_INVALIDARG;
     LibraryFacts facts;
     if (HRESULT hr = ReadFacts(lib, &facts); FAILED(hr))
         return hr;
     WString libid = GuidToWString(facts.attr.guid);
-    WString version = u"TypeLib\\" + libid + u"\\" + VersionText(facts.attr.wMajorVerNum, facts.attr.wMinorVerNum);
+    WString version =
+        u"TypeLib\\" + libid + u"\\" + VersionText(facts.attr.wMajorVerNum, facts.attr.wMinorVerNum);
     WString folder(fullPath);
-    folder = helpDir ? WString(helpDir) : folder.substr(0, folder.find_last_of(u"\\/") == WString::npos ? 0 : folder.find_last_of(u"\\/"));
+    folder = helpDir ? WString(helpDir)
+                     : folder.substr(
+                           0, folder.find_last_of(u"\\/") == WString::npos ? 0 : folder.find_last_of(u"\\/"));
     LONG error = WriteClassesText(version, nullptr, facts.help.empty() ? facts.name : facts.help);
     if (!error)
-        error = WriteClassesText(version + u"\\" + LcidText(facts.attr.lcid) + u"\\" + PlatformKey(), nullptr, fullPath);
+        error = WriteClassesText(version + u"\\" + LcidText(facts.attr.lcid) + u"\\" + PlatformKey(), nullptr,
+                                 fullPath);
     if (!error)
         error = WriteClassesText(version + u"\\FLAGS", nullptr, u"0");
     if (!error)
@@ -431,13 +425,13 @@ HRESULT Register(ITypeLib* lib, LPCOLESTR fullPath, LPCOLESTR helpDir)
         if (!error)
             error = WriteClassesText(key + u"\\TypeLib", nullptr, libid);
         if (!error)
-            error = WriteClassesText(key + u"\\TypeLib", u"Version", VersionText(facts.attr.wMajorVerNum, facts.attr.wMinorVerNum));
+            error = WriteClassesText(key + u"\\TypeLib", u"Version",
+                                     VersionText(facts.attr.wMajorVerNum, facts.attr.wMinorVerNum));
     }
     return error ? HRESULT_FROM_WIN32(static_cast<DWORD>(error)) : S_OK;
 }
 
-HRESULT Unregister(REFGUID libid, WORD major, WORD minor, LCID lcid)
-{
+HRESULT Unregister(REFGUID libid, WORD major, WORD minor, LCID lcid) {
     ComPtr<ITypeLib> lib;
     if (HRESULT hr = LoadRegTypeLib(libid, major, minor, lcid, lib.ReleaseAndGetAddressOf()); FAILED(hr))
         return hr;
@@ -456,8 +450,8 @@ HRESULT Unregister(REFGUID libid, WORD major, WORD minor, LCID lcid)
     HKEY key = nullptr;
     DWORD subkeys = 1;
     if (!error && RegOpenKeyExW(HKEY_CLASSES_ROOT, libKey.c_str(), 0, KEY_READ, &key) == ERROR_SUCCESS) {
-        RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, nullptr, nullptr, nullptr,
-                         nullptr, nullptr);
+        RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, nullptr, nullptr,
+                         nullptr, nullptr, nullptr);
         RegCloseKey(key);
         if (subkeys == 0)
             error = RegDeleteKeyW(HKEY_CLASSES_ROOT, libKey.c_str());
@@ -467,8 +461,7 @@ HRESULT Unregister(REFGUID libid, WORD major, WORD minor, LCID lcid)
 
 }  // namespace
 
-HRESULT CreateTypeLib(const TypeLibDesc& desc, ITypeLib** lib)
-{
+HRESULT CreateTypeLib(const TypeLibDesc& desc, ITypeLib** lib) {
     if (!lib)
         return E_POINTER;
     *lib = MakeObject<TypeLib>(desc, LibraryPin{});
@@ -477,8 +470,7 @@ HRESULT CreateTypeLib(const TypeLibDesc& desc, ITypeLib** lib)
 
 }  // namespace lk::com
 
-HRESULT LoadTypeLib(LPCOLESTR file, ITypeLib** lib)
-{
+HRESULT LoadTypeLib(LPCOLESTR file, ITypeLib** lib) {
     using namespace lk::com;
     if (!file || !lib)
         return E_INVALIDARG;
@@ -493,8 +485,7 @@ HRESULT LoadTypeLib(LPCOLESTR file, ITypeLib** lib)
     return *lib ? S_OK : E_OUTOFMEMORY;
 }
 
-HRESULT LoadRegTypeLib(REFGUID libid, WORD major, WORD minor, LCID lcid, ITypeLib** lib)
-{
+HRESULT LoadRegTypeLib(REFGUID libid, WORD major, WORD minor, LCID lcid, ITypeLib** lib) {
     using namespace lk::com;
     if (!lib)
         return E_INVALIDARG;
@@ -508,26 +499,22 @@ HRESULT LoadRegTypeLib(REFGUID libid, WORD major, WORD minor, LCID lcid, ITypeLi
     return LoadTypeLib(path->c_str(), lib);
 }
 
-HRESULT RegisterTypeLib(ITypeLib* lib, LPCOLESTR fullPath, LPCOLESTR helpDir)
-{
+HRESULT RegisterTypeLib(ITypeLib* lib, LPCOLESTR fullPath, LPCOLESTR helpDir) {
     return lk::com::Register(lib, fullPath, helpDir);
 }
 
-HRESULT UnRegisterTypeLib(REFGUID libid, WORD major, WORD minor, LCID lcid, SYSKIND)
-{
+HRESULT UnRegisterTypeLib(REFGUID libid, WORD major, WORD minor, LCID lcid, SYSKIND) {
     return lk::com::Unregister(libid, major, minor, lcid);
 }
 
-HRESULT RegisterTypeLibForUser(ITypeLib* lib, LPCOLESTR fullPath, LPCOLESTR helpDir)
-{
+HRESULT RegisterTypeLibForUser(ITypeLib* lib, LPCOLESTR fullPath, LPCOLESTR helpDir) {
     lk::com::PerUserClassesScope perUser(true);
     if (perUser.Status() != ERROR_SUCCESS)
         return HRESULT_FROM_WIN32(static_cast<DWORD>(perUser.Status()));
     return lk::com::Register(lib, fullPath, helpDir);
 }
 
-HRESULT UnRegisterTypeLibForUser(REFGUID libid, WORD major, WORD minor, LCID lcid, SYSKIND)
-{
+HRESULT UnRegisterTypeLibForUser(REFGUID libid, WORD major, WORD minor, LCID lcid, SYSKIND) {
     lk::com::PerUserClassesScope perUser(true);
     if (perUser.Status() != ERROR_SUCCESS)
         return HRESULT_FROM_WIN32(static_cast<DWORD>(perUser.Status()));

@@ -33,19 +33,21 @@ namespace lk::com {
 
 struct ParamDesc {
     WStringView name;
-    VARTYPE vt;         // the type the argument is converted to (for out parameters: pointed to)
-    USHORT flags;       // PARAMFLAG_FIN, PARAMFLAG_FOUT, PARAMFLAG_FRETVAL
-    WStringView type;   // a user-defined type's name (VT_USERDEFINED: a record, an enumeration)
+    VARTYPE vt;        // the type the argument is converted to (for out parameters: pointed to)
+    USHORT flags;      // PARAMFLAG_FIN, PARAMFLAG_FOUT, PARAMFLAG_FRETVAL
+    WStringView type;  // a user-defined type's name (VT_USERDEFINED: a record, an enumeration)
 };
 
-constexpr ParamDesc In(WStringView name, VARTYPE vt, WStringView type = {}) { return {name, vt, PARAMFLAG_FIN, type}; }
-constexpr ParamDesc Out(WStringView name, VARTYPE vt, WStringView type = {}) { return {name, vt, PARAMFLAG_FOUT, type}; }
-constexpr ParamDesc InOut(WStringView name, VARTYPE vt, WStringView type = {})
-{
+constexpr ParamDesc In(WStringView name, VARTYPE vt, WStringView type = {}) {
+    return {name, vt, PARAMFLAG_FIN, type};
+}
+constexpr ParamDesc Out(WStringView name, VARTYPE vt, WStringView type = {}) {
+    return {name, vt, PARAMFLAG_FOUT, type};
+}
+constexpr ParamDesc InOut(WStringView name, VARTYPE vt, WStringView type = {}) {
     return {name, vt, PARAMFLAG_FIN | PARAMFLAG_FOUT, type};
 }
-constexpr ParamDesc RetVal(WStringView name, VARTYPE vt, WStringView type = {})
-{
+constexpr ParamDesc RetVal(WStringView name, VARTYPE vt, WStringView type = {}) {
     return {name, vt, PARAMFLAG_FOUT | PARAMFLAG_FRETVAL, type};
 }
 
@@ -81,11 +83,11 @@ struct TypeDesc {
     GUID guid = GUID_NULL;
     WStringView help = {};
     WORD flags = 0;
-    IID base = IID_IUnknown;               // TKIND_INTERFACE: IID_IUnknown or IID_IDispatch
-    std::vector<MethodDesc> methods = {};  // TKIND_INTERFACE, in slot order
-    std::vector<FieldDesc> fields = {};    // TKIND_RECORD, each field 32 bits unless its VARTYPE is wider
+    IID base = IID_IUnknown;                   // TKIND_INTERFACE: IID_IUnknown or IID_IDispatch
+    std::vector<MethodDesc> methods = {};      // TKIND_INTERFACE, in slot order
+    std::vector<FieldDesc> fields = {};        // TKIND_RECORD, each field 32 bits unless its VARTYPE is wider
     std::vector<ConstantDesc> constants = {};  // TKIND_ENUM
-    IID defaultInterface = GUID_NULL;      // TKIND_COCLASS
+    IID defaultInterface = GUID_NULL;          // TKIND_COCLASS
 };
 
 struct TypeLibDesc {
@@ -112,33 +114,36 @@ struct MemberOf<HRESULT (I::*)(A...)> {
 };
 
 template <typename T>
-constexpr bool IsInterfacePointer = std::is_pointer_v<T> && std::is_base_of_v<IUnknown, std::remove_pointer_t<T>>;
+constexpr bool IsInterfacePointer =
+    std::is_pointer_v<T>&& std::is_base_of_v<IUnknown, std::remove_pointer_t<T>>;
 template <typename T>
-constexpr bool IsValue = std::is_integral_v<T> || std::is_enum_v<T> || std::is_same_v<T, BSTR> || IsInterfacePointer<T>;
+constexpr bool IsValue =
+    std::is_integral_v<T> || std::is_enum_v<T> || std::is_same_v<T, BSTR> || IsInterfacePointer<T>;
 
 // The VARTYPE an interface pointer travels as.
 template <typename T>
-constexpr VARTYPE InterfaceType = std::is_base_of_v<IDispatch, std::remove_pointer_t<T>> ? VT_DISPATCH : VT_UNKNOWN;
+constexpr VARTYPE InterfaceType =
+    std::is_base_of_v<IDispatch, std::remove_pointer_t<T>> ? VT_DISPATCH : VT_UNKNOWN;
 
 // One argument of a call: converted in, or a slot for an out value.
 template <typename T>
 class Argument {
-public:
+  public:
     Argument() { VariantInit(&converted_); }
     ~Argument() { VariantClear(&converted_); }
     Argument(const Argument&) = delete;
     Argument& operator=(const Argument&) = delete;
 
     // source is null for the return value, which the call writes into a slot of its own.
-    HRESULT Load(const ParamDesc& desc, VARIANT* source)
-    {
+    HRESULT Load(const ParamDesc& desc, VARIANT* source) {
         if constexpr (IsValue<T>) {
             if (!source)
                 return DISP_E_BADPARAMCOUNT;
             VARTYPE vt = IsInterfacePointer<T> ? InterfaceType<T> : desc.vt;
             if (HRESULT hr = VariantChangeType(&converted_, source, 0, vt); FAILED(hr))
                 return hr;
-            if constexpr (IsInterfacePointer<T> && !std::is_same_v<T, IUnknown*> && !std::is_same_v<T, IDispatch*>) {
+            if constexpr (IsInterfacePointer<T> && !std::is_same_v<T, IUnknown*> &&
+                          !std::is_same_v<T, IDispatch*>) {
                 // A specific interface: ask the object for it.
                 IUnknown* unknown = converted_.punkVal;
                 converted_.punkVal = nullptr;
@@ -155,7 +160,9 @@ public:
                 pointer_ = &slot_;
                 return S_OK;
             }
-            VARTYPE vt = IsInterfacePointer<std::remove_pointer_t<T>> ? InterfaceType<std::remove_pointer_t<T>> : desc.vt;
+            VARTYPE vt = IsInterfacePointer<std::remove_pointer_t<T>>
+                             ? InterfaceType<std::remove_pointer_t<T>>
+                             : desc.vt;
             if (source->vt != (VT_BYREF | vt) || !source->byref)
                 return DISP_E_TYPEMISMATCH;
             pointer_ = static_cast<T>(source->byref);
@@ -167,8 +174,7 @@ public:
         }
     }
 
-    T Get()
-    {
+    T Get() {
         if constexpr (IsValue<T>) {
             T value{};
             std::memcpy(&value, &converted_.llVal, sizeof value);
@@ -181,8 +187,7 @@ public:
     }
 
     // Hands the out value to the caller's result (which takes it over).
-    void Store(const ParamDesc& desc, VARIANT* result)
-    {
+    void Store(const ParamDesc& desc, VARIANT* result) {
         if constexpr (std::is_pointer_v<T> && IsValue<std::remove_pointer_t<T>>) {
             using V = std::remove_pointer_t<T>;
             if (!result) {
@@ -202,16 +207,17 @@ public:
         }
     }
 
-private:
+  private:
     VARIANT converted_;
     T pointer_{};
-    std::conditional_t<std::is_pointer_v<T> && IsValue<std::remove_pointer_t<T>>, std::remove_pointer_t<T>, int> slot_{};
+    std::conditional_t<std::is_pointer_v<T> && IsValue<std::remove_pointer_t<T>>, std::remove_pointer_t<T>,
+                       int>
+        slot_{};
 };
 
 template <auto M, size_t... K>
 HRESULT InvokeWith(void* self, const MethodDesc& method, DISPPARAMS* params, VARIANT* result, UINT* argError,
-                   std::index_sequence<K...>)
-{
+                   std::index_sequence<K...>) {
     using Traits = MemberOf<decltype(M)>;
     constexpr size_t count = sizeof...(K);
     if (method.params.size() != count)
@@ -223,7 +229,8 @@ HRESULT InvokeWith(void* self, const MethodDesc& method, DISPPARAMS* params, VAR
     std::tuple<Argument<std::tuple_element_t<K, typename Traits::Args>>...> args;
     // Arguments arrive last first: parameter k is rgvarg[cArgs - 1 - k]; the return value has none.
     auto load = [&](auto& argument, size_t k) {
-        HRESULT hr = argument.Load(method.params[k], k < supplied ? &params->rgvarg[supplied - 1 - k] : nullptr);
+        HRESULT hr =
+            argument.Load(method.params[k], k < supplied ? &params->rgvarg[supplied - 1 - k] : nullptr);
         if (FAILED(hr) && argError && k < supplied)
             *argError = static_cast<UINT>(supplied - 1 - k);
         return hr;
@@ -240,8 +247,8 @@ HRESULT InvokeWith(void* self, const MethodDesc& method, DISPPARAMS* params, VAR
 }
 
 template <auto M>
-HRESULT InvokeMember(void* self, const MethodDesc& method, DISPPARAMS* params, VARIANT* result, UINT* argError)
-{
+HRESULT InvokeMember(void* self, const MethodDesc& method, DISPPARAMS* params, VARIANT* result,
+                     UINT* argError) {
     constexpr size_t count = std::tuple_size_v<typename MemberOf<decltype(M)>::Args>;
     return InvokeWith<M>(self, method, params, result, argError, std::make_index_sequence<count>{});
 }
@@ -249,18 +256,17 @@ HRESULT InvokeMember(void* self, const MethodDesc& method, DISPPARAMS* params, V
 }  // namespace detail
 
 template <auto M>
-MethodDesc Method(WStringView name, DISPID dispid, std::vector<ParamDesc> params, WStringView help = {})
-{
+MethodDesc Method(WStringView name, DISPID dispid, std::vector<ParamDesc> params, WStringView help = {}) {
     return {name, dispid, INVOKE_FUNC, std::move(params), &detail::InvokeMember<M>, help};
 }
 template <auto M>
-MethodDesc PropertyGet(WStringView name, DISPID dispid, std::vector<ParamDesc> params, WStringView help = {})
-{
+MethodDesc PropertyGet(WStringView name, DISPID dispid, std::vector<ParamDesc> params,
+                       WStringView help = {}) {
     return {name, dispid, INVOKE_PROPERTYGET, std::move(params), &detail::InvokeMember<M>, help};
 }
 template <auto M>
-MethodDesc PropertyPut(WStringView name, DISPID dispid, std::vector<ParamDesc> params, WStringView help = {})
-{
+MethodDesc PropertyPut(WStringView name, DISPID dispid, std::vector<ParamDesc> params,
+                       WStringView help = {}) {
     return {name, dispid, INVOKE_PROPERTYPUT, std::move(params), &detail::InvokeMember<M>, help};
 }
 
@@ -287,18 +293,16 @@ namespace lk::com {
 // must describe I: class CFoo : public ComObject<CFoo, Dispatch<IFoo, LIBID_FooLib>>.
 template <typename I, const GUID& libid, WORD major = 1, WORD minor = 0>
 class Dispatch : public I {
-public:
+  public:
     using Base = I;
 
-    HRESULT GetTypeInfoCount(UINT* count) override
-    {
+    HRESULT GetTypeInfoCount(UINT* count) override {
         if (!count)
             return E_POINTER;
         *count = 1;
         return S_OK;
     }
-    HRESULT GetTypeInfo(UINT index, LCID, ITypeInfo** info) override
-    {
+    HRESULT GetTypeInfo(UINT index, LCID, ITypeInfo** info) override {
         if (!info)
             return E_POINTER;
         *info = nullptr;
@@ -308,8 +312,7 @@ public:
             return hr;
         return typeInfo_.CopyTo(info);
     }
-    HRESULT GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT count, LCID, DISPID* dispids) override
-    {
+    HRESULT GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT count, LCID, DISPID* dispids) override {
         if (riid != IID_NULL)
             return DISP_E_UNKNOWNINTERFACE;
         if (HRESULT hr = Load(); FAILED(hr))
@@ -317,8 +320,7 @@ public:
         return typeInfo_->GetIDsOfNames(names, count, dispids);
     }
     HRESULT Invoke(DISPID member, REFIID riid, LCID, WORD flags, DISPPARAMS* params, VARIANT* result,
-                   EXCEPINFO* excepInfo, UINT* argError) override
-    {
+                   EXCEPINFO* excepInfo, UINT* argError) override {
         if (riid != IID_NULL)
             return DISP_E_UNKNOWNINTERFACE;
         if (HRESULT hr = Load(); FAILED(hr))
@@ -326,9 +328,8 @@ public:
         return typeInfo_->Invoke(static_cast<I*>(this), member, flags, params, result, excepInfo, argError);
     }
 
-private:
-    HRESULT Load()
-    {
+  private:
+    HRESULT Load() {
         if (typeInfo_)
             return S_OK;
         ComPtr<ITypeLib> lib;

@@ -7,8 +7,7 @@
 #include "Platform/Base/Types.h"
 
 template <typename I>
-constexpr const IID& uuidof()
-{
+constexpr const IID& uuidof() {
     return I::iid;
 }
 
@@ -20,8 +19,7 @@ struct IUnknown {
 
     // The typed form of QueryInterface.
     template <typename I>
-    HRESULT QueryInterface(I** object)
-    {
+    HRESULT QueryInterface(I** object) {
         return QueryInterface(uuidof<I>(), reinterpret_cast<void**>(object));
     }
 };

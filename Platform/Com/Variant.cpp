@@ -9,11 +9,18 @@ namespace {
 
 using Wide = __int128;
 
-bool IsInteger(VARTYPE vt)
-{
+bool IsInteger(VARTYPE vt) {
     switch (vt) {
-        case VT_I1: case VT_UI1: case VT_I2: case VT_UI2: case VT_I4: case VT_UI4:
-        case VT_I8: case VT_UI8: case VT_INT: case VT_UINT:
+        case VT_I1:
+        case VT_UI1:
+        case VT_I2:
+        case VT_UI2:
+        case VT_I4:
+        case VT_UI4:
+        case VT_I8:
+        case VT_UI8:
+        case VT_INT:
+        case VT_UINT:
             return true;
         default:
             return false;
@@ -21,60 +28,101 @@ bool IsInteger(VARTYPE vt)
 }
 
 // The range of an integer type (VT_BOOL takes any number: zero is false, the rest true).
-std::pair<Wide, Wide> RangeOf(VARTYPE vt)
-{
+std::pair<Wide, Wide> RangeOf(VARTYPE vt) {
     switch (vt) {
-        case VT_I1: return {-128, 127};
-        case VT_UI1: return {0, 255};
-        case VT_I2: return {-32768, 32767};
-        case VT_UI2: return {0, 65535};
-        case VT_I4: case VT_INT: return {-2147483648LL, 2147483647LL};
-        case VT_UI4: case VT_UINT: return {0, 4294967295LL};
-        case VT_I8: return {INT64_MIN, INT64_MAX};
-        default: return {0, static_cast<Wide>(UINT64_MAX)};
+        case VT_I1:
+            return {-128, 127};
+        case VT_UI1:
+            return {0, 255};
+        case VT_I2:
+            return {-32768, 32767};
+        case VT_UI2:
+            return {0, 65535};
+        case VT_I4:
+        case VT_INT:
+            return {-2147483648LL, 2147483647LL};
+        case VT_UI4:
+        case VT_UINT:
+            return {0, 4294967295LL};
+        case VT_I8:
+            return {INT64_MIN, INT64_MAX};
+        default:
+            return {0, static_cast<Wide>(UINT64_MAX)};
     }
 }
 
 // The variant's value as an integer: numbers, VT_BOOL (-1 or 0) and VT_EMPTY (0).
-std::optional<Wide> IntegerOf(const VARIANT& v)
-{
+std::optional<Wide> IntegerOf(const VARIANT& v) {
     switch (v.vt) {
-        case VT_EMPTY: return 0;
-        case VT_BOOL: return v.boolVal ? -1 : 0;
-        case VT_I1: return v.cVal;
-        case VT_UI1: return v.bVal;
-        case VT_I2: return v.iVal;
-        case VT_UI2: return v.uiVal;
-        case VT_I4: return v.lVal;
-        case VT_UI4: return v.ulVal;
-        case VT_I8: return v.llVal;
-        case VT_UI8: return v.ullVal;
-        case VT_INT: return v.intVal;
-        case VT_UINT: return v.uintVal;
-        default: return std::nullopt;
+        case VT_EMPTY:
+            return 0;
+        case VT_BOOL:
+            return v.boolVal ? -1 : 0;
+        case VT_I1:
+            return v.cVal;
+        case VT_UI1:
+            return v.bVal;
+        case VT_I2:
+            return v.iVal;
+        case VT_UI2:
+            return v.uiVal;
+        case VT_I4:
+            return v.lVal;
+        case VT_UI4:
+            return v.ulVal;
+        case VT_I8:
+            return v.llVal;
+        case VT_UI8:
+            return v.ullVal;
+        case VT_INT:
+            return v.intVal;
+        case VT_UINT:
+            return v.uintVal;
+        default:
+            return std::nullopt;
     }
 }
 
-void StoreInteger(VARIANT& v, VARTYPE vt, Wide n)
-{
+void StoreInteger(VARIANT& v, VARTYPE vt, Wide n) {
     v.vt = vt;
     switch (vt) {
-        case VT_BOOL: v.boolVal = n ? VARIANT_TRUE : VARIANT_FALSE; break;
-        case VT_I1: v.cVal = static_cast<CHAR>(n); break;
-        case VT_UI1: v.bVal = static_cast<BYTE>(n); break;
-        case VT_I2: v.iVal = static_cast<SHORT>(n); break;
-        case VT_UI2: v.uiVal = static_cast<USHORT>(n); break;
-        case VT_I4: v.lVal = static_cast<LONG>(n); break;
-        case VT_UI4: v.ulVal = static_cast<ULONG>(n); break;
-        case VT_I8: v.llVal = static_cast<LONGLONG>(n); break;
-        case VT_UI8: v.ullVal = static_cast<ULONGLONG>(n); break;
-        case VT_INT: v.intVal = static_cast<INT>(n); break;
-        default: v.uintVal = static_cast<UINT>(n); break;
+        case VT_BOOL:
+            v.boolVal = n ? VARIANT_TRUE : VARIANT_FALSE;
+            break;
+        case VT_I1:
+            v.cVal = static_cast<CHAR>(n);
+            break;
+        case VT_UI1:
+            v.bVal = static_cast<BYTE>(n);
+            break;
+        case VT_I2:
+            v.iVal = static_cast<SHORT>(n);
+            break;
+        case VT_UI2:
+            v.uiVal = static_cast<USHORT>(n);
+            break;
+        case VT_I4:
+            v.lVal = static_cast<LONG>(n);
+            break;
+        case VT_UI4:
+            v.ulVal = static_cast<ULONG>(n);
+            break;
+        case VT_I8:
+            v.llVal = static_cast<LONGLONG>(n);
+            break;
+        case VT_UI8:
+            v.ullVal = static_cast<ULONGLONG>(n);
+            break;
+        case VT_INT:
+            v.intVal = static_cast<INT>(n);
+            break;
+        default:
+            v.uintVal = static_cast<UINT>(n);
+            break;
     }
 }
 
-std::string Trimmed(BSTR text)
-{
+std::string Trimmed(BSTR text) {
     std::string s = WideToUtf8(WStringView(text ? text : u"", SysStringLen(text)));
     auto first = s.find_first_not_of(" \t");
     auto last = s.find_last_not_of(" \t");
@@ -82,8 +130,7 @@ std::string Trimmed(BSTR text)
 }
 
 // Decimal text (or "True"/"False" when converting to VT_BOOL) as a number.
-HRESULT ParseInteger(BSTR text, VARTYPE target, Wide* out)
-{
+HRESULT ParseInteger(BSTR text, VARTYPE target, Wide* out) {
     std::string s = Trimmed(text);
     if (target == VT_BOOL && (EqualsNoCase(s, "True") || EqualsNoCase(s, "False"))) {
         *out = EqualsNoCase(s, "True") ? -1 : 0;
@@ -101,8 +148,7 @@ HRESULT ParseInteger(BSTR text, VARTYPE target, Wide* out)
     return S_OK;
 }
 
-std::u16string IntegerText(Wide n)
-{
+std::u16string IntegerText(Wide n) {
     bool negative = n < 0;
     unsigned __int128 m = negative ? static_cast<unsigned __int128>(-n) : static_cast<unsigned __int128>(n);
     std::u16string digits;
@@ -113,8 +159,7 @@ std::u16string IntegerText(Wide n)
     return negative ? u"-" + digits : digits;
 }
 
-HRESULT ToInteger(const VARIANT& from, VARTYPE vt, VARIANT& to)
-{
+HRESULT ToInteger(const VARIANT& from, VARTYPE vt, VARIANT& to) {
     Wide n = 0;
     if (from.vt == VT_BSTR) {
         if (HRESULT hr = ParseInteger(from.bstrVal, vt, &n); FAILED(hr))
@@ -133,8 +178,7 @@ HRESULT ToInteger(const VARIANT& from, VARTYPE vt, VARIANT& to)
     return S_OK;
 }
 
-HRESULT ToText(const VARIANT& from, USHORT flags, VARIANT& to)
-{
+HRESULT ToText(const VARIANT& from, USHORT flags, VARIANT& to) {
     std::u16string text;
     if (from.vt == VT_BSTR)
         text.assign(from.bstrVal ? from.bstrVal : u"", SysStringLen(from.bstrVal));
@@ -149,8 +193,7 @@ HRESULT ToText(const VARIANT& from, USHORT flags, VARIANT& to)
     return to.bstrVal ? S_OK : E_OUTOFMEMORY;
 }
 
-HRESULT ToInterface(const VARIANT& from, VARTYPE vt, VARIANT& to)
-{
+HRESULT ToInterface(const VARIANT& from, VARTYPE vt, VARIANT& to) {
     if (from.vt != VT_UNKNOWN && from.vt != VT_DISPATCH)
         return DISP_E_TYPEMISMATCH;
     to.vt = vt;
@@ -162,8 +205,7 @@ HRESULT ToInterface(const VARIANT& from, VARTYPE vt, VARIANT& to)
 }
 
 // The value a by-reference variant points at, as a borrowed by-value variant.
-std::optional<VARIANT> Dereferenced(const VARIANT& v)
-{
+std::optional<VARIANT> Dereferenced(const VARIANT& v) {
     if (!(v.vt & VT_BYREF))
         return v;
     VARIANT out;
@@ -172,34 +214,59 @@ std::optional<VARIANT> Dereferenced(const VARIANT& v)
         return std::nullopt;
     out.vt = v.vt & ~VT_BYREF;
     switch (out.vt) {
-        case VT_VARIANT: return Dereferenced(*v.pvarVal);
-        case VT_BSTR: out.bstrVal = *v.pbstrVal; break;
-        case VT_UNKNOWN: out.punkVal = *v.ppunkVal; break;
-        case VT_DISPATCH: out.pdispVal = *v.ppdispVal; break;
-        case VT_BOOL: out.boolVal = *v.pboolVal; break;
-        case VT_I2: case VT_UI2: out.iVal = *v.piVal; break;
-        case VT_I4: case VT_UI4: case VT_INT: case VT_UINT: out.lVal = *v.plVal; break;
-        case VT_I1: case VT_UI1: out.bVal = *v.pbVal; break;
-        case VT_I8: case VT_UI8: out.llVal = *static_cast<LONGLONG*>(v.byref); break;
-        default: return std::nullopt;
+        case VT_VARIANT:
+            return Dereferenced(*v.pvarVal);
+        case VT_BSTR:
+            out.bstrVal = *v.pbstrVal;
+            break;
+        case VT_UNKNOWN:
+            out.punkVal = *v.ppunkVal;
+            break;
+        case VT_DISPATCH:
+            out.pdispVal = *v.ppdispVal;
+            break;
+        case VT_BOOL:
+            out.boolVal = *v.pboolVal;
+            break;
+        case VT_I2:
+        case VT_UI2:
+            out.iVal = *v.piVal;
+            break;
+        case VT_I4:
+        case VT_UI4:
+        case VT_INT:
+        case VT_UINT:
+            out.lVal = *v.plVal;
+            break;
+        case VT_I1:
+        case VT_UI1:
+            out.bVal = *v.pbVal;
+            break;
+        case VT_I8:
+        case VT_UI8:
+            out.llVal = *static_cast<LONGLONG*>(v.byref);
+            break;
+        default:
+            return std::nullopt;
     }
     return out;
 }
 
 }  // namespace
 
-void VariantInit(VARIANTARG* v)
-{
+void VariantInit(VARIANTARG* v) {
     v->vt = VT_EMPTY;
     v->wReserved1 = v->wReserved2 = v->wReserved3 = 0;
     v->llVal = 0;
 }
 
-HRESULT VariantClear(VARIANTARG* v)
-{
+HRESULT VariantClear(VARIANTARG* v) {
     switch (v->vt) {
-        case VT_BSTR: SysFreeString(v->bstrVal); break;
-        case VT_UNKNOWN: case VT_DISPATCH:
+        case VT_BSTR:
+            SysFreeString(v->bstrVal);
+            break;
+        case VT_UNKNOWN:
+        case VT_DISPATCH:
             if (v->punkVal)
                 v->punkVal->Release();
             break;
@@ -212,8 +279,7 @@ HRESULT VariantClear(VARIANTARG* v)
     return S_OK;
 }
 
-HRESULT VariantCopy(VARIANTARG* dest, const VARIANTARG* source)
-{
+HRESULT VariantCopy(VARIANTARG* dest, const VARIANTARG* source) {
     if (dest == source)
         return S_OK;
     VARIANT copy = *source;
@@ -232,8 +298,7 @@ HRESULT VariantCopy(VARIANTARG* dest, const VARIANTARG* source)
     return S_OK;
 }
 
-HRESULT VariantChangeType(VARIANTARG* dest, const VARIANTARG* source, USHORT flags, VARTYPE vt)
-{
+HRESULT VariantChangeType(VARIANTARG* dest, const VARIANTARG* source, USHORT flags, VARTYPE vt) {
     std::optional<VARIANT> from = Dereferenced(*source);
     if (!from)
         return DISP_E_BADVARTYPE;

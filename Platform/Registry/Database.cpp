@@ -232,6 +232,8 @@ LONG Database::Checkpoint() {
     }
 }
 
+bool Database::InTransaction() { return t_depth > 0; }
+
 unsigned Database::Generation() {
     return g_generation;
 }

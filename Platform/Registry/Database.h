@@ -65,6 +65,9 @@ class Database {
     // Writes the log of committed transactions into the database file (RegFlushKey).
     static LONG Checkpoint();
 
+    // True inside op: a Run now joins the running transaction.
+    static bool InTransaction();
+
     // The root generation of the open connection; only for use inside op.
     static unsigned Generation();
 };

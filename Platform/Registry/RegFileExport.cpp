@@ -27,18 +27,12 @@ WString Ascii(const char* text) {
     return Utf8ToWide(text);
 }
 
-WString TextOf(const std::vector<BYTE>& data) {
-    WString text(data.size() / 2, u'\0');
-    std::memcpy(text.data(), data.data(), text.size() * 2);
-    return text;
-}
-
 // A REG_SZ that a quoted text gives back exactly: whole characters, one NUL at the end, no
 // other NUL and no line break.
 bool IsPlainString(const std::vector<BYTE>& data) {
     if (data.size() < 2 || data.size() % 2)
         return false;
-    const WString text = TextOf(data);
+    const WString text = BytesWide(data);
     return text.find_first_of(WStringView(u"\0\r\n", 3)) == text.size() - 1;
 }
 
@@ -86,7 +80,7 @@ class Writer {
     void Value(const RegValue& v) {
         const WString name = v.name.empty() ? WString(u"@") : Quote(v.name);
         if (v.type == REG_SZ && IsPlainString(v.data)) {
-            const WString text = TextOf(v.data);
+            const WString text = BytesWide(v.data);
             Line(name + u"=" + Quote(WStringView(text).substr(0, text.size() - 1)));
         } else if (v.type == REG_DWORD && v.data.size() == sizeof(DWORD)) {
             DWORD d = 0;
@@ -105,7 +99,7 @@ class Writer {
         WString line = name + u"=hex" + (v.type == REG_BINARY ? WString() : Ascii(type)) + u":";
         std::vector<BYTE> data = v.data;
         if (regedit4_ && IsText(v.type)) {
-            const std::string ansi = WideToAnsi(TextOf(v.data));
+            const std::string ansi = WideToAnsi(BytesWide(v.data));
             data.assign(ansi.begin(), ansi.end());
         }
         for (size_t i = 0; i < data.size(); ++i) {

@@ -31,9 +31,7 @@ struct ParseError {
 
 WString Decode(std::string_view bytes) {
     if (bytes.size() >= 2 && static_cast<BYTE>(bytes[0]) == 0xFF && static_cast<BYTE>(bytes[1]) == 0xFE) {
-        WString text((bytes.size() - 2) / 2, u'\0');
-        std::memcpy(text.data(), bytes.data() + 2, text.size() * 2);
-        return text;
+        return BytesWide(std::span(reinterpret_cast<const BYTE*>(bytes.data()) + 2, bytes.size() - 2));
     }
     if (bytes.starts_with("\xEF\xBB\xBF"))
         return Utf8ToWide(bytes.substr(3));
@@ -74,12 +72,6 @@ std::optional<DWORD> ParseHex(WStringView s, size_t maxDigits) {
         v = v << 4 | static_cast<DWORD>(d);
     }
     return v;
-}
-
-std::vector<BYTE> TextBytes(WStringView text) {
-    std::vector<BYTE> bytes(text.size() * 2);
-    std::memcpy(bytes.data(), text.data(), bytes.size());
-    return bytes;
 }
 
 class Parser {
@@ -182,7 +174,7 @@ class Parser {
             if (!Trim(data).empty())
                 Error("unexpected text after the closing quote");
             change.type = REG_SZ;
-            change.data = TextBytes(text);
+            change.data = WideBytes(text);
         } else if (data.starts_with(u"dword:")) {
             const auto v = ParseHex(data.substr(6), 8);
             if (!v)
@@ -215,7 +207,7 @@ class Parser {
         while (!bytes.empty() && bytes.back() == u'\\') {
             bytes.pop_back();
             if (++line_ >= lines_.size())
-                Error("the file ends inside a continued line");
+                throw ParseError{change.line, "the file ends inside a continued line"};
             bytes += Trim(lines_[line_]);
         }
         for (size_t start = 0; start < bytes.size();) {
@@ -229,7 +221,7 @@ class Parser {
             start = end + 1;
         }
         if (regedit4_ && IsText(change.type))
-            change.data = TextBytes(AnsiToWide(
+            change.data = WideBytes(AnsiToWide(
                 std::string_view(reinterpret_cast<const char*>(change.data.data()), change.data.size())));
     }
 

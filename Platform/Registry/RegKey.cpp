@@ -1,5 +1,6 @@
 #include "Platform/Registry/RegKey.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace lk {
@@ -11,7 +12,28 @@ LONG LongestNames(HKEY key, DWORD& subkey, DWORD& value, DWORD& data) {
                             nullptr, nullptr);
 }
 
+// Calls step with index 0, 1, ... until it reports ERROR_NO_MORE_ITEMS (success) or fails.
+template <class Step>
+LONG EnumerateAll(Step step) {
+    for (DWORD i = 0;; ++i) {
+        const LONG rc = step(i);
+        if (rc != ERROR_SUCCESS)
+            return rc == ERROR_NO_MORE_ITEMS ? ERROR_SUCCESS : rc;
+    }
+}
+
 }  // namespace
+
+std::vector<BYTE> WideBytes(WStringView text) {
+    const auto* first = reinterpret_cast<const BYTE*>(text.data());
+    return {first, first + text.size() * sizeof(WCHAR)};
+}
+
+WString BytesWide(std::span<const BYTE> bytes) {
+    WString text(bytes.size() / sizeof(WCHAR), u'\0');
+    std::copy_n(bytes.data(), text.size() * sizeof(WCHAR), reinterpret_cast<BYTE*>(text.data()));
+    return text;
+}
 
 RegKey& RegKey::operator=(RegKey&& other) noexcept {
     if (this != &other) {
@@ -77,17 +99,13 @@ LONG RegKey::ReadString(WStringView name, WString& text) const {
         return rc;
     if (value.type != REG_SZ && value.type != REG_EXPAND_SZ)
         return ERROR_UNSUPPORTED_TYPE;
-    text.assign(value.data.size() / 2, u'\0');
-    std::memcpy(text.data(), value.data.data(), text.size() * 2);
+    text = BytesWide(value.data);
     text.resize(std::min(text.size(), text.find(u'\0')));
     return ERROR_SUCCESS;
 }
 
 LONG RegKey::WriteString(WStringView name, WStringView text) {
-    const WString withNul = WString(text) + u'\0';
-    return WriteValue(
-        name, REG_SZ,
-        std::span(reinterpret_cast<const BYTE*>(withNul.data()), withNul.size() * sizeof(WCHAR)));
+    return WriteValue(name, REG_SZ, WideBytes(WString(text) + u'\0'));
 }
 
 LONG RegKey::ReadDword(WStringView name, DWORD& value) const {
@@ -115,15 +133,13 @@ LONG RegKey::SubkeyNames(std::vector<WString>& names) const {
         return rc;
     names.clear();
     WString buffer(longest + 1, u'\0');
-    for (DWORD i = 0;; ++i) {
+    return EnumerateAll([&](DWORD i) {
         DWORD cch = static_cast<DWORD>(buffer.size());
         const LONG rc = RegEnumKeyExW(key_, i, buffer.data(), &cch, nullptr, nullptr, nullptr, nullptr);
-        if (rc == ERROR_NO_MORE_ITEMS)
-            return ERROR_SUCCESS;
-        if (rc != ERROR_SUCCESS)
-            return rc;
-        names.emplace_back(buffer.data(), cch);
-    }
+        if (rc == ERROR_SUCCESS)
+            names.emplace_back(buffer.data(), cch);
+        return rc;
+    });
 }
 
 LONG RegKey::Values(std::vector<RegValue>& values) const {
@@ -132,20 +148,19 @@ LONG RegKey::Values(std::vector<RegValue>& values) const {
         return rc;
     values.clear();
     WString name(longestName + 1, u'\0');
-    for (DWORD i = 0;; ++i) {
+    return EnumerateAll([&](DWORD i) {
         RegValue value;
         value.data.resize(largest);
         DWORD cch = static_cast<DWORD>(name.size()), size = largest;
         const LONG rc =
             RegEnumValueW(key_, i, name.data(), &cch, nullptr, &value.type, value.data.data(), &size);
-        if (rc == ERROR_NO_MORE_ITEMS)
-            return ERROR_SUCCESS;
-        if (rc != ERROR_SUCCESS)
-            return rc;
-        value.name.assign(name.data(), cch);
-        value.data.resize(size);
-        values.push_back(std::move(value));
-    }
+        if (rc == ERROR_SUCCESS) {
+            value.name.assign(name.data(), cch);
+            value.data.resize(size);
+            values.push_back(std::move(value));
+        }
+        return rc;
+    });
 }
 
 }  // namespace lk

@@ -15,6 +15,10 @@ struct RegValue {
     std::vector<BYTE> data;
 };
 
+// UTF-16 text as the bytes of a string value, and back (an odd last byte is dropped).
+std::vector<BYTE> WideBytes(WStringView text);
+WString BytesWide(std::span<const BYTE> bytes);
+
 class RegKey {
   public:
     RegKey() = default;

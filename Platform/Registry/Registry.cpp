@@ -16,6 +16,7 @@
 #include "Platform/Base/Root.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Registry/Database.h"
+#include "Platform/Registry/RegKey.h"
 #include "Platform/Registry/Tree.h"
 
 namespace lk::registry {
@@ -41,6 +42,8 @@ struct HKEY__ {
 namespace {
 
 using namespace lk::registry;
+using lk::BytesWide;
+using lk::WideBytes;
 
 constexpr size_t kMaxKeyNameLength = 255;
 constexpr size_t kMaxValueNameLength = 16383;
@@ -63,18 +66,6 @@ std::optional<size_t> PredefinedIndex(HKEY key) {
 
 bool IsText(DWORD type) {
     return type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ;
-}
-
-WString BytesToWide(Bytes bytes) {
-    WString text(bytes.size() / 2, u'\0');
-    std::memcpy(text.data(), bytes.data(), text.size() * 2);
-    return text;
-}
-
-std::vector<BYTE> WideToBytes(WStringView text) {
-    std::vector<BYTE> bytes(text.size() * 2);
-    std::memcpy(bytes.data(), text.data(), bytes.size());
-    return bytes;
 }
 
 // ---- Paths and layers -------------------------------------------------------------------
@@ -176,7 +167,8 @@ void EnsureHives() {
         ClassesRoot(tree, true);
         return ERROR_SUCCESS;
     });
-    if (rc == ERROR_SUCCESS)
+    // Inside a batch (an import) the hives commit only with it, and may yet be rolled back.
+    if (rc == ERROR_SUCCESS && !Database::InTransaction())
         ready = generation;
 }
 
@@ -228,8 +220,10 @@ LONG OpenKey(HKEY key, WStringView subKey, bool create, PHKEY result, LPDWORD di
             created = !next.Target();
             if (created && !create)
                 return ERROR_FILE_NOT_FOUND;
+            // A new key below HKEY_CLASSES_ROOT goes to the machine's layer where its parent is there.
             if (created)
-                (opened.top ? next.top : next.base) = tree.CreateChild(opened.Target(), name);
+                (opened.base ? next.base : next.top) =
+                    tree.CreateChild(opened.base ? opened.base : opened.top, name);
             opened = next;
         }
         generation = Database::Generation();
@@ -447,7 +441,7 @@ LONG GetValue(HKEY key, WStringView subKey, WStringView name, DWORD flags, Store
     if (rc != ERROR_SUCCESS)
         return rc;
     if (IsText(value.type)) {
-        WString text = BytesToWide(value.data);
+        WString text = BytesWide(value.data);
         if (value.type == REG_EXPAND_SZ && !(flags & RRF_NOEXPAND)) {
             text = ExpandEnvironment(text.substr(0, text.find(u'\0')));
             value.type = REG_SZ;
@@ -459,7 +453,7 @@ LONG GetValue(HKEY key, WStringView subKey, WStringView name, DWORD flags, Store
         };
         while (unterminated())
             text.push_back(u'\0');
-        value.data = WideToBytes(text);
+        value.data = WideBytes(text);
     }
     return flags & TypeFlag(value.type) ? ERROR_SUCCESS : ERROR_UNSUPPORTED_TYPE;
 }
@@ -492,14 +486,14 @@ template <class Ch>
 std::vector<BYTE> InData(DWORD type, Bytes data) {
     if (!kAnsi<Ch> || !IsText(type))
         return {data.begin(), data.end()};
-    return WideToBytes(AnsiToWide(std::string_view(reinterpret_cast<const char*>(data.data()), data.size())));
+    return WideBytes(AnsiToWide(std::string_view(reinterpret_cast<const char*>(data.data()), data.size())));
 }
 
 template <class Ch>
 std::vector<BYTE> OutData(DWORD type, std::vector<BYTE> data) {
     if (!kAnsi<Ch> || !IsText(type))
         return data;
-    const std::string text = WideToAnsi(BytesToWide(data));
+    const std::string text = WideToAnsi(BytesWide(data));
     return {text.begin(), text.end()};
 }
 
@@ -514,7 +508,7 @@ LONG Deliver(const std::vector<BYTE>& bytes, void* data, LPDWORD cbData) {
         return ERROR_SUCCESS;
     if (bytes.size() > room)
         return ERROR_MORE_DATA;
-    std::memcpy(data, bytes.data(), bytes.size());
+    std::copy_n(bytes.data(), bytes.size(), static_cast<BYTE*>(data));
     return ERROR_SUCCESS;
 }
 

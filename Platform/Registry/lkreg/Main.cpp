@@ -154,18 +154,6 @@ DWORD ParseType(const std::string& text) {
     throw Failure{"unknown type " + text};
 }
 
-WString Utf16(const std::vector<BYTE>& data) {
-    WString text(data.size() / 2, u'\0');
-    std::memcpy(text.data(), data.data(), text.size() * 2);
-    return text;
-}
-
-std::vector<BYTE> Bytes(WStringView text) {
-    std::vector<BYTE> bytes(text.size() * 2);
-    std::memcpy(bytes.data(), text.data(), bytes.size());
-    return bytes;
-}
-
 std::string Hex(const std::vector<BYTE>& data) {
     std::string out;
     char byte[4];
@@ -181,11 +169,11 @@ std::string ShowData(const RegValue& v) {
     switch (v.type) {
         case REG_SZ:
         case REG_EXPAND_SZ: {
-            const WString text = Utf16(v.data);
+            const WString text = BytesWide(v.data);
             return WideToUtf8(WStringView(text).substr(0, text.find(u'\0')));
         }
         case REG_MULTI_SZ: {
-            WString text = Utf16(v.data);
+            WString text = BytesWide(v.data);
             while (!text.empty() && text.back() == u'\0')
                 text.pop_back();
             std::string out;
@@ -212,7 +200,7 @@ std::vector<BYTE> ParseData(DWORD type, const std::string& text) {
     switch (type) {
         case REG_SZ:
         case REG_EXPAND_SZ:
-            return Bytes(Utf8ToWide(text) + u'\0');
+            return WideBytes(Utf8ToWide(text) + u'\0');
         case REG_MULTI_SZ: {
             WString items = Utf8ToWide(text), out;
             for (size_t start = 0; start <= items.size();) {
@@ -221,7 +209,7 @@ std::vector<BYTE> ParseData(DWORD type, const std::string& text) {
                     out += items.substr(start, end - start) + u'\0';
                 start = end + 2;
             }
-            return Bytes(out + u'\0');
+            return WideBytes(out + u'\0');
         }
         case REG_DWORD:
         case REG_QWORD: {
@@ -291,16 +279,10 @@ int Query(const Args& args) {
     const RegPath path = KeyArgument(args, 1);
     const auto name = ValueName(args);
     const RegKey key = OpenKey(path);
-    if (name && !args.Has("s")) {
-        RegValue v;
-        Check(key.ReadValue(*name, v), Show(path) + " value " + ShowName(*name));
-        std::cout << "\n" << Show(path) << "\n";
-        PrintValue(v);
-        return kSuccess;
-    }
     const size_t matched = PrintKey(path, key, name, args.Has("s"));
     if (name && matched == 0)
-        throw Failure{"no value " + ShowName(*name) + " in " + Show(path) + " or below"};
+        throw Failure{"value " + ShowName(*name) + " not found in " + Show(path) +
+                      (args.Has("s") ? " or below" : "")};
     return kSuccess;
 }
 
@@ -400,6 +382,9 @@ int main(int argc, char** argv) {
     }
     try {
         Args args = ParseArgs(argc, argv);
+        for (size_t i = command->second.words; i < args.words.size(); ++i)
+            if (args.words[i].starts_with('/'))
+                throw Failure{"unknown switch " + args.words[i]};
         if (args.words.size() != command->second.words)
             throw Failure{std::string(argv[1]) + " takes " + std::to_string(command->second.words) +
                           " argument(s) besides its switches\n" + kUsage};

@@ -1,1 +1,263 @@
-#include <gtest/gtest.h>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "Platform/Base/Root.h"
+#include "Platform/Base/Text.h"
+#include "Platform/Registry/RegFile.h"
+#include "Platform/Registry/tests/RegTestSupport.h"
+
+namespace lk::testing {
+namespace {
+
+// A whole tree, each key by its path with its values (name -> type and bytes).
+using Snapshot = std::map<WString, std::map<WString, std::pair<DWORD, std::vector<BYTE>>>>;
+
+void Take(HKEY root, const WString& path, Snapshot& out) {
+    RegKey key;
+    ASSERT_EQ(key.Open(root, path), ERROR_SUCCESS) << WideToUtf8(path);
+    std::vector<RegValue> values;
+    ASSERT_EQ(key.Values(values), ERROR_SUCCESS);
+    auto& entry = out[path];
+    for (const RegValue& v : values)
+        entry[v.name] = {v.type, v.data};
+    for (const WString& name : SubkeyNames(key))
+        Take(root, path + u"\\" + name, out);
+}
+
+Snapshot TakeSnapshot(HKEY root, const WString& path) {
+    Snapshot s;
+    Take(root, path, s);
+    return s;
+}
+
+std::string Utf16File(std::u16string_view text) {
+    std::string bytes = "\xFF\xFE";
+    bytes.append(reinterpret_cast<const char*>(text.data()), text.size() * 2);
+    return bytes;
+}
+
+class RegFiles : public FreshRoot {
+  protected:
+    void TearDown() override {
+        SetThreadAnsiCodePage(CP_UTF8);
+        FreshRoot::TearDown();
+    }
+
+    // Fills HKCU\Software\Sample with every kind of value a file must carry.
+    static void MakeSample(bool awkward) {
+        RegKey top = MakeKey(HKEY_CURRENT_USER, u"Software\\Sample");
+        ASSERT_EQ(top.WriteString(u"", u"default"), ERROR_SUCCESS);
+        ASSERT_EQ(top.WriteString(u"Quote\"and\\slash", u"C:\\Program Files\\\"x\""), ERROR_SUCCESS);
+        ASSERT_EQ(top.WriteString(u"Unicode \u00e9\u4e2d", u"\u00fcber \u4e2d"), ERROR_SUCCESS);
+        ASSERT_EQ(top.WriteDword(u"Dword", 0x77), ERROR_SUCCESS);
+        ASSERT_EQ(top.WriteValue(u"Expand", REG_EXPAND_SZ, WideBytes({u"%TEMP%\\x\0", 9})), ERROR_SUCCESS);
+        ASSERT_EQ(top.WriteValue(u"Multi", REG_MULTI_SZ, WideBytes({u"a\0bc\0\0", 6})), ERROR_SUCCESS);
+        ASSERT_EQ(top.WriteValue(u"None", REG_NONE, {}), ERROR_SUCCESS);
+        ASSERT_EQ(top.WriteValue(u"Qword", REG_QWORD, std::vector<BYTE>{1, 2, 3, 4, 5, 6, 7, 8}),
+                  ERROR_SUCCESS);
+        std::vector<BYTE> big(300);
+        for (size_t i = 0; i < big.size(); ++i)
+            big[i] = static_cast<BYTE>(i);
+        ASSERT_EQ(top.WriteValue(u"Big", REG_BINARY, big), ERROR_SUCCESS);
+        RegKey sub = MakeKey(top.Handle(), u"Sub Key\\Deeper");
+        ASSERT_EQ(sub.WriteDword(u"n", 0), ERROR_SUCCESS);
+        MakeKey(top.Handle(), u"Empty");
+        if (!awkward)
+            return;
+        ASSERT_EQ(top.WriteValue(u"Unterminated", REG_SZ, WideBytes(u"ab")), ERROR_SUCCESS);
+        ASSERT_EQ(top.WriteValue(u"Inner NUL", REG_SZ, WideBytes({u"a\0b\0", 4})), ERROR_SUCCESS);
+        ASSERT_EQ(top.WriteValue(u"Line break", REG_SZ, WideBytes({u"a\r\nb\0", 5})), ERROR_SUCCESS);
+        ASSERT_EQ(top.WriteValue(u"Odd bytes", REG_SZ, std::vector<BYTE>{'a', 0, 'b'}), ERROR_SUCCESS);
+        ASSERT_EQ(top.WriteValue(u"Short dword", REG_DWORD, std::vector<BYTE>{9}), ERROR_SUCCESS);
+        ASSERT_EQ(top.WriteValue(u"Own type", 0x20001, std::vector<BYTE>{1, 2}), ERROR_SUCCESS);
+    }
+
+    static std::string Export(RegFileVersion version) {
+        std::string bytes;
+        RegFileError error;
+        EXPECT_EQ(ExportRegText({HKEY_CURRENT_USER, u"Software\\Sample"}, version, bytes, &error),
+                  ERROR_SUCCESS)
+            << error.message;
+        return bytes;
+    }
+
+    static void Import(const std::string& bytes, RegImportCounts* counts = nullptr) {
+        RegFileError error;
+        ASSERT_EQ(ImportRegText(bytes, counts, &error), ERROR_SUCCESS) << error.message;
+    }
+
+    void FreshRegistry() { SetRootFolder(root() / "fresh"); }
+};
+
+TEST_F(RegFiles, ExportThenImportIntoAFreshRootGivesTheSameTree) {
+    struct Case {
+        RegFileVersion version;
+        bool awkward;  // values only exact bytes in hex can carry, which REGEDIT4 cannot
+    };
+    for (const Case c : {Case{RegFileVersion::Version5, true}, Case{RegFileVersion::Regedit4, false}}) {
+        SCOPED_TRACE(c.version == RegFileVersion::Version5 ? "version 5" : "REGEDIT4");
+        SetRootFolder(root() / (c.awkward ? "v5" : "v4"));
+        MakeSample(c.awkward);
+        const Snapshot before = TakeSnapshot(HKEY_CURRENT_USER, u"Software\\Sample");
+        const std::string file = Export(c.version);
+        SetRootFolder(root() / (c.awkward ? "v5-fresh" : "v4-fresh"));
+        RegImportCounts counts;
+        Import(file, &counts);
+        EXPECT_EQ(counts.keys, 4u);
+        EXPECT_EQ(TakeSnapshot(HKEY_CURRENT_USER, u"Software\\Sample"), before);
+    }
+}
+
+TEST_F(RegFiles, Version5ExportIsUtf16WithTheEditorsLayout) {
+    MakeSample(false);
+    const auto file = root() / "sample.reg";
+    RegFileError error;
+    ASSERT_EQ(ExportRegFile({HKEY_CURRENT_USER, u"Software\\Sample"}, file, RegFileVersion::Version5, &error),
+              ERROR_SUCCESS);
+    const auto text = root() / "sample.txt";
+    const std::string command =
+        "iconv -f UTF-16LE -t UTF-8 '" + file.string() + "' > '" + text.string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::ifstream in(text, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    const std::string utf8 = s.str();
+    EXPECT_EQ(utf8.rfind("\xEF\xBB\xBFWindows Registry Editor Version 5.00\r\n\r\n"
+                         "[HKEY_CURRENT_USER\\Software\\Sample]\r\n@=\"default\"\r\n",
+                         0),
+              0u);
+    for (const char* line :
+         {"\"Quote\\\"and\\\\slash\"=\"C:\\\\Program Files\\\\\\\"x\\\"\"\r\n",
+          "\"Unicode \xC3\xA9\xE4\xB8\xAD\"=\"\xC3\xBC"
+          "ber \xE4\xB8\xAD\"\r\n",
+          "\"Dword\"=dword:00000077\r\n",
+          "\"Expand\"=hex(2):25,00,54,00,45,00,4d,00,50,00,25,00,5c,00,78,00,00,00\r\n",
+          "\"Multi\"=hex(7):61,00,00,00,62,00,63,00,00,00,00,00\r\n", "\"None\"=hex(0):\r\n",
+          "\"Qword\"=hex(b):01,02,03,04,05,06,07,08\r\n",
+          "[HKEY_CURRENT_USER\\Software\\Sample\\Sub Key\\Deeper]\r\n\"n\"=dword:00000000\r\n"})
+        EXPECT_NE(utf8.find(line), std::string::npos) << line;
+    std::istringstream lines(utf8);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_LE(line.size(), 81u) << line;  // 80 columns and the CR
+    EXPECT_TRUE(utf8.ends_with("\r\n\r\n"));
+}
+
+TEST_F(RegFiles, HandWrittenVersion5ImportsAsWindowsImportsIt) {
+    MakeKey(HKEY_CURRENT_USER, u"Software\\Hand\\Old\\Inner");
+    ASSERT_EQ(MakeKey(HKEY_CURRENT_USER, u"Software\\Hand").WriteDword(u"Gone", 1), ERROR_SUCCESS);
+    Import(
+        Utf16File(u"Windows Registry Editor Version 5.00\r\n"
+                  u"\r\n"
+                  u"; a comment\r\n"
+                  u"[HKEY_CURRENT_USER\\Software\\Hand]\r\n"
+                  u"@=\"the default\"\r\n"
+                  u"\"Path\"=\"C:\\\\Temp\\\\\\\"q\\\"\"\r\n"
+                  u"\"Count\"=dword:0000001F\r\n"
+                  u"\"Bin\"=hex:de,AD, be ,ef,\\\r\n"
+                  u"      01,\\\n"
+                  u"  02\r\n"
+                  u"\"Empty\"=hex:\r\n"
+                  u"\"None\"=hex(0):00\r\n"
+                  u"\"Exp\"=hex(2):25,00,41,00,25,00,00,00\r\n"
+                  u"\"Multi\"=hex(7):61,00,00,00,00,00\r\n"
+                  u"\"Q\"=hex(b):01,00,00,00,00,00,00,00\r\n"
+                  u"\"Gone\"=-\r\n"
+                  u"  \"Indented\" = \"yes\"  \r\n"
+                  u"\r\n"
+                  u"[-HKEY_CURRENT_USER\\Software\\Hand\\Old]\r\n"
+                  u"\"Ignored\"=\"below a deleted key\"\r\n"
+                  u"[HKCU\\Software\\Hand\\New\\Deep]\n"
+                  u"\"x\"=\"\"\n"));
+    RegKey key;
+    ASSERT_EQ(key.Open(HKEY_CURRENT_USER, u"Software\\Hand"), ERROR_SUCCESS);
+    const Snapshot got = TakeSnapshot(HKEY_CURRENT_USER, u"Software\\Hand");
+    const auto& v = got.at(u"Software\\Hand");
+    EXPECT_EQ(v.at(u""), std::pair(REG_SZ, WideBytes({u"the default\0", 12})));
+    EXPECT_EQ(v.at(u"Path"), std::pair(REG_SZ, WideBytes({u"C:\\Temp\\\"q\"\0", 12})));
+    EXPECT_EQ(v.at(u"Count"), std::pair(REG_DWORD, DwordBytes(31)));
+    EXPECT_EQ(v.at(u"Bin"), std::pair(REG_BINARY, std::vector<BYTE>{0xde, 0xad, 0xbe, 0xef, 1, 2}));
+    EXPECT_EQ(v.at(u"Empty"), std::pair(REG_BINARY, std::vector<BYTE>{}));
+    EXPECT_EQ(v.at(u"None"), std::pair(REG_NONE, std::vector<BYTE>{0}));
+    EXPECT_EQ(v.at(u"Exp"), std::pair(REG_EXPAND_SZ, WideBytes({u"%A%\0", 4})));
+    EXPECT_EQ(v.at(u"Multi"), std::pair(REG_MULTI_SZ, WideBytes({u"a\0\0", 3})));
+    EXPECT_EQ(v.at(u"Q").first, REG_QWORD);
+    EXPECT_EQ(v.at(u"Indented"), std::pair(REG_SZ, WideBytes({u"yes\0", 4})));
+    EXPECT_FALSE(v.contains(u"Gone"));
+    EXPECT_FALSE(got.contains(u"Software\\Hand\\Old"));
+    EXPECT_EQ(got.at(u"Software\\Hand\\New\\Deep").at(u"x"), std::pair(REG_SZ, WideBytes({u"\0", 1})));
+}
+
+TEST_F(RegFiles, HandWrittenRegedit4IsAnsi) {
+    ASSERT_TRUE(SetThreadAnsiCodePage(CP_1252));
+    Import(
+        "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Old \xE9]\r\n"
+        "\"Name\"=\"caf\xE9\"\r\n"
+        "\"Exp\"=hex(2):25,41,25,e9,00\r\n"
+        "\"Raw\"=hex:e9\r\n");
+    RegKey key;
+    ASSERT_EQ(key.Open(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Old \u00e9"), ERROR_SUCCESS);
+    RegValue v;
+    ASSERT_EQ(key.ReadValue(u"Name", v), ERROR_SUCCESS);
+    EXPECT_EQ(v.data, WideBytes({u"caf\u00e9\0", 5}));
+    ASSERT_EQ(key.ReadValue(u"Exp", v), ERROR_SUCCESS);
+    EXPECT_EQ(v.data, WideBytes({u"%A%\u00e9\0", 5}));  // hex(2) bytes are ANSI in REGEDIT4
+    ASSERT_EQ(key.ReadValue(u"Raw", v), ERROR_SUCCESS);
+    EXPECT_EQ(v.data, std::vector<BYTE>{0xE9});
+}
+
+TEST_F(RegFiles, MalformedFilesNameTheLineAndWriteNothing) {
+    struct Case {
+        const char* body;  // after the header and a good key with a good value
+        unsigned line;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"\"x\"=hex:01,zz\r\n", 4, "bad hex byte"},
+        {"[HKEY_NOWHERE\\Software]\r\n", 4, "unknown root key"},
+        {"\"x\" \"y\"\r\n", 4, "\"=\" expected"},
+        {"\"x\"=\"no end\r\n", 4, "no closing quote"},
+        {"\"x\"=dword:123456789\r\n", 4, "dword:"},
+        {"\"x\"=word:1\r\n", 4, "unrecognised value data"},
+        {"\"x\"=hex:01,\\", 4, "ends inside a continued line"},
+        {"[HKEY_CURRENT_USER\\Software\\Bad\r\n", 4, "must end with"},
+        {"x=1\r\n", 4, "must start with"},
+        {"[-HKEY_CURRENT_USER]\r\n", 4, "root key cannot be deleted"},
+        {"\"x\"=hex(zz):00\r\n", 4, "hex("},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        const std::string file =
+            std::string("REGEDIT4\r\n[HKEY_CURRENT_USER\\Software\\Bad]\r\n\"ok\"=\"1\"\r\n") + c.body;
+        RegFileError error;
+        EXPECT_EQ(ImportRegText(file, nullptr, &error), ERROR_INVALID_DATA);
+        EXPECT_EQ(error.line, c.line);
+        EXPECT_NE(error.message.find("line " + std::to_string(c.line) + ": "), std::string::npos)
+            << error.message;
+        EXPECT_NE(error.message.find(c.says), std::string::npos) << error.message;
+        RegKey key;
+        EXPECT_EQ(key.Open(HKEY_CURRENT_USER, u"Software\\Bad"), ERROR_FILE_NOT_FOUND);
+    }
+    RegFileError error;
+    EXPECT_EQ(ImportRegText("\"x\"=\"1\"\r\n", nullptr, &error), ERROR_INVALID_DATA);
+    EXPECT_EQ(error.line, 1u);
+    EXPECT_EQ(ImportRegText("REGEDIT4\r\n\"x\"=\"1\"\r\n", nullptr, &error), ERROR_INVALID_DATA);
+    EXPECT_EQ(error.line, 2u);
+}
+
+TEST_F(RegFiles, AFailedWriteUndoesTheWholeImport) {
+    const std::string tooLong(300, 'k');
+    RegFileError error;
+    EXPECT_EQ(ImportRegText("REGEDIT4\r\n[HKEY_CURRENT_USER\\Software\\Half]\r\n\"a\"=\"1\"\r\n"
+                            "[HKEY_CURRENT_USER\\Software\\" +
+                                tooLong + "]\r\n",
+                            nullptr, &error),
+              ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(error.line, 4u);
+    RegKey key;
+    EXPECT_EQ(key.Open(HKEY_CURRENT_USER, u"Software\\Half"), ERROR_FILE_NOT_FOUND);
+}
+
+}  // namespace
+}  // namespace lk::testing

@@ -1,2 +1,4 @@
 // A shared library that exports no DllGetClassObject.
-extern "C" int LkNotAServerAnswer() { return 42; }
+extern "C" int LkNotAServerAnswer() {
+    return 42;
+}

@@ -1,0 +1,101 @@
+// lkhost register / unregister MODULE... [--user], and lkhost classes.
+#include <dlfcn.h>
+
+#include <cstdio>
+
+#include "Outside/LinkManager/Verbs.h"
+#include "Platform/Base/Text.h"
+#include "Platform/Com/Activation.h"
+#include "Platform/Com/Libraries.h"
+#include "Platform/Com/Registrar.h"
+#include "Platform/Registry/Registry.h"
+
+namespace lkhost {
+namespace {
+
+// Calls DllRegisterServer / DllUnregisterServer, or DllInstall with "user".
+HRESULT RunModule(const std::string& module, bool install, bool perUser, std::string* why) {
+    std::filesystem::path file = lk::com::NativeModulePath(Utf8ToWide(module));
+    void* handle = file.empty() ? nullptr : dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        *why = file.empty() ? "no such module" : dlerror();
+        return CO_E_DLLNOTFOUND;
+    }
+    HRESULT hr = E_FAIL;
+    if (perUser) {
+        auto entry = reinterpret_cast<HRESULT (*)(BOOL, LPCWSTR)>(dlsym(handle, "DllInstall"));
+        hr = entry ? entry(install, u"user") : CO_E_ERRORINDLL;
+        *why = entry ? "" : "the module has no DllInstall";
+    } else {
+        auto entry = reinterpret_cast<HRESULT (*)()>(
+            dlsym(handle, install ? "DllRegisterServer" : "DllUnregisterServer"));
+        hr = entry ? entry() : CO_E_ERRORINDLL;
+        *why = entry ? "" : "the module has no registration entry point";
+    }
+    if (FAILED(hr) && why->empty())
+        *why = lk::com::LastRegistrarError();
+    dlclose(handle);
+    return hr;
+}
+
+int Run(Arguments args, bool install) {
+    bool perUser = false;
+    std::vector<std::string> modules;
+    for (const std::string& a : args)
+        a == "--user" ? perUser = true : (modules.push_back(a), true);
+    if (modules.empty()) {
+        std::fprintf(stderr, "lkhost: name the modules to %s\n", install ? "register" : "unregister");
+        return 2;
+    }
+    CoInitialize(nullptr);
+    int failures = 0;
+    for (const std::string& module : modules) {
+        std::string why;
+        HRESULT hr = RunModule(module, install, perUser, &why);
+        if (FAILED(hr)) {
+            ++failures;
+            std::fprintf(stderr, "lkhost: %s failed for %s: 0x%08X %s\n",
+                         install ? "registration" : "unregistration", module.c_str(),
+                         static_cast<unsigned>(hr), why.c_str());
+        }
+    }
+    CoUninitialize();
+    return failures ? 1 : 0;
+}
+
+std::string Text(const WString& subKey, LPCWSTR value = nullptr) {
+    WCHAR buffer[2048];
+    DWORD bytes = sizeof buffer;
+    if (RegGetValueW(HKEY_CLASSES_ROOT, subKey.c_str(), value, RRF_RT_REG_SZ, nullptr, buffer, &bytes) !=
+        ERROR_SUCCESS)
+        return "";
+    return WideToUtf8(WStringView(buffer, bytes / 2 ? bytes / 2 - 1 : 0));
+}
+
+// Every registered in-process class: CLSID, ProgID and module, one per line.
+int Classes(Arguments) {
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CLASSES_ROOT, u"CLSID", 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return 0;
+    WCHAR name[256];
+    for (DWORD k = 0;; ++k) {
+        DWORD length = 256;
+        if (RegEnumKeyExW(key, k, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
+            break;
+        WString clsid(name, length);
+        std::string module = Text(u"CLSID\\" + clsid + u"\\InprocServer32");
+        if (module.empty())
+            continue;
+        std::printf("%s\t%s\t%s\n", WideToUtf8(clsid).c_str(),
+                    Text(u"CLSID\\" + clsid + u"\\ProgID").c_str(), module.c_str());
+    }
+    RegCloseKey(key);
+    return 0;
+}
+
+const Verb registerVerb{"register", "[--user] MODULE...", [](Arguments a) { return Run(a, true); }};
+const Verb unregisterVerb{"unregister", "[--user] MODULE...", [](Arguments a) { return Run(a, false); }};
+const Verb classesVerb{"classes", "", Classes};
+
+}  // namespace
+}  // namespace lkhost

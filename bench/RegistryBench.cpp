@@ -1,0 +1,81 @@
+// How long copying a product key into its backup key takes: a tree of 200 keys with 10,000
+// values, merged into the backup in one transaction (RegCopyTree), on a root of its own.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "Platform/Base/Root.h"
+#include "Platform/Base/Text.h"
+#include "Platform/Registry/RegKey.h"
+
+namespace {
+
+constexpr int kKeys = 200;
+constexpr int kValuesPerKey = 50;
+
+WString Name(const char* prefix, int i) {
+    return Utf8ToWide(prefix + std::to_string(i));
+}
+
+// A temporary root holding the source tree, removed when the benchmark ends.
+class BenchRoot {
+  public:
+    BenchRoot() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "lkbench-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            std::abort();
+        root_ = pattern;
+        lk::SetRootFolder(root_);
+        lk::RegKey product;
+        product.Create(HKEY_CURRENT_USER, u"Software\\Bench\\Product");
+        for (int k = 0; k < kKeys; ++k) {
+            lk::RegKey key;
+            key.Create(product.Handle(), Name("Scanner", k / 10) + u"\\" + Name("Profile", k));
+            for (int v = 0; v < kValuesPerKey; ++v) {
+                if (v % 2)
+                    key.WriteDword(Name("Number", v), static_cast<DWORD>(v));
+                else
+                    key.WriteString(Name("Text", v), u"C:\\Users\\Scans\\Output folder " + Name("", v));
+            }
+        }
+    }
+    ~BenchRoot() {
+        std::error_code ec;
+        std::filesystem::remove_all(root_, ec);
+    }
+
+  private:
+    std::filesystem::path root_;
+};
+
+void CopyTree(benchmark::State& state, bool emptyBackup) {
+    BenchRoot root;
+    for (auto _ : state) {
+        if (emptyBackup) {
+            state.PauseTiming();
+            RegDeleteTreeW(HKEY_CURRENT_USER, u"Software\\Bench\\Backup");
+            state.ResumeTiming();
+        }
+        lk::RegKey backup;
+        backup.Create(HKEY_CURRENT_USER, u"Software\\Bench\\Backup");
+        if (RegCopyTreeW(HKEY_CURRENT_USER, u"Software\\Bench\\Product", backup.Handle()) != ERROR_SUCCESS)
+            state.SkipWithError("RegCopyTree failed");
+    }
+    state.counters["values"] = kKeys * kValuesPerKey;
+}
+
+// The backup key already holds the last copy (every release after the first).
+void BM_CopyTreeOverBackup(benchmark::State& state) {
+    CopyTree(state, false);
+}
+// The first copy, into an empty backup key.
+void BM_CopyTreeIntoEmptyKey(benchmark::State& state) {
+    CopyTree(state, true);
+}
+
+BENCHMARK(BM_CopyTreeOverBackup)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyTreeIntoEmptyKey)->Unit(benchmark::kMillisecond);
+
+}  // namespace
