@@ -5,13 +5,18 @@
 #include <dlfcn.h>
 
 #include <cstring>
+#include <fstream>
 
 #include "ConfigStore/ILarkspanConfig.h"
 #include "ConfigStore/RegKey.h"
+#include "ConfigStore/StoreLayout.h"
 #include "Outside/ScannerDriver/StandInScanner.h"
+#include "Platform/Base/Text.h"
 #include "Platform/Com/Activation.h"
 #include "Platform/Com/Categories.h"
 #include "Platform/Com/ComPtr.h"
+#include "Platform/Files/KnownFolders.h"
+#include "Platform/Files/Paths.h"
 #include "Platform/Testing/FreshRoot.h"
 
 namespace {
@@ -164,6 +169,130 @@ TEST_F(RegistryServerTest, EventsAreThoseOfTheDriversButtons) {
     ASSERT_EQ(store->GetActiveConfig(&active), S_OK);
     EXPECT_EQ(active->keyname[0], 0);
     EXPECT_STREQ(active->name, "New configuration");
+}
+
+// The server installed in a folder of its own in the root, with the scanner templates in its
+// "Profiles" folder.
+class InstalledRegistryTest : public lk::testing::FreshRoot {
+  protected:
+    void SetUp() override {
+        FreshRoot::SetUp();
+        CoInitialize(nullptr);
+        install_ = root() / "drive_c" / "Larkspan";
+        std::filesystem::create_directories(install_ / "Profiles");
+        std::filesystem::copy_file(BinFolder() / "libRegistry.so", install_ / "libRegistry.so");
+        void* module = dlopen((install_ / "libRegistry.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+        auto registerServer =
+            module ? reinterpret_cast<HRESULT (*)()>(dlsym(module, "DllRegisterServer")) : nullptr;
+        ASSERT_TRUE(registerServer);
+        ASSERT_EQ(registerServer(), S_OK);
+        ASSERT_EQ(CoCreateInstance(CLSID_LarkspanConfig, nullptr, CLSCTX_INPROC_SERVER, IID_ILarkspanConfig,
+                                   store_.AsOut()),
+                  S_OK);
+    }
+    void TearDown() override {
+        store_.Reset();
+        CoUninitialize();
+        FreshRoot::TearDown();
+    }
+    void Template(const std::string& name, const std::string& text) {
+        std::ofstream(install_ / "Profiles" / name, std::ios::binary) << text;
+    }
+    static std::string Read(const std::string& windowsPath) {
+        std::filesystem::path native;
+        EXPECT_EQ(lk::NativePath(windowsPath, native), ERROR_SUCCESS);
+        std::ifstream in(native, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    static std::string Take(BSTR b) {
+        std::string s = WideToAnsi(WStringView(b, SysStringLen(b)));
+        SysFreeString(b);
+        return s;
+    }
+    std::filesystem::path install_;
+    ComPtr<ILarkspanConfig> store_;
+};
+
+TEST_F(InstalledRegistryTest, InstallFolderIsTheModulesFolder) {
+    BSTR folder = nullptr;
+    ASSERT_EQ(store_->GetLKInstallFolder(&folder), S_OK);
+    EXPECT_TRUE(EqualsNoCase(Take(folder), std::string_view("C:\\Larkspan")));
+}
+
+TEST_F(InstalledRegistryTest, TwainSettingsFileIsACopyOfTheTemplateMadeOnce) {
+    Template("Flatbed.twain", "[twain]\nx=1\n");
+    BSTR file = nullptr;
+    ASSERT_EQ(store_->GetTwainConfigurationFile(Text(u"Flatbed"), &file), S_OK);
+    std::string copy = Take(file);
+    const std::string folder = lk::KnownFolderPath(CSIDL_APPDATA) + "\\Larkspan 4.0\\L";
+    ASSERT_EQ(copy.rfind(folder, 0), 0u) << copy;
+    EXPECT_EQ(copy.size(), folder.size() + 36 + 5);  // GUID text without braces, "K.ini"
+    EXPECT_EQ(copy.substr(copy.size() - 5), "K.ini");
+    EXPECT_EQ(Read(copy), "[twain]\nx=1\n");
+    RegKey key;
+    ASSERT_EQ(key.Open(HKEY_CURRENT_USER, lk::config::ScannerKeyPath("Flatbed", "TwainSettings")),
+              ERROR_SUCCESS);
+    EXPECT_EQ(key.String("IniFile"), copy);
+    ASSERT_EQ(store_->GetTwainConfigurationFile(Text(u"Flatbed"), &file), S_OK);
+    EXPECT_EQ(Take(file), copy);
+}
+
+TEST_F(InstalledRegistryTest, WithoutATemplateNoSettingsFileIsRecorded) {
+    BSTR file = nullptr;
+    ASSERT_EQ(store_->GetTwainConfigurationFile(Text(u"Missing"), &file), S_OK);
+    EXPECT_TRUE(EqualsNoCase(Take(file), std::string_view("C:\\Larkspan\\Profiles\\Missing.twain")));
+    RegKey key;
+    ASSERT_EQ(key.Open(HKEY_CURRENT_USER, lk::config::ScannerKeyPath("Missing", "TwainSettings")),
+              ERROR_SUCCESS);
+    EXPECT_EQ(key.String("IniFile"), std::nullopt);
+}
+
+TEST_F(InstalledRegistryTest, UiStartupCopiesTheIsisTemplate) {
+    Template("Flatbed.isis", "isis");
+    ASSERT_EQ(store_->SetUIInterfaceProfile(Text(u"Simple")), S_OK);
+    SHORT scan = 0, device = 0;
+    BSTR file = nullptr;
+    ASSERT_EQ(store_->UIInterfaceStartupSettings(Text(u"Flatbed"), &scan, &device, &file), S_OK);
+    ASSERT_NE(file, nullptr);
+    std::string copy = Take(file);
+    EXPECT_EQ(Read(copy), "isis");
+    RegKey key;
+    ASSERT_EQ(key.Open(HKEY_CURRENT_USER, lk::config::UiProfilePath("Simple")), ERROR_SUCCESS);
+    EXPECT_EQ(key.String("IniFile"), copy);
+}
+
+TEST_F(InstalledRegistryTest, CopyFolderDefaultsBelowTheDocuments) {
+    _LKCPYFLAG flags{};
+    BSTR path = nullptr;
+    LONG count = -1;
+    ASSERT_EQ(store_->CopyToFolderSettings(Text(u"Flatbed"), &flags, &path, &count), S_OK);
+    std::string folder = Take(path);
+    EXPECT_EQ(folder, lk::KnownFolderPath(CSIDL_PERSONAL) + "\\My Scanned Documents");
+    EXPECT_EQ(flags, LKCPYFLAG_BYMONTH | LKCPYFLAG_BYTYPE);
+    EXPECT_EQ(count, 0);
+    std::filesystem::path native;
+    ASSERT_EQ(lk::NativePath(folder, native), ERROR_SUCCESS);
+    EXPECT_TRUE(std::filesystem::is_directory(native));
+
+    ASSERT_EQ(store_->StoreCopyFolderOptions(Text(u"Flatbed"), LKCPYFLAG_BYWEEK, Text(u"D:\\Copies")), S_OK);
+    ASSERT_EQ(store_->UpdateCopyCount(Text(u"Flatbed"), 2), S_OK);
+    ASSERT_EQ(store_->CopyToFolderSettings(Text(u"Flatbed"), &flags, &path, &count), S_OK);
+    EXPECT_EQ(Take(path), "D:\\Copies");
+    EXPECT_EQ(flags, LKCPYFLAG_BYWEEK);
+    EXPECT_EQ(count, 2);
+}
+
+TEST_F(InstalledRegistryTest, CalibrationComesFromTheScannersTemplateWhenTheRegistryHasNone) {
+    Template("Flatbed.lk4",
+             "[%ROOT%]\n\"CurrentGamma\"=dword:00000003\n[%ROOT%\\CalibrationProfiles]\n"
+             "\"Gamma - %GAMMA%\"=hex:01,02,03\n");
+    BYTE data[8] = {};
+    ASSERT_EQ(store_->GetCalibrationData(Text(u"Flatbed"), sizeof data, data), S_OK);
+    EXPECT_EQ(data[0], 1);
+    EXPECT_EQ(data[2], 3);
+    LONG gamma = 0;
+    ASSERT_EQ(store_->GetDefualtGamma(Text(u"Flatbed"), &gamma), S_OK);
+    EXPECT_EQ(gamma, 3);
 }
 
 }  // namespace
