@@ -126,6 +126,7 @@ void Open() {
         sqlite3_busy_timeout(g_db, kBusyTimeoutMs);
         Exec("PRAGMA journal_mode=WAL");
         Exec("PRAGMA synchronous=NORMAL");
+        Exec("PRAGMA cache_size=-16384");  // 16 MiB: a tree copy stays in memory
         PrepareSchema();
     } catch (const SqlError&) {
         Close();
@@ -232,7 +233,9 @@ LONG Database::Checkpoint() {
     }
 }
 
-bool Database::InTransaction() { return t_depth > 0; }
+bool Database::InTransaction() {
+    return t_depth > 0;
+}
 
 unsigned Database::Generation() {
     return g_generation;

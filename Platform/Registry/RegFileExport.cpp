@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -34,6 +35,28 @@ bool IsPlainString(const std::vector<BYTE>& data) {
         return false;
     const WString text = BytesWide(data);
     return text.find_first_of(WStringView(u"\0\r\n", 3)) == text.size() - 1;
+}
+
+// The path with each name in the case it was created with, as the editor writes it; the path
+// as given when part of it is missing (reading it then fails).
+RegPath StoredCase(const RegPath& path) {
+    RegPath stored{path.root, {}};
+    RegKey at;
+    WStringView rest = path.subKey;
+    while (!rest.empty()) {
+        const size_t slash = std::min(rest.find(u'\\'), rest.size());
+        const WStringView name = rest.substr(0, slash);
+        std::vector<WString> names;
+        if (at.Open(stored.root, stored.subKey) != ERROR_SUCCESS || at.SubkeyNames(names) != ERROR_SUCCESS)
+            return path;
+        const auto found =
+            std::find_if(names.begin(), names.end(), [&](const WString& n) { return EqualsNoCase(n, name); });
+        if (found == names.end())
+            return path;
+        stored.subKey += (stored.subKey.empty() ? u"" : u"\\") + *found;
+        rest.remove_prefix(std::min(slash + 1, rest.size()));
+    }
+    return stored;
 }
 
 class Writer {
@@ -98,7 +121,7 @@ class Writer {
         std::snprintf(type, sizeof type, "(%x)", v.type);
         WString line = name + u"=hex" + (v.type == REG_BINARY ? WString() : Ascii(type)) + u":";
         std::vector<BYTE> data = v.data;
-        if (regedit4_ && IsText(v.type)) {
+        if (regedit4_ && IsStringType(v.type)) {
             const std::string ansi = WideToAnsi(BytesWide(v.data));
             data.assign(ansi.begin(), ansi.end());
         }
@@ -126,7 +149,7 @@ LONG ExportRegText(const RegPath& key, RegFileVersion version, std::string& byte
     if (RootKeyName(key.root).empty())
         return Fail(error, ERROR_INVALID_PARAMETER, 0, "not a root key");
     Writer writer(version);
-    if (const LONG rc = writer.Key(key, error))
+    if (const LONG rc = writer.Key(StoredCase(key), error))
         return rc;
     bytes = writer.Bytes();
     return ERROR_SUCCESS;

@@ -220,7 +220,7 @@ class Parser {
                 change.data.push_back(static_cast<BYTE>(*v));
             start = end + 1;
         }
-        if (regedit4_ && IsText(change.type))
+        if (regedit4_ && IsStringType(change.type))
             change.data = WideBytes(AnsiToWide(
                 std::string_view(reinterpret_cast<const char*>(change.data.data()), change.data.size())));
     }

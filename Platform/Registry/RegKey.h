@@ -15,6 +15,11 @@ struct RegValue {
     std::vector<BYTE> data;
 };
 
+// REG_SZ, REG_EXPAND_SZ and REG_MULTI_SZ: UTF-16 text, which the A forms convert.
+inline bool IsStringType(DWORD type) {
+    return type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ;
+}
+
 // UTF-16 text as the bytes of a string value, and back (an odd last byte is dropped).
 std::vector<BYTE> WideBytes(WStringView text);
 WString BytesWide(std::span<const BYTE> bytes);

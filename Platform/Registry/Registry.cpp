@@ -23,7 +23,8 @@ namespace lk::registry {
 
 // What an open key refers to. A key seen through HKEY_CLASSES_ROOT has two layers: `top` in
 // the current user's Software\Classes, `base` in the machine's; either may be missing (0).
-// Every other key has only `top`. Reads look at top first; writes go to top when it exists.
+// Every other key has only `top`. Reads look at top first; values are written to top when it
+// exists, new subkeys go to base when it exists (as Windows does below HKEY_CLASSES_ROOT).
 struct KeyRef {
     KeyId top = 0;
     KeyId base = 0;
@@ -62,10 +63,6 @@ std::optional<size_t> PredefinedIndex(HKEY key) {
     if (v < first || v >= first + kPredefinedCount)
         return std::nullopt;
     return v - first;
-}
-
-bool IsText(DWORD type) {
-    return type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ;
 }
 
 // ---- Paths and layers -------------------------------------------------------------------
@@ -220,7 +217,6 @@ LONG OpenKey(HKEY key, WStringView subKey, bool create, PHKEY result, LPDWORD di
             created = !next.Target();
             if (created && !create)
                 return ERROR_FILE_NOT_FOUND;
-            // A new key below HKEY_CLASSES_ROOT goes to the machine's layer where its parent is there.
             if (created)
                 (opened.base ? next.base : next.top) =
                     tree.CreateChild(opened.base ? opened.base : opened.top, name);
@@ -440,7 +436,7 @@ LONG GetValue(HKEY key, WStringView subKey, WStringView name, DWORD flags, Store
         RegCloseKey(opened);
     if (rc != ERROR_SUCCESS)
         return rc;
-    if (IsText(value.type)) {
+    if (lk::IsStringType(value.type)) {
         WString text = BytesWide(value.data);
         if (value.type == REG_EXPAND_SZ && !(flags & RRF_NOEXPAND)) {
             text = ExpandEnvironment(text.substr(0, text.find(u'\0')));
@@ -455,7 +451,9 @@ LONG GetValue(HKEY key, WStringView subKey, WStringView name, DWORD flags, Store
             text.push_back(u'\0');
         value.data = WideBytes(text);
     }
-    return flags & TypeFlag(value.type) ? ERROR_SUCCESS : ERROR_UNSUPPORTED_TYPE;
+    // A type without a flag of its own passes only RRF_RT_ANY.
+    const DWORD wanted = TypeFlag(value.type);
+    return (flags & wanted) == wanted ? ERROR_SUCCESS : ERROR_UNSUPPORTED_TYPE;
 }
 
 // ---- The A and W forms ------------------------------------------------------------------
@@ -484,14 +482,14 @@ std::basic_string<Ch> Out(std::string_view utf8) {
 // Value data as the caller passes it: the A forms give strings in the thread's code page.
 template <class Ch>
 std::vector<BYTE> InData(DWORD type, Bytes data) {
-    if (!kAnsi<Ch> || !IsText(type))
+    if (!kAnsi<Ch> || !lk::IsStringType(type))
         return {data.begin(), data.end()};
     return WideBytes(AnsiToWide(std::string_view(reinterpret_cast<const char*>(data.data()), data.size())));
 }
 
 template <class Ch>
 std::vector<BYTE> OutData(DWORD type, std::vector<BYTE> data) {
-    if (!kAnsi<Ch> || !IsText(type))
+    if (!kAnsi<Ch> || !lk::IsStringType(type))
         return data;
     const std::string text = WideToAnsi(BytesWide(data));
     return {text.begin(), text.end()};

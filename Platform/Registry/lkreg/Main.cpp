@@ -176,9 +176,9 @@ std::string ShowData(const RegValue& v) {
             WString text = BytesWide(v.data);
             while (!text.empty() && text.back() == u'\0')
                 text.pop_back();
-            std::string out;
-            for (char16_t c : text)
-                out += c ? WideToUtf8(WStringView(&c, 1)) : std::string("\\0");
+            std::string out = WideToUtf8(text);  // the items, shown with "\0" between them
+            for (size_t at = out.find('\0'); at != std::string::npos; at = out.find('\0', at + 2))
+                out.replace(at, 1, "\\0");
             return out;
         }
         case REG_DWORD:
@@ -279,6 +279,8 @@ int Query(const Args& args) {
     const RegPath path = KeyArgument(args, 1);
     const auto name = ValueName(args);
     const RegKey key = OpenKey(path);
+    if (RegValue v; name && !args.Has("s"))
+        Check(key.ReadValue(*name, v), Show(path) + " value " + ShowName(*name));
     const size_t matched = PrintKey(path, key, name, args.Has("s"));
     if (name && matched == 0)
         throw Failure{"value " + ShowName(*name) + " not found in " + Show(path) +

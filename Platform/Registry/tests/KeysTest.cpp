@@ -89,9 +89,13 @@ TEST_F(RegistryKeys, AHandleToADeletedKeyReportsKeyDeleted) {
     MakeKey(HKEY_CURRENT_USER, u"Software\\Doomed");
     EXPECT_EQ(key.WriteDword(u"x", 1), ERROR_KEY_DELETED);
 
+    EXPECT_EQ(RegFlushKey(key.Handle()), ERROR_KEY_DELETED);
+    EXPECT_EQ(RegFlushKey(HKEY_CURRENT_USER), ERROR_SUCCESS);
+
     HKEY raw = key.Release();
     EXPECT_EQ(RegCloseKey(raw), ERROR_SUCCESS);
     EXPECT_EQ(RegCloseKey(raw), ERROR_INVALID_HANDLE);
+    EXPECT_EQ(RegFlushKey(raw), ERROR_INVALID_HANDLE);
     EXPECT_EQ(RegCloseKey(HKEY_CURRENT_USER), ERROR_SUCCESS);
 }
 

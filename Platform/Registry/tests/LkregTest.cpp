@@ -38,7 +38,10 @@ TEST_F(Lkreg, AddQueryDelete) {
     EXPECT_EQ(one.out, "\nHKEY_CURRENT_USER\\Software\\Tool\n    Count    REG_DWORD    0x1f\n");
 
     EXPECT_EQ(Reg({"delete", "HKCU\\Software\\Tool", "/v", "Name", "/f"}).exitCode, 0);
-    EXPECT_EQ(Reg({"query", "HKCU\\Software\\Tool", "/v", "Name"}).exitCode, 1);
+    const Run gone = Reg({"query", "HKCU\\Software\\Tool", "/v", "Name"});
+    EXPECT_EQ(gone.exitCode, 1);
+    EXPECT_EQ(gone.out, "");
+    EXPECT_EQ(gone.err, "lkreg: HKEY_CURRENT_USER\\Software\\Tool value Name: not found\n");
     EXPECT_EQ(Reg({"delete", "HKCU\\Software\\Tool", "/va", "/f"}).exitCode, 0);
     RegKey key;
     ASSERT_EQ(key.Open(HKEY_CURRENT_USER, u"Software\\Tool"), ERROR_SUCCESS);

@@ -114,7 +114,7 @@ TEST_F(RegFiles, Version5ExportIsUtf16WithTheEditorsLayout) {
     MakeSample(false);
     const auto file = root() / "sample.reg";
     RegFileError error;
-    ASSERT_EQ(ExportRegFile({HKEY_CURRENT_USER, u"Software\\Sample"}, file, RegFileVersion::Version5, &error),
+    ASSERT_EQ(ExportRegFile({HKEY_CURRENT_USER, u"software\\SAMPLE"}, file, RegFileVersion::Version5, &error),
               ERROR_SUCCESS);
     const auto text = root() / "sample.txt";
     const std::string command =

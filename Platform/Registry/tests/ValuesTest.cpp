@@ -74,7 +74,17 @@ TEST_F(RegistryValues, AnsiFormsConvertInTheThreadCodePage) {
               ERROR_SUCCESS);
     const BYTE raw[] = {0xE9, 0};
     ASSERT_EQ(RegSetValueExA(key(), "B", 0, REG_BINARY, raw, 2), ERROR_SUCCESS);
+    // Names come out in the code page too, with their lengths in its bytes.
+    ASSERT_EQ(key_.WriteDword(u"\u00e9t\u00e9", 1), ERROR_SUCCESS);
+    char name[8];
+    DWORD cch = sizeof name, longest = 0;
+    ASSERT_EQ(RegEnumValueA(key(), 3, name, &cch, nullptr, nullptr, nullptr, nullptr), ERROR_SUCCESS);
+    EXPECT_EQ(std::string(name, cch), "\xE9t\xE9");
     SetThreadAnsiCodePage(CP_UTF8);
+    ASSERT_EQ(RegQueryInfoKeyA(key(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &longest,
+                               nullptr, nullptr, nullptr),
+              ERROR_SUCCESS);
+    EXPECT_EQ(longest, 5u);
     RegValue a, b;
     ASSERT_EQ(key_.ReadValue(u"A", a), ERROR_SUCCESS);
     EXPECT_EQ(a.data, WideBytes({u"\u00e9\0", 2}));
@@ -110,6 +120,11 @@ TEST_F(RegistryValues, GetValueChecksTypesExpandsAndTerminates) {
     EXPECT_EQ(RegGetValueW(key(), nullptr, u"Text", RRF_RT_REG_DWORD, &type, nullptr, &size),
               ERROR_UNSUPPORTED_TYPE);
     EXPECT_EQ(ERROR_UNSUPPORTED_TYPE, 1630u);
+    ASSERT_EQ(key_.WriteValue(u"Own type", 0x1234, std::vector<BYTE>{1}), ERROR_SUCCESS);
+    EXPECT_EQ(
+        RegGetValueW(key(), nullptr, u"Own type", RRF_RT_REG_SZ | RRF_RT_REG_BINARY, &type, nullptr, &size),
+        ERROR_UNSUPPORTED_TYPE);
+    EXPECT_EQ(RegGetValueW(key(), nullptr, u"Own type", RRF_RT_ANY, &type, nullptr, &size), ERROR_SUCCESS);
     DWORD number = 0;
     size = sizeof number;
     EXPECT_EQ(RegGetValueW(HKEY_CURRENT_USER, u"Software\\Values", u"Number", RRF_RT_REG_DWORD, &type,
