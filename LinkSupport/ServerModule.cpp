@@ -94,7 +94,7 @@ HRESULT ServerModule::Run(bool registering, bool typeLib) {
     registrar.SetPerUser(perUser_);
     HRESULT hr = AddAppIdReplacement(registrar);
     if (SUCCEEDED(hr))
-        hr = registrar.AddReplacement(u"MODULE", com::WindowsModulePath(ModuleFile(Module())));
+        hr = registrar.AddReplacement(u"MODULE", com::ModuleFileName(Module()));
     const bool hasAppId = !info_.appId.empty();
     // Registering: the AppID first, then what belongs to it; unregistering the other way round.
     if (SUCCEEDED(hr) && registering && hasAppId)
@@ -131,7 +131,7 @@ HRESULT ServerModule::RunTypeLib(bool registering) {
         // A library that is not registered has nothing left to remove.
         return hr == TYPE_E_LIBNOTREGISTERED ? S_OK : hr;
     }
-    WString path = com::WindowsModulePath(ModuleFile(Module()));
+    WString path = com::ModuleFileName(Module());
     ComPtr<ITypeLib> lib;
     if (HRESULT hr = com::CreateTypeLib(*desc, lib.ReleaseAndGetAddressOf()); FAILED(hr))
         return hr;

@@ -48,8 +48,8 @@ class ServerModuleTest : public lk::testing::FreshRoot {
     }
     HRESULT CanUnloadNow() { return Export<HRESULT (*)()>("DllCanUnloadNow")(); }
 
-    std::string Machine() const { return Snapshot(HKEY_LOCAL_MACHINE, u"", "HKLM"); }
-    std::string User() const { return Snapshot(HKEY_CURRENT_USER, u"", "HKCU"); }
+    std::string Machine() const { return Snapshot(HKEY_LOCAL_MACHINE, u""); }
+    std::string User() const { return Snapshot(HKEY_CURRENT_USER, u""); }
 
     void* server_ = nullptr;
 };
@@ -75,15 +75,10 @@ TEST_F(ServerModuleTest, RegisterThenUnregisterLeavesOnlyTheKeptRootKeys) {
     // What stays is the NoRemove roots and the roots of the type-library keys, empty.
     std::string after = Machine();
     for (const char* root : {"AppID", "CLSID", "Interface", "TypeLib"}) {
-        std::string line = std::string("[HKLM\\SOFTWARE\\Classes\\") + root + "]\n";
-        auto at = after.find(line);
-        ASSERT_NE(at, std::string::npos) << root;
-        after.erase(at, line.size());
-    }
-    if (before.find("[HKLM\\SOFTWARE\\Classes]\n") == std::string::npos) {
-        std::string classes = "[HKLM\\SOFTWARE\\Classes]\n";
-        if (auto at = after.find(classes); at != std::string::npos)
-            after.erase(at, classes.size());
+        std::string section = std::string("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes\\") + root + "]\r\n\r\n";
+        auto at = after.find(section);
+        ASSERT_NE(at, std::string::npos) << root << "\n" << after;
+        after.erase(at, section.size());
     }
     EXPECT_EQ(after, before);
 }

@@ -6,6 +6,7 @@
 #include "Outside/LinkManager/Verbs.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Com/Activation.h"
+#include "Platform/Com/ClassesKey.h"
 #include "Platform/Com/Libraries.h"
 #include "Platform/Com/Registrar.h"
 #include "Platform/Registry/Registry.h"
@@ -63,13 +64,8 @@ int Run(Arguments args, bool install) {
     return failures ? 1 : 0;
 }
 
-std::string Text(const WString& subKey, LPCWSTR value = nullptr) {
-    WCHAR buffer[2048];
-    DWORD bytes = sizeof buffer;
-    if (RegGetValueW(HKEY_CLASSES_ROOT, subKey.c_str(), value, RRF_RT_REG_SZ, nullptr, buffer, &bytes) !=
-        ERROR_SUCCESS)
-        return "";
-    return WideToUtf8(WStringView(buffer, bytes / 2 ? bytes / 2 - 1 : 0));
+std::string Text(const WString& subKey) {
+    return WideToUtf8(lk::com::ReadClassesText(subKey).value_or(u""));
 }
 
 // Every registered in-process class: CLSID, ProgID and module, one per line.
@@ -86,8 +82,8 @@ int Classes(Arguments) {
         std::string module = Text(u"CLSID\\" + clsid + u"\\InprocServer32");
         if (module.empty())
             continue;
-        std::printf("%s\t%s\t%s\n", WideToUtf8(clsid).c_str(),
-                    Text(u"CLSID\\" + clsid + u"\\ProgID").c_str(), module.c_str());
+        std::printf("%s\t%s\t%s\n", WideToUtf8(clsid).c_str(), Text(u"CLSID\\" + clsid + u"\\ProgID").c_str(),
+                    module.c_str());
     }
     RegCloseKey(key);
     return 0;

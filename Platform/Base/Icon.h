@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "Platform/Base/Handle.h"
 #include "Platform/Base/Types.h"
 
 struct HICON__;

@@ -49,11 +49,6 @@ using LPDWORD = DWORD*;
 using LPLONG = LONG*;
 using PLONG = LONG*;
 
-// A loaded module (program or shared library), named as Windows names it: by its base address.
-struct HINSTANCE__;
-using HINSTANCE = HINSTANCE__*;
-using HMODULE = HINSTANCE;
-
 // UTF-16 text, the currency of the wide-character side of the system.
 using WString = std::u16string;
 using WStringView = std::u16string_view;

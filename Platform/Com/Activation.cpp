@@ -15,6 +15,8 @@
 #include "Platform/Com/ClassesKey.h"
 #include "Platform/Com/Libraries.h"
 #include "Platform/Com/Memory.h"
+#include "Platform/Files/Module.h"
+#include "Platform/Files/Paths.h"
 #include "Platform/Registry/Registry.h"
 
 // ---- Libraries -------------------------------------------------------------------------------
@@ -90,18 +92,26 @@ std::filesystem::path NativeModulePath(WStringView path) {
     std::string text = WideToUtf8(path);
     if (!text.empty() && text[0] == '/')
         return text;
-    // Z: is the native file system's root.
-    if (text.size() >= 3 && (text[0] | 0x20) == 'z' && text[1] == ':' && text[2] == '\\') {
-        std::replace(text.begin(), text.end(), '\\', '/');
-        return text.substr(2);
-    }
-    return {};
+    std::filesystem::path native;
+    return NativePath(text, native) == ERROR_SUCCESS ? native : std::filesystem::path();
 }
 
 WString WindowsModulePath(const std::filesystem::path& file) {
-    std::string text = "Z:" + file.string();
-    std::replace(text.begin(), text.end(), '/', '\\');
-    return Utf8ToWide(text);
+    return Utf8ToWide(WindowsPath(file));
+}
+
+WString ModuleFileName(HMODULE module) {
+    WString name(MAX_PATH, u'\0');
+    for (;;) {
+        DWORD length = GetModuleFileNameW(module, name.data(), static_cast<DWORD>(name.size()));
+        if (length == 0)
+            return {};
+        if (length < name.size()) {
+            name.resize(length);
+            return name;
+        }
+        name.resize(name.size() * 2);
+    }
 }
 
 }  // namespace lk::com

@@ -1,6 +1,6 @@
 // COM activation: CoInitialize, CoInitializeEx, CoUninitialize, CoCreateInstance,
-// CoGetClassObject, CLSIDFromString, StringFromCLSID, StringFromGUID2, CLSIDFromProgID and
-// ProgIDFromCLSID. A class is found through HKCR\CLSID\{clsid}\InprocServer32, whose library
+// CoGetClassObject, CoFreeUnusedLibraries, CLSIDFromString, StringFromCLSID, StringFromGUID2,
+// CLSIDFromProgID and ProgIDFromCLSID. A class is found through HKCR\CLSID\{clsid}\InprocServer32, whose library
 // is loaded once per process (Platform/Com/Libraries.h); a ProgID through HKCR\<ProgID>\CLSID
 // (following CurVer). One apartment per thread: the threading models are recorded, not
 // enforced, and COINIT_MULTITHREADED and COINIT_APARTMENTTHREADED both give it.
@@ -17,8 +17,6 @@ inline constexpr DWORD CLSCTX_LOCAL_SERVER = 0x4;
 inline constexpr DWORD CLSCTX_INPROC = CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER;
 inline constexpr DWORD CLSCTX_ALL = CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER | CLSCTX_LOCAL_SERVER;
 
-inline constexpr HRESULT RPC_E_CHANGED_MODE = static_cast<HRESULT>(0x80010106);
-
 // S_OK for the thread's first call, S_FALSE for each further one; each needs its CoUninitialize.
 HRESULT CoInitialize(void* reserved);
 HRESULT CoInitializeEx(void* reserved, DWORD flags);
@@ -29,6 +27,10 @@ void CoUninitialize();
 // library or lacks DllGetClassObject; else what the server answers.
 HRESULT CoGetClassObject(REFCLSID clsid, DWORD context, void* serverInfo, REFIID riid, void** object);
 HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID riid, void** object);
+
+// Unloads every server library that nothing in the layer holds and whose DllCanUnloadNow
+// answers S_OK.
+void CoFreeUnusedLibraries();
 
 // "{...}" text or a ProgID (CO_E_CLASSSTRING when neither).
 HRESULT CLSIDFromString(LPCOLESTR text, CLSID* clsid);

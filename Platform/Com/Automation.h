@@ -126,7 +126,7 @@ inline constexpr WORD DISPATCH_PROPERTYGET = 0x2;
 inline constexpr WORD DISPATCH_PROPERTYPUT = 0x4;
 inline constexpr WORD DISPATCH_PROPERTYPUTREF = 0x8;
 
-// Described by the type-library layer.
+// Defined with the type-library layer (Platform/Com/TypeInfo.h).
 struct ITypeInfo;
 
 struct IDispatch : IUnknown {

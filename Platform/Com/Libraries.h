@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "Platform/Base/Errors.h"
+#include "Platform/Base/Handle.h"
 #include "Platform/Base/Types.h"
 
 namespace lk::com {
@@ -36,13 +37,12 @@ class LibraryPin {
 // it is no library the loader can load.
 HRESULT LoadLibraryPinned(const std::filesystem::path& file, LibraryPin* pin);
 
-// The native file a registered module path names (Windows form or native); empty when it
-// names none this layer can reach.
+// The native file a registered module path names (a Windows path through the drive map, or a
+// native one); empty when it names none.
 std::filesystem::path NativeModulePath(WStringView path);
-// The Windows form of a native path (what %MODULE% and the registry hold).
+// The Windows form of a native path (what the registry holds).
 WString WindowsModulePath(const std::filesystem::path& file);
+// The module's file as a Windows path (GetModuleFileName), what %MODULE% stands for.
+WString ModuleFileName(HMODULE module);
 
 }  // namespace lk::com
-
-// Unloads every library that no pin holds and whose DllCanUnloadNow answers S_OK.
-void CoFreeUnusedLibraries();

@@ -184,7 +184,7 @@ class Reader {
                 Fail("'}' expected");
             if (allowValues && IsWord("val")) {
                 Advance();
-                WString name = ReadName();
+                WString name = ReadName(false);
                 Expect(Token::Equals, "'='");
                 values->push_back(ReadValue(name));
             } else {
@@ -195,11 +195,13 @@ class Reader {
         return keys;
     }
 
-    WString ReadName() {
+    // A key name names one key: not empty, no backslash. A value name may hold anything.
+    WString ReadName(bool keyName)
+    {
         if (token_.kind != Token::Word && token_.kind != Token::Quoted)
             Fail("a name expected");
         WString name = token_.text;
-        if (name.empty() || name.find(u'\\') != WString::npos)
+        if (keyName && (name.empty() || name.find(u'\\') != WString::npos))
             Fail("a key name may be neither empty nor hold a backslash: " + Quote(name));
         Advance();
         return name;
@@ -215,7 +217,7 @@ class Reader {
             key.flag = Key::Delete;
         if (key.flag != Key::Plain)
             Advance();
-        key.name = ReadName();
+        key.name = ReadName(true);
         if (token_.kind == Token::Equals) {
             Advance();
             key.values.push_back(ReadValue({}));

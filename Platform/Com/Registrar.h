@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 
+#include "Platform/Base/Handle.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Registry/Registry.h"
 

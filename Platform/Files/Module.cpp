@@ -100,13 +100,6 @@ BOOL HandleEx(DWORD flags, const Char* name, HMODULE* module) {
 
 }  // namespace
 
-HMODULE ModuleFromAddress(const void* address) {
-    Dl_info info;
-    if (!address || !dladdr(address, &info))
-        return nullptr;
-    return static_cast<HMODULE>(info.dli_fbase);
-}
-
 }  // namespace lk
 
 DWORD GetModuleFileNameA(HMODULE m, LPSTR b, DWORD n) {

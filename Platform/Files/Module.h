@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Platform/Base/Handle.h"
+#include "Platform/Base/Module.h"
 #include "Platform/Base/Types.h"
 
 inline constexpr DWORD GET_MODULE_HANDLE_EX_FLAG_PIN = 0x1;
@@ -23,10 +24,3 @@ HMODULE GetModuleHandleW(LPCWSTR name);
 // With GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, name is an address inside the module.
 BOOL GetModuleHandleExA(DWORD flags, LPCSTR name, HMODULE* module);
 BOOL GetModuleHandleExW(DWORD flags, LPCWSTR name, HMODULE* module);
-
-namespace lk {
-
-// The module that holds an address (a function or an object of it), or null.
-HMODULE ModuleFromAddress(const void* address);
-
-}  // namespace lk

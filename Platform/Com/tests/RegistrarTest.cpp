@@ -13,7 +13,7 @@ using lk::testing::TextValue;
 
 class RegistrarTest : public lk::testing::FreshRoot {
   protected:
-    std::string Machine() const { return Snapshot(HKEY_LOCAL_MACHINE, u"", "HKLM"); }
+    std::string Machine() const { return Snapshot(HKEY_LOCAL_MACHINE, u""); }
     Registrar registrar_;
 };
 
@@ -79,14 +79,14 @@ TEST_F(RegistrarTest, UnregisterRemovesWhatTheScriptMadeButNoRemoveKeysAndForeig
               0);
     RegCloseKey(other);
     std::string before = Machine();
-    std::string userBefore = Snapshot(HKEY_CURRENT_USER, u"", "HKCU");
+    std::string userBefore = Snapshot(HKEY_CURRENT_USER, u"");
     ASSERT_EQ(registrar_.Register(kScript), S_OK);
     ASSERT_EQ(registrar_.Unregister(kScript), S_OK) << registrar_.ErrorText();
     EXPECT_TRUE(KeyExists(HKEY_LOCAL_MACHINE, u"Software\\Classes\\CLSID"));  // NoRemove
     EXPECT_FALSE(
         KeyExists(HKEY_LOCAL_MACHINE, u"Software\\Classes\\CLSID\\{00000000-1111-2222-3333-444444444444}"));
     // "Software" under HKCU keeps its other subkey, so it stays.
-    EXPECT_EQ(Snapshot(HKEY_CURRENT_USER, u"", "HKCU"), userBefore);
+    EXPECT_EQ(Snapshot(HKEY_CURRENT_USER, u""), userBefore);
     EXPECT_TRUE(KeyExists(HKEY_CURRENT_USER, u"Software\\Other"));
 }
 
@@ -118,6 +118,7 @@ TEST_F(RegistrarTest, AScriptWithAnErrorNamesItsLineAndWritesNothing) {
         {u"HKCR\n{\n  Good = s 'x'\n  N = d '12z'\n}", "line 4: a 32-bit number expected, not '12z'"},
         {u"HKCR\n{\n  Good = s 'x'\n  M = s '%MISSING%'\n}", "line 4: no replacement for %MISSING%"},
         {u"HKCR\n{\n  Good = s 'x'\n  B = b 'abc'\n}", "line 4: binary data needs two hex digits per byte"},
+        {u"HKCR\n{\n  Good = s 'x'\n  'a\\b'\n}", "line 4: a key name may be neither empty nor hold a backslash: 'a\\b'"},
     };
     std::string before = Machine();
     for (const Case& c : cases) {

@@ -1,0 +1,316 @@
+#include "PdfRaster/PdfParser.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "PdfRaster/ReadFailure.h"
+
+namespace pdfraster {
+
+namespace {
+
+constexpr int kMaxDepth = 32;           // nested arrays and dictionaries
+constexpr size_t kMaxString = 1 << 20;  // bytes of one string
+constexpr size_t kMaxName = 256;        // bytes of one name
+constexpr size_t kMaxWord = 64;         // characters of a number or keyword
+constexpr int64_t kMaxObjectNumber = (int64_t{1} << 31) - 1;
+
+bool IsWhite(int c) {
+    return c == 0 || c == 9 || c == 10 || c == 12 || c == 13 || c == 32;
+}
+bool IsDelimiter(int c) {
+    switch (c) {
+        case '(':
+        case ')':
+        case '<':
+        case '>':
+        case '[':
+        case ']':
+        case '{':
+        case '}':
+        case '/':
+        case '%':
+            return true;
+        default:
+            return false;
+    }
+}
+bool IsRegular(int c) {
+    return c >= 0 && !IsWhite(c) && !IsDelimiter(c);
+}
+
+int HexValue(int c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+Token Classify(std::string word) {
+    Token token;
+    bool numeric = !word.empty() && word.find_first_not_of("+-.0123456789") == std::string::npos &&
+                   word.find_first_of("0123456789") != std::string::npos;
+    if (!numeric) {
+        token.kind = Token::kKeyword;
+        token.text = std::move(word);
+        return token;
+    }
+    char* end = nullptr;
+    if (word.find('.') == std::string::npos) {
+        errno = 0;
+        long long value = std::strtoll(word.c_str(), &end, 10);
+        if (*end == '\0' && errno == 0) {
+            token.kind = Token::kInteger;
+            token.integer = value;
+            return token;
+        }
+    } else {
+        double value = std::strtod(word.c_str(), &end);
+        if (*end == '\0') {
+            token.kind = Token::kReal;
+            token.real = value;
+            return token;
+        }
+    }
+    ThrowRead(PDFRAS_ERR_SYNTAX, "bad number '%s'", word.c_str());
+}
+
+}  // namespace
+
+Parser::Parser(const ByteSource& source, uint64_t position, uint64_t budget)
+    : cursor_(source, position), end_(position + budget) {}
+
+void Parser::CheckBudget() const {
+    if (cursor_.Position() > end_)
+        ThrowRead(PDFRAS_ERR_LIMIT, "an object runs past %llu bytes", static_cast<unsigned long long>(end_));
+}
+
+void Parser::SkipWhitespace() {
+    for (;;) {
+        CheckBudget();
+        int c = cursor_.Peek();
+        if (IsWhite(c)) {
+            cursor_.Get();
+        } else if (c == '%') {
+            while (c >= 0 && c != '\n' && c != '\r') {
+                cursor_.Get();
+                c = cursor_.Peek();
+                CheckBudget();
+            }
+        } else {
+            return;
+        }
+    }
+}
+
+Token Parser::Next() {
+    SkipWhitespace();
+    Token token;
+    int c = cursor_.Get();
+    switch (c) {
+        case -1:
+            return token;
+        case '[':
+            token.kind = Token::kArrayOpen;
+            return token;
+        case ']':
+            token.kind = Token::kArrayClose;
+            return token;
+        case '(':
+            token.kind = Token::kString;
+            token.text = LiteralString();
+            return token;
+        case '/':
+            token.kind = Token::kName;
+            token.text = NameText();
+            return token;
+        case '<':
+            if (cursor_.Peek() == '<') {
+                cursor_.Get();
+                token.kind = Token::kDictOpen;
+            } else {
+                token.kind = Token::kString;
+                token.text = HexString();
+            }
+            return token;
+        case '>':
+            if (cursor_.Get() != '>')
+                ThrowRead(PDFRAS_ERR_SYNTAX, "a stray '>'");
+            token.kind = Token::kDictClose;
+            return token;
+        default:
+            break;
+    }
+    if (!IsRegular(c))
+        ThrowRead(PDFRAS_ERR_SYNTAX, "unexpected character '%c'", c);
+    std::string word(1, static_cast<char>(c));
+    while (IsRegular(cursor_.Peek())) {
+        if (word.size() == kMaxWord)
+            ThrowRead(PDFRAS_ERR_SYNTAX, "a word of more than %zu characters", kMaxWord);
+        word.push_back(static_cast<char>(cursor_.Get()));
+    }
+    return Classify(std::move(word));
+}
+
+std::string Parser::LiteralString() {
+    std::string text;
+    int depth = 1;
+    for (;;) {
+        if (text.size() >= kMaxString)
+            ThrowRead(PDFRAS_ERR_LIMIT, "a string of more than %zu bytes", kMaxString);
+        int c = cursor_.Get();
+        if (c < 0)
+            ThrowRead(PDFRAS_ERR_SYNTAX, "a string runs to the end of the file");
+        if (c == '(') {
+            ++depth;
+        } else if (c == ')') {
+            if (--depth == 0)
+                return text;
+        } else if (c == '\\') {
+            c = cursor_.Get();
+            static const char kFrom[] = "nrtbf", kTo[] = "\n\r\t\b\f";
+            if (c < 0)
+                continue;
+            if (const char* p = std::strchr(kFrom, c); p && c) {
+                c = kTo[p - kFrom];
+            } else if (c >= '0' && c <= '7') {
+                int value = c - '0';
+                for (int k = 0; k < 2 && cursor_.Peek() >= '0' && cursor_.Peek() <= '7'; ++k)
+                    value = value * 8 + (cursor_.Get() - '0');
+                c = value & 0xFF;
+            } else if (c == '\r' || c == '\n') {  // a line continuation
+                if (c == '\r' && cursor_.Peek() == '\n')
+                    cursor_.Get();
+                continue;
+            }
+        }
+        text.push_back(static_cast<char>(c));
+    }
+}
+
+std::string Parser::HexString() {
+    std::string text;
+    int high = -1;
+    for (;;) {
+        if (text.size() >= kMaxString)
+            ThrowRead(PDFRAS_ERR_LIMIT, "a string of more than %zu bytes", kMaxString);
+        int c = cursor_.Get();
+        if (c == '>')
+            break;
+        if (IsWhite(c))
+            continue;
+        int value = HexValue(c);
+        if (value < 0)
+            ThrowRead(PDFRAS_ERR_SYNTAX, "a bad hex string");
+        if (high < 0) {
+            high = value;
+        } else {
+            text.push_back(static_cast<char>(high * 16 + value));
+            high = -1;
+        }
+    }
+    if (high >= 0)
+        text.push_back(static_cast<char>(high * 16));
+    return text;
+}
+
+std::string Parser::NameText() {
+    std::string text;
+    while (IsRegular(cursor_.Peek())) {
+        if (text.size() == kMaxName)
+            ThrowRead(PDFRAS_ERR_SYNTAX, "a name of more than %zu bytes", kMaxName);
+        int c = cursor_.Get();
+        if (c == '#') {
+            int high = HexValue(cursor_.Get()), low = HexValue(cursor_.Get());
+            if (high < 0 || low < 0)
+                ThrowRead(PDFRAS_ERR_SYNTAX, "a bad escape in a name");
+            c = high * 16 + low;
+        }
+        text.push_back(static_cast<char>(c));
+    }
+    return text;
+}
+
+int64_t Parser::ExpectInteger(int64_t limit) {
+    Token token = Next();
+    if (token.kind != Token::kInteger || token.integer < 0 || token.integer > limit)
+        ThrowRead(PDFRAS_ERR_SYNTAX, "expected a number up to %lld at offset %llu",
+                  static_cast<long long>(limit), static_cast<unsigned long long>(Position()));
+    return token.integer;
+}
+
+void Parser::ExpectKeyword(std::string_view word) {
+    if (!Next().IsKeyword(word))
+        ThrowRead(PDFRAS_ERR_SYNTAX, "expected '%.*s' before offset %llu", static_cast<int>(word.size()),
+                  word.data(), static_cast<unsigned long long>(Position()));
+}
+
+Object Parser::ParseFrom(Token token, int depth) {
+    if (depth > kMaxDepth)
+        ThrowRead(PDFRAS_ERR_LIMIT, "objects nested more than %d deep", kMaxDepth);
+    Object object;
+    switch (token.kind) {
+        case Token::kInteger: {
+            // Two integers and R make a reference; anything else leaves the integer alone.
+            uint64_t after = Position();
+            Token generation = Next();
+            if (generation.kind == Token::kInteger && token.integer >= 0 &&
+                token.integer <= kMaxObjectNumber && generation.integer >= 0 && generation.integer <= 65535 &&
+                Next().IsKeyword("R")) {
+                object.value =
+                    Ref{static_cast<uint32_t>(token.integer), static_cast<uint32_t>(generation.integer)};
+                return object;
+            }
+            Seek(after);
+            object.value = token.integer;
+            return object;
+        }
+        case Token::kReal:
+            object.value = token.real;
+            return object;
+        case Token::kString:
+            object.value = std::move(token.text);
+            return object;
+        case Token::kName:
+            object.value = Name{std::move(token.text)};
+            return object;
+        case Token::kArrayOpen: {
+            Array array;
+            for (Token next = Next(); next.kind != Token::kArrayClose; next = Next())
+                array.push_back(ParseFrom(std::move(next), depth + 1));
+            object.value = std::move(array);
+            return object;
+        }
+        case Token::kDictOpen: {
+            Dict dict;
+            for (Token key = Next(); key.kind != Token::kDictClose; key = Next()) {
+                if (key.kind != Token::kName)
+                    ThrowRead(PDFRAS_ERR_SYNTAX, "a dictionary key that is not a name");
+                Object value = ParseFrom(Next(), depth + 1);
+                dict.push_back({std::move(key.text), std::move(value)});
+            }
+            object.value = std::move(dict);
+            return object;
+        }
+        case Token::kKeyword:
+            if (token.text == "true" || token.text == "false") {
+                object.value = token.text == "true";
+                return object;
+            }
+            if (token.text == "null")
+                return object;
+            ThrowRead(PDFRAS_ERR_SYNTAX, "unexpected '%s' at offset %llu", token.text.c_str(),
+                      static_cast<unsigned long long>(Position()));
+        case Token::kEnd:
+            ThrowRead(PDFRAS_ERR_SYNTAX, "the file ends inside an object");
+        default:
+            ThrowRead(PDFRAS_ERR_SYNTAX, "unexpected delimiter at offset %llu",
+                      static_cast<unsigned long long>(Position()));
+    }
+}
+
+}  // namespace pdfraster

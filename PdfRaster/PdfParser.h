@@ -1,0 +1,64 @@
+// A PDF tokenizer and object parser over a ByteSource, bounded in the bytes it may consume,
+// the nesting it accepts and the length of each string and name.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "PdfRaster/ByteSource.h"
+#include "PdfRaster/PdfObject.h"
+
+namespace pdfraster {
+
+struct Token {
+    enum Kind {
+        kEnd,
+        kInteger,
+        kReal,
+        kString,
+        kName,
+        kArrayOpen,
+        kArrayClose,
+        kDictOpen,
+        kDictClose,
+        kKeyword
+    };
+    Kind kind = kEnd;
+    int64_t integer = 0;
+    double real = 0;
+    std::string text;  // string bytes, name or keyword
+
+    bool IsKeyword(std::string_view word) const { return kind == kKeyword && text == word; }
+};
+
+class Parser {
+  public:
+    // Parses from position on, consuming at most budget bytes.
+    Parser(const ByteSource& source, uint64_t position, uint64_t budget);
+
+    uint64_t Position() const { return cursor_.Position(); }
+    void Seek(uint64_t position) { cursor_.Seek(position); }
+    Cursor& Bytes() { return cursor_; }
+
+    void SkipWhitespace();  // white space and comments
+    Token Next();
+    // The next token must be an integer (in [0, limit]) or the keyword word.
+    int64_t ExpectInteger(int64_t limit);
+    void ExpectKeyword(std::string_view word);
+
+    // A whole value; "n g R" becomes a reference.
+    Object ParseValue() { return ParseFrom(Next(), 0); }
+
+  private:
+    Object ParseFrom(Token token, int depth);
+    void CheckBudget() const;
+    std::string LiteralString();
+    std::string HexString();
+    std::string NameText();
+
+    Cursor cursor_;
+    uint64_t end_;
+};
+
+}  // namespace pdfraster
