@@ -171,6 +171,34 @@ TEST_F(RegistryServerTest, EventsAreThoseOfTheDriversButtons) {
     EXPECT_STREQ(active->name, "New configuration");
 }
 
+TEST_F(RegistryServerTest, LinkEnginesAndTheirCache) {
+    ASSERT_EQ(Call("libLkTestLinkEngine.so", "DllRegisterServer"), S_OK);
+    RegKey manager;
+    ASSERT_EQ(manager.Create(HKEY_CURRENT_USER, lk::config::MainKeyPath("LinkManager 4.0")), ERROR_SUCCESS);
+    manager.SetString("GUID", "{11111111-2222-3333-4444-555555555555}");
+    ComPtr<ILarkspanConfig> store = Store();
+    ASSERT_EQ(store->LoadLinkInfo(0, nullptr), S_OK);
+    GUID clsid{};
+    ASSERT_EQ(store->GetLinkEngineCLSID(0, &clsid), S_OK);
+    EXPECT_EQ(clsid, MakeGuid("{11111111-2222-3333-4444-555555555555}"));
+    ASSERT_EQ(store->GetLinkEngineCLSID(1, &clsid), S_OK);
+    EXPECT_EQ(clsid, MakeGuid("{3E1D2C4B-5A69-4788-9A0B-1C2D3E4F5061}"));
+    EXPECT_EQ(store->GetLinkEngineCLSID(2, &clsid), E_INVALIDARG);
+
+    // Without a cache file named, the engines are asked once to rebuild it, in vain.
+    IStorage* cache = nullptr;
+    EXPECT_EQ(store->LoadLinkInfo(0, &cache), E_FAIL);
+    EXPECT_EQ(manager.Dword("Rebuilds"), 1u);
+    // A missing cache is rebuilt; one that is there is not. The platform has no compound files
+    // to hand out.
+    manager.SetString("LinkCache", "C:\\LinkCache.lkc");
+    EXPECT_EQ(store->LoadLinkInfo(0, &cache), E_NOTIMPL);
+    EXPECT_TRUE(std::filesystem::exists(root() / "drive_c" / "LinkCache.lkc"));
+    EXPECT_EQ(store->LoadLinkInfo(1, &cache), E_NOTIMPL);
+    EXPECT_EQ(manager.Dword("Rebuilds"), 2u);
+    EXPECT_EQ(cache, nullptr);
+}
+
 // The server installed in a folder of its own in the root, with the scanner templates in its
 // "Profiles" folder.
 class InstalledRegistryTest : public lk::testing::FreshRoot {
