@@ -403,7 +403,7 @@ HRESULT CLarkspanConfig::CopyToFolderSettings(BSTR hwname, _LKCPYFLAG* flag, BST
     std::string scanner;
     if (!flag || !path || !count || FAILED(CheckedName(hwname, scanner)))
         return E_INVALIDARG;
-    std::optional<CopyFolder> folder = ReadCopyFolder(scanner, DefaultCopyFolder().value_or(""));
+    std::optional<CopyFolder> folder = ReadCopyFolder(scanner, DefaultCopyFolder);
     if (!folder)
         return S_OK;
     *flag = folder->flags;
