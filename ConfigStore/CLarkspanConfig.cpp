@@ -246,7 +246,6 @@ HRESULT CLarkspanConfig::LoadEventInfo(BSTR hardware, LONG* count) {
     std::string scanner;
     if (!count || FAILED(CheckedName(hardware, scanner)))
         return E_INVALIDARG;
-    *count = 0;
     LoadEvents(scanner, DriverButtons(Active().clsid, scanner), events_);
     *count = static_cast<LONG>(events_.size());
     return S_OK;
