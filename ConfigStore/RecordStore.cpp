@@ -155,11 +155,22 @@ void ReadField(const Field& f, const RegKey::Value& v, std::span<BYTE> record) {
     }
 }
 
+// The first item named `name` without regard to case. Names are nearly always written as the
+// store writes them, so the exact comparison goes first: it is much the cheaper.
+template <typename Range, typename NameOf>
+auto FindNamed(Range& items, std::string_view name, NameOf nameOf) {
+    auto found =
+        std::find_if(items.begin(), items.end(), [&](const auto& item) { return nameOf(item) == name; });
+    if (found == items.end())
+        found = std::find_if(items.begin(), items.end(),
+                             [&](const auto& item) { return EqualsNoCase(nameOf(item), name); });
+    return found;
+}
+
 void ReadFields(const std::vector<RegKey::Value>& values, std::span<BYTE> record,
                 std::span<const Field> fields) {
     for (const RegKey::Value& v : values) {
-        auto f = std::find_if(fields.begin(), fields.end(),
-                              [&](const Field& f) { return EqualsNoCase(v.name, f.value); });
+        auto f = FindNamed(fields, v.name, [](const Field& f) { return std::string_view(f.value); });
         if (f != fields.end())
             ReadField(*f, v, record);
     }
@@ -181,16 +192,12 @@ HRESULT StoreRecord(std::string_view scanner, const char* profiles, const Record
 }
 
 std::optional<DWORD> DwordOf(const std::vector<RegKey::Value>& values, const char* name) {
-    for (const RegKey::Value& v : values) {
-        if (EqualsNoCase(v.name, name)) {
-            DWORD value;
-            if (v.type != REG_DWORD || v.data.size() != sizeof value)
-                return std::nullopt;
-            std::memcpy(&value, v.data.data(), sizeof value);
-            return value;
-        }
-    }
-    return std::nullopt;
+    auto v = FindNamed(values, name, [](const RegKey::Value& v) { return std::string_view(v.name); });
+    DWORD value;
+    if (v == values.end() || v->type != REG_DWORD || v->data.size() != sizeof value)
+        return std::nullopt;
+    std::memcpy(&value, v->data.data(), sizeof value);
+    return value;
 }
 
 _LKCONFIG ConfigFromValues(const std::vector<RegKey::Value>& values, std::string_view keyName) {
