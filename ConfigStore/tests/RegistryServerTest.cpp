@@ -15,6 +15,7 @@
 #include "Platform/Com/Activation.h"
 #include "Platform/Com/Categories.h"
 #include "Platform/Com/ComPtr.h"
+#include "Platform/Com/TypeLib.h"
 #include "Platform/Files/KnownFolders.h"
 #include "Platform/Files/Paths.h"
 #include "Platform/Testing/FreshRoot.h"
@@ -85,6 +86,33 @@ TEST_F(RegistryServerTest, RegistersClassAppIdAndTypeLibrary) {
     ASSERT_EQ(Call("libRegistry.so", "DllUnregisterServer"), S_OK);
     EXPECT_NE(key.Open(HKEY_CLASSES_ROOT, kClassKey), ERROR_SUCCESS);
     EXPECT_NE(key.Open(HKEY_CLASSES_ROOT, "AppID\\Registry.DLL"), ERROR_SUCCESS);
+}
+
+TEST_F(RegistryServerTest, TypeLibraryDescribesTheInterfaceInSlotOrder) {
+    ComPtr<ITypeLib> lib;
+    ASSERT_EQ(LoadRegTypeLib(LIBID_LKREGISTRY, 1, 0, 0, lib.ReleaseAndGetAddressOf()), S_OK);
+    ComPtr<ITypeInfo> info;
+    ASSERT_EQ(lib->GetTypeInfoOfGuid(IID_ILarkspanConfig, info.ReleaseAndGetAddressOf()), S_OK);
+    TYPEATTR* attr = nullptr;
+    ASSERT_EQ(info->GetTypeAttr(&attr), S_OK);
+    EXPECT_EQ(attr->cFuncs, ILarkspanConfigMembers.size());
+    info->ReleaseTypeAttr(attr);
+    for (UINT slot = 0; slot < ILarkspanConfigMembers.size(); ++slot) {
+        FUNCDESC* func = nullptr;
+        ASSERT_EQ(info->GetFuncDesc(slot, &func), S_OK);
+        BSTR name = nullptr;
+        UINT count = 0;
+        ASSERT_EQ(info->GetNames(func->memid, &name, 1, &count), S_OK);
+        EXPECT_EQ(WideToUtf8(WStringView(name, SysStringLen(name))), ILarkspanConfigMembers[slot].name);
+        EXPECT_EQ(func->memid, ILarkspanConfigMembers[slot].memid);
+        SysFreeString(name);
+        info->ReleaseFuncDesc(func);
+    }
+    for (const char16_t* type : {u"_LKCONFIG", u"_LKEVENT", u"_LKCFGMAP", u"_LKCNFGFLAG", u"_LKTRANSFER"}) {
+        BOOL found = FALSE;
+        EXPECT_EQ(lib->IsName(const_cast<LPOLESTR>(type), 0, &found), S_OK);
+        EXPECT_TRUE(found);
+    }
 }
 
 TEST_F(RegistryServerTest, StandInDriverIsFoundThroughItsCategory) {
