@@ -18,7 +18,7 @@
 namespace lk::ui {
 
 struct DialogItem {
-    WString text;  // for an icon or bitmap picture: its resource, "#201"
+    WString text = {};  // for an icon or bitmap picture: its resource, "#201"
     LONG_PTR id = IDC_STATIC;
     const char16_t* windowClass = WC_STATIC;
     DWORD style = 0;  // WS_CHILD is implied
@@ -31,20 +31,23 @@ struct DialogItem {
 };
 
 struct DialogTemplate {
+    static constexpr std::string_view resourceType = "DIALOG";
     DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
     short x = 0;
     short y = 0;
     short cx = 0;
     short cy = 0;
-    WString caption;
+    WString caption = {};
     WString font = u"Tahoma";
     WORD pointSize = 8;
-    std::vector<DialogItem> items;
+    std::vector<DialogItem> items = {};
     DWORD exStyle = 0;
+    LANGID language = LANG_NEUTRAL;
 };
 
-// A dialog template for a module's resource table.
-Resource Dialog(WORD id, DialogTemplate dialog, LANGID language = LANG_NEUTRAL);
+// The entry of a dialog template in a module's resource table (lk::ModuleResources), in the
+// template's language.
+Resource Dialog(DWORD id, const DialogTemplate& dialog);
 
 // True for a window made from a dialog template.
 bool IsDialogWindow(HWND hwnd);
