@@ -149,6 +149,12 @@ TEST_F(LarkspanConfigTest, ProductKeyComesBackFromTheBackup) {
     _LKCONFIG c{};
     ASSERT_EQ(store_->GetConfig(0, &c), S_OK);
     EXPECT_STREQ(c.name, "Kept");
+
+    // A release while the product key is gone keeps the backup as it was.
+    ASSERT_EQ(RegDeleteTreeA(HKEY_CURRENT_USER, lk::config::kMainKey), ERROR_SUCCESS);
+    store_.Reset();
+    store_ = New();
+    ASSERT_EQ(Load(), 1);
 }
 
 TEST_F(LarkspanConfigTest, BackupReplacesSoDeletionsStayDeleted) {
