@@ -69,7 +69,8 @@ class SendMailTest : public lk::testing::InstalledRoot {
     }
 
     void Answer(DWORD result) {
-        SetValue(HKEY_CURRENT_USER, "Software\\MailClient", "Answer", REG_DWORD, &result, sizeof result);
+        SetValue(HKEY_LOCAL_MACHINE, "Software\\Larkspan Stand-ins\\MailClient", "Answer", REG_DWORD, &result,
+                 sizeof result);
     }
 
     void Send(const std::string& commandText) {

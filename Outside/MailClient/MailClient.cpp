@@ -1,8 +1,8 @@
 // The default mail client stand-in, MailClient.dll: its MAPISendMail "shows the compose
 // dialog" by recording the message (run/records/MailClient.txt) and answers as the person in
 // front of it chose. A missing attachment is refused as a client refuses it; otherwise the
-// answer is the REG_DWORD "Answer" of HKEY_CURRENT_USER\Software\MailClient (a Simple MAPI
-// result: 0 sent, 1 the compose window closed unsent, ...), 0 when there is none.
+// answer is the REG_DWORD "Answer" of HKEY_LOCAL_MACHINE\Software\Larkspan Stand-ins\MailClient
+// (a Simple MAPI result: 0 sent, 1 the compose window closed unsent, ...), 0 when there is none.
 //
 // Set up as the default client by HKEY_LOCAL_MACHINE\SOFTWARE\Clients\Mail = "MailClient" and
 // its subkey MailClient, "DLLPath" = this library's Windows path.
@@ -15,6 +15,8 @@
 #include "Platform/Registry/Registry.h"
 
 namespace {
+
+constexpr char kStandInMailClientKey[] = "Software\\Larkspan Stand-ins\\MailClient";
 
 std::string Text(const char* text) {
     return text ? "\"" + std::string(text) + "\"" : "none";
@@ -29,7 +31,7 @@ bool Exists(const char* windowsPath) {
 
 ULONG ChosenAnswer() {
     DWORD answer = SUCCESS_SUCCESS, size = sizeof answer;
-    if (RegGetValueA(HKEY_CURRENT_USER, "Software\\MailClient", "Answer", RRF_RT_REG_DWORD, nullptr, &answer,
+    if (RegGetValueA(HKEY_LOCAL_MACHINE, kStandInMailClientKey, "Answer", RRF_RT_REG_DWORD, nullptr, &answer,
                      &size) != ERROR_SUCCESS)
         return SUCCESS_SUCCESS;
     return answer;
