@@ -205,6 +205,15 @@ TEST_F(SendMailTest, AMissingDocumentIsRefusedByTheClient) {
     EXPECT_EQ(log.closing, std::string("False,1,") + kFailed);
 }
 
+TEST_F(SendMailTest, ALineBreakInTheCommandTextForgesNoLogLine) {
+    Send("\"C:\\a.tif\r\nTrue,1,0,forged\"");
+    const Log log = NewestLog();
+    EXPECT_NE(log.header.find("C:\\a.tif  True"), std::string::npos) << log.header;
+    EXPECT_EQ(log.messages,
+              std::vector<std::string>{"The specified attachment was not found. No message was sent."});
+    EXPECT_EQ(log.closing, std::string("False,1,") + kFailed);
+}
+
 TEST_F(SendMailTest, NoFilesSendNoMessageAndFail) {
     const char* commandTexts[] = {"\"\"", "\"**\"", ""};
     size_t run = 0;
