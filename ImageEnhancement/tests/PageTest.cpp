@@ -101,7 +101,11 @@ class ClaridexPage : public lk::testing::FreshRoot {
 
     // The page over a host object carrying `settings`; its dialog window.
     HWND Open(const std::string& settings) {
-        host_.Attach(lk::com::MakeObject<CStandInSettingsHost>(store_.Get(), settings));
+        return Open(lk::com::MakeObject<CStandInSettingsHost>(store_.Get(), settings));
+    }
+    // The page over that host object (taken over).
+    HWND Open(CStandInSettingsHost* host) {
+        host_.Attach(host);
         EXPECT_EQ(CoCreateInstance(CLSID_LK4ClaridexConfig, nullptr, CLSCTX_INPROC_SERVER, IID_IPropertyPage,
                                    page_.AsOut()),
                   S_OK);
@@ -250,6 +254,34 @@ TEST_F(ClaridexPage, DropoutFollowsItsBoxAndTheBitDepthType) {
     EXPECT_EQ(page_->Apply(), S_OK);
     EXPECT_NE(host_->Settings().find("BDR=3:20:128;"), std::string::npos) << host_->Settings();
     EXPECT_NE(host_->Settings().find("ColorDropout=0:30;"), std::string::npos) << host_->Settings();
+}
+
+TEST_F(ClaridexPage, ObjectsAreAskedForWhatTheyCarry) {
+    // An object that carries the string but is no configuration store: colour mode 1, no duplex,
+    // nothing marked to save, and the string still goes back.
+    HWND page = Open(lk::com::MakeObject<CStandInSettingsHost>(nullptr, "BDR=0:20:128;"));
+    EXPECT_EQ(drive::ReadText(page, kMode), kDefault);
+    EXPECT_EQ(drive::ReadText(page, kBitDepth), "Threshold");
+    EXPECT_FALSE(drive::IsVisible(page, kFlip));
+    ASSERT_TRUE(drive::Click(page, kSkipBlank));
+    EXPECT_EQ(page_->Apply(), S_OK);
+    EXPECT_TRUE(
+        host_->Settings().starts_with("AutoCrop=1:0:0:0:0;AutoDeskew=1;AutoColorDetect=0:50;"
+                                      "BlankPageRemoval=1:50;"))
+        << host_->Settings();
+    EXPECT_FALSE(active_->flags & LKCNFGFLAG_SAVE);
+    page_->Deactivate();
+    page_.Reset();
+
+    // One whose string cannot be had shows the page off.
+    page = Open(lk::com::MakeObject<CStandInSettingsHost>(store_.Get(), BuildDefaultSettings(), true));
+    EXPECT_EQ(drive::ReadText(page, kMode), kOff);
+}
+
+TEST_F(ClaridexPage, HelpPutsTheFocusOnTheFirstFeature) {
+    HWND page = Open(BuildDefaultSettings());
+    EXPECT_EQ(page_->Help(nullptr), S_OK);
+    EXPECT_TRUE(drive::HasFocus(page, kAutoCrop));
 }
 
 TEST_F(ClaridexPage, LkhostShowsThePageOverTheStore) {
