@@ -206,12 +206,12 @@ BOOL Stop(const Service& service, LPSERVICE_STATUS status) {
 // The lock a service's process was given must not pass on to the programs it starts itself,
 // or the service would seem to run after its process has ended.
 void KeepServiceLocksToMyself() {
-    const fs::path folder = RootFolder() / "run" / "services";
+    std::error_code ec;
+    const fs::path folder = fs::weakly_canonical(RootFolder() / "run" / "services", ec);
     DIR* fds = opendir("/proc/self/fd");
     if (!fds)
         return;
     while (dirent* entry = readdir(fds)) {
-        std::error_code ec;
         const fs::path target = fs::read_symlink(fs::path("/proc/self/fd") / entry->d_name, ec);
         if (!ec && target.parent_path() == folder && target.extension() == ".lock")
             fcntl(std::atoi(entry->d_name), F_SETFD, FD_CLOEXEC);
