@@ -1,0 +1,47 @@
+#include "ConfigStore/Backup.h"
+
+#include "ConfigStore/RegKey.h"
+#include "ConfigStore/StoreLayout.h"
+#include "Platform/Registry/Database.h"
+
+namespace lk::config {
+namespace {
+
+// Makes `dest` a copy of `source` in one transaction of the registry: the destination tree is
+// emptied and the source tree copied into it, so nothing merges and a failure (or a crash)
+// leaves the old destination whole.
+HRESULT ReplaceTree(const char* source, const char* dest) {
+    LONG rc = lk::registry::Database::Run(true, [&](sqlite3*) {
+        RegKey target;
+        LONG step = target.Create(HKEY_CURRENT_USER, dest);
+        if (step == ERROR_SUCCESS)
+            step = RegDeleteTreeA(target.get(), nullptr);
+        if (step == ERROR_SUCCESS)
+            step = RegCopyTreeA(HKEY_CURRENT_USER, source, target.get());
+        return step;
+    });
+    if (rc == ERROR_SUCCESS)
+        rc = RegFlushKey(HKEY_CURRENT_USER);
+    return HRESULT_FROM_WIN32(static_cast<DWORD>(rc));
+}
+
+bool KeyExists(const char* path) {
+    RegKey key;
+    return key.Open(HKEY_CURRENT_USER, path) == ERROR_SUCCESS;
+}
+
+}  // namespace
+
+HRESULT RestoreFromBackup() {
+    if (KeyExists(kMainKey) || !KeyExists(kBackupKey))
+        return S_OK;
+    return ReplaceTree(kBackupKey, kMainKey);
+}
+
+HRESULT BackupConfiguration() {
+    if (!KeyExists(kMainKey))
+        return S_OK;
+    return ReplaceTree(kMainKey, kBackupKey);
+}
+
+}  // namespace lk::config

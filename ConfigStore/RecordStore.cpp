@@ -1,0 +1,319 @@
+#include "ConfigStore/RecordStore.h"
+
+#include <algorithm>
+#include <cstring>
+#include <span>
+
+#include "ConfigStore/StoreLayout.h"
+#include "Platform/Base/Text.h"
+
+namespace lk::config {
+namespace {
+
+// How a field sits in the registry: a text (REG_SZ), a 32-bit number (REG_DWORD) or an unsigned
+// 16-bit number kept zero-extended in a REG_DWORD.
+enum class Kind { Text, Long, Word };
+
+struct Field {
+    const char* value;
+    size_t offset;
+    size_t size;
+    Kind kind;
+};
+
+constexpr Field Text(const char* value, size_t offset, size_t size) {
+    return {value, offset, size, Kind::Text};
+}
+constexpr Field Long(const char* value, size_t offset) {
+    return {value, offset, 4, Kind::Long};
+}
+constexpr Field Word(const char* value, size_t offset) {
+    return {value, offset, 2, Kind::Word};
+}
+
+constexpr size_t kToneMap = offsetof(_LKCONFIG, ToneMap);
+
+// The configuration's values in the order they are written.
+constexpr Field kConfigFields[] = {
+    Text("Name", offsetof(_LKCONFIG, name), sizeof(_LKCONFIG::name)),
+    Text("LinkInfo", offsetof(_LKCONFIG, LinkConfig), sizeof(_LKCONFIG::LinkConfig)),
+    Text("UIInfo", offsetof(_LKCONFIG, UIConfig), sizeof(_LKCONFIG::UIConfig)),
+    Long("Flags", offsetof(_LKCONFIG, flags)),
+    Long("DataType", offsetof(_LKCONFIG, DataType)),
+    Long("PixelBits", offsetof(_LKCONFIG, PixelBits)),
+    Long("Intensity", offsetof(_LKCONFIG, Intensity)),
+    Long("Contrast", offsetof(_LKCONFIG, Contrast)),
+    Long("Xresolution", offsetof(_LKCONFIG, Xresolution)),
+    Long("Yresolution", offsetof(_LKCONFIG, Yresolution)),
+    Long("PageWidth", offsetof(_LKCONFIG, PageWidth)),
+    Long("PageHeight", offsetof(_LKCONFIG, PageHeight)),
+    Long("Autorotate90", offsetof(_LKCONFIG, Autorotate90)),
+    Long("ScanHardware", offsetof(_LKCONFIG, ScanHardware)),
+    Long("Duplex", offsetof(_LKCONFIG, Duplex)),
+    Long("ColorDropOut", offsetof(_LKCONFIG, ColorDropOut)),
+    Long("Negative", offsetof(_LKCONFIG, Negative)),
+    Long("Mirror", offsetof(_LKCONFIG, Mirror)),
+    Long("Crop", offsetof(_LKCONFIG, Crop)),
+    Long("Deskew", offsetof(_LKCONFIG, Deskew)),
+    Long("Moire", offsetof(_LKCONFIG, Moire)),
+    Long("ShowProgress", offsetof(_LKCONFIG, ShowProgress)),
+    // The names cross over: the numbers go under "LinkConfig" and "UIConfig", the texts under
+    // "LinkInfo" and "UIInfo", and the links read them so.
+    Long("LinkConfig", offsetof(_LKCONFIG, HasLinkConfig)),
+    Long("UIConfig", offsetof(_LKCONFIG, HasUIConfig)),
+    Long("UseToneMap", offsetof(_LKCONFIG, UseToneMap)),
+    Long("TMap Saturation", kToneMap + offsetof(_LKCFGMAP, Saturation)),
+    Long("TMap Sharpen", kToneMap + offsetof(_LKCFGMAP, Sharpen)),
+    Long("TMap Hue", kToneMap + offsetof(_LKCFGMAP, Hue)),
+    Long("TMap RedGamma", kToneMap + offsetof(_LKCFGMAP, RedGamma)),
+    Long("TMap GreenGamma", kToneMap + offsetof(_LKCFGMAP, GreenGamma)),
+    Long("TMap BlueGamma", kToneMap + offsetof(_LKCFGMAP, BlueGamma)),
+    Long("TMap GreyGamma", kToneMap + offsetof(_LKCFGMAP, GreyGamma)),
+    Text("VRSConfig", offsetof(_LKCONFIG, VRSConfig), sizeof(_LKCONFIG::VRSConfig)),
+    Word("Index", offsetof(_LKCONFIG, Index)),
+    Word("AutoColorDetection", offsetof(_LKCONFIG, AutoColorDetection)),
+    Word("MultiColor", offsetof(_LKCONFIG, MultiColor)),
+};
+
+constexpr Field kEventFields[] = {
+    Text("Name", offsetof(_LKEVENT, name), sizeof(_LKEVENT::name)),
+    Text("ScanConfig", offsetof(_LKEVENT, config), sizeof(_LKEVENT::config)),
+    Text("Link", offsetof(_LKEVENT, Link), sizeof(_LKEVENT::Link)),
+    Long("Flags", offsetof(_LKEVENT, flags)),
+    Long("Transfer", offsetof(_LKEVENT, transfer)),
+    Long("JPGQuality", offsetof(_LKEVENT, JPGQuality)),
+    Long("PDFQuality", offsetof(_LKEVENT, PDFQuality)),
+};
+
+template <typename Record>
+std::span<const BYTE> Bytes(const Record& record) {
+    return {reinterpret_cast<const BYTE*>(&record), sizeof record};
+}
+template <typename Record>
+std::span<BYTE> Bytes(Record& record) {
+    return {reinterpret_cast<BYTE*>(&record), sizeof record};
+}
+
+bool Terminated(std::span<const BYTE> field) {
+    return std::find(field.begin(), field.end(), 0) != field.end();
+}
+
+template <typename Record>
+bool TextsTerminated(const Record& record, std::span<const Field> fields) {
+    auto bytes = Bytes(record);
+    return std::all_of(fields.begin(), fields.end(), [&](const Field& f) {
+        return f.kind != Kind::Text || Terminated(bytes.subspan(f.offset, f.size));
+    });
+}
+
+LONG WriteFields(const RegKey& key, std::span<const BYTE> record, std::span<const Field> fields) {
+    for (const Field& f : fields) {
+        const BYTE* at = record.data() + f.offset;
+        LONG rc = ERROR_SUCCESS;
+        if (f.kind == Kind::Text) {
+            auto text = reinterpret_cast<const char*>(at);
+            rc = key.SetString(f.value, std::string_view(text, strnlen(text, f.size)));
+        } else {
+            DWORD value = 0;
+            if (f.kind == Kind::Long) {
+                std::memcpy(&value, at, sizeof value);
+            } else {
+                WORD word;
+                std::memcpy(&word, at, sizeof word);
+                value = word;
+            }
+            rc = key.SetDword(f.value, value);
+        }
+        if (rc != ERROR_SUCCESS)
+            return rc;
+    }
+    return ERROR_SUCCESS;
+}
+
+// Puts one registry value into its field; values of another type than the field's are ignored.
+void ReadField(const Field& f, const RegKey::Value& v, std::span<BYTE> record) {
+    BYTE* at = record.data() + f.offset;
+    if (f.kind == Kind::Text) {
+        if (v.type != REG_SZ && v.type != REG_EXPAND_SZ)
+            return;
+        size_t length = std::find(v.data.begin(), v.data.end(), 0) - v.data.begin();
+        length = std::min(length, f.size - 1);
+        std::memset(at, 0, f.size);
+        std::memcpy(at, v.data.data(), length);
+        return;
+    }
+    if (v.type != REG_DWORD || v.data.size() != sizeof(DWORD))
+        return;
+    DWORD value;
+    std::memcpy(&value, v.data.data(), sizeof value);
+    if (f.kind == Kind::Long) {
+        std::memcpy(at, &value, sizeof value);
+    } else {
+        WORD word = LOWORD(value);
+        std::memcpy(at, &word, sizeof word);
+    }
+}
+
+void ReadFields(const RegKey& key, std::span<BYTE> record, std::span<const Field> fields) {
+    for (const RegKey::Value& v : key.Values()) {
+        auto f = std::find_if(fields.begin(), fields.end(),
+                              [&](const Field& f) { return EqualsNoCase(v.name, f.value); });
+        if (f != fields.end())
+            ReadField(*f, v, record);
+    }
+}
+
+template <size_t N>
+void SetKeyName(CHAR (&field)[N], std::string_view name) {
+    std::memset(field, 0, N);
+    std::memcpy(field, name.data(), std::min(name.size(), N - 1));
+}
+
+template <typename Record>
+HRESULT StoreRecord(std::string_view scanner, const char* profiles, const Record& record) {
+    RegKey key;
+    if (key.Create(HKEY_CURRENT_USER, ScannerKeyPath(scanner, profiles) + "\\" + record.keyname) !=
+        ERROR_SUCCESS)
+        return E_FAIL;
+    return WriteRecord(key, record) == ERROR_SUCCESS ? S_OK : E_FAIL;
+}
+
+// Deletes every configuration key whose "Flags" is missing, not a DWORD or marks a new copy.
+void PurgeConfigs(const RegKey& profiles) {
+    std::string name;
+    for (DWORD i = 0; profiles.SubkeyName(i, name) == ERROR_SUCCESS;) {
+        RegKey config;
+        std::optional<DWORD> flags;
+        if (config.Open(profiles.get(), name) == ERROR_SUCCESS)
+            flags = config.Dword("Flags");
+        config.Close();
+        bool dead = !flags || (*flags & LKCNFGFLAG_NEWCOPY);
+        // After a deletion the next key has moved into this position.
+        if (!dead || RegDeleteTreeA(profiles.get(), name.c_str()) != ERROR_SUCCESS)
+            ++i;
+    }
+}
+
+// Gives every configuration key without a DWORD "Index" its position in the enumeration.
+void RepairIndexes(const RegKey& profiles) {
+    std::string name;
+    for (DWORD i = 0; profiles.SubkeyName(i, name) == ERROR_SUCCESS; ++i) {
+        RegKey config;
+        if (config.Open(profiles.get(), name, KEY_ALL_ACCESS) == ERROR_SUCCESS && !config.Dword("Index"))
+            config.SetDword("Index", i);
+    }
+}
+
+// The records of the subkeys of `profiles` whose names fit the record's key name field and
+// that `wanted` accepts.
+template <typename Record, typename Read, typename Wanted>
+std::vector<Record> ReadAll(const RegKey& profiles, size_t maxName, Read read, Wanted wanted) {
+    std::vector<Record> records;
+    for (const std::string& name : profiles.SubkeyNames()) {
+        // A longer name would be cut to the field and then miss its key.
+        if (!IsSafeName(name, maxName) || !wanted(name))
+            continue;
+        RegKey key;
+        if (key.Open(profiles.get(), name) == ERROR_SUCCESS)
+            records.push_back(read(key, name));
+    }
+    return records;
+}
+
+}  // namespace
+
+std::string NewConfigKeyName() {
+    GUID guid{};
+    CoCreateGuid(&guid);
+    std::string text = GuidToString(guid);
+    text.front() = '*';
+    text.back() = '*';
+    return text;
+}
+
+HRESULT CheckRecord(const _LKCONFIG& config) {
+    if (!Terminated(Bytes(config.keyname)) || !TextsTerminated(config, kConfigFields))
+        return E_INVALIDARG;
+    return config.keyname[0] == 0 || IsSafeName(config.keyname, kMaxConfigKeyName) ? S_OK : E_INVALIDARG;
+}
+
+HRESULT CheckRecord(const _LKEVENT& event) {
+    if (!Terminated(Bytes(event.keyname)) || !TextsTerminated(event, kEventFields))
+        return E_INVALIDARG;
+    return IsSafeName(event.keyname, kMaxEventKeyName) ? S_OK : E_INVALIDARG;
+}
+
+LONG WriteRecord(const RegKey& key, const _LKCONFIG& config) {
+    return WriteFields(key, Bytes(config), kConfigFields);
+}
+LONG WriteRecord(const RegKey& key, const _LKEVENT& event) {
+    return WriteFields(key, Bytes(event), kEventFields);
+}
+
+_LKCONFIG ReadConfig(const RegKey& key, std::string_view keyName) {
+    _LKCONFIG config{};
+    SetKeyName(config.keyname, keyName);
+    ReadFields(key, Bytes(config), kConfigFields);
+    if (config.DataType == LKCNFGMODE_TWAIN) {
+        config.flags &= ~(LKCNFGFLAG_LOCK | LKCNFGFLAG_PRELOCK);
+        config.flags |= LKCNFGFLAG_NOCOPY;
+    }
+    return config;
+}
+
+void ReadEventOver(const RegKey& key, _LKEVENT& event) {
+    ReadFields(key, Bytes(event), kEventFields);
+}
+
+_LKEVENT ReadEvent(const RegKey& key, std::string_view keyName) {
+    _LKEVENT event{};
+    SetKeyName(event.keyname, keyName);
+    ReadEventOver(key, event);
+    return event;
+}
+
+HRESULT StoreConfig(std::string_view scanner, _LKCONFIG& config) {
+    if (HRESULT hr = CheckRecord(config); FAILED(hr))
+        return hr;
+    if (config.keyname[0] == 0)
+        SetKeyName(config.keyname, NewConfigKeyName());
+    return StoreRecord(scanner, kScanProfiles, config);
+}
+
+HRESULT StoreEvent(std::string_view scanner, const _LKEVENT& event) {
+    if (HRESULT hr = CheckRecord(event); FAILED(hr))
+        return hr;
+    return StoreRecord(scanner, kEventProfiles, event);
+}
+
+bool LoadConfigs(std::string_view scanner, std::vector<_LKCONFIG>& configs) {
+    const std::string path = ScannerKeyPath(scanner, kScanProfiles);
+    if (RegKey profiles; profiles.Open(HKEY_CURRENT_USER, path, KEY_ALL_ACCESS) == ERROR_SUCCESS) {
+        PurgeConfigs(profiles);
+        RepairIndexes(profiles);
+    }
+    RegKey profiles;
+    configs.clear();
+    if (profiles.Open(HKEY_CURRENT_USER, path) != ERROR_SUCCESS)
+        return false;
+    configs =
+        ReadAll<_LKCONFIG>(profiles, kMaxConfigKeyName, ReadConfig, [](const std::string&) { return true; });
+    std::stable_sort(configs.begin(), configs.end(),
+                     [](const _LKCONFIG& a, const _LKCONFIG& b) { return a.Index < b.Index; });
+    return true;
+}
+
+bool LoadEvents(std::string_view scanner, const std::vector<std::string>& buttons,
+                std::vector<_LKEVENT>& events) {
+    RegKey profiles;
+    events.clear();
+    if (profiles.Open(HKEY_CURRENT_USER, ScannerKeyPath(scanner, kEventProfiles)) != ERROR_SUCCESS)
+        return false;
+    events = ReadAll<_LKEVENT>(profiles, kMaxEventKeyName, ReadEvent, [&](const std::string& name) {
+        return buttons.empty() || std::any_of(buttons.begin(), buttons.end(),
+                                              [&](const std::string& b) { return EqualsNoCase(b, name); });
+    });
+    return true;
+}
+
+}  // namespace lk::config
