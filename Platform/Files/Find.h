@@ -8,7 +8,10 @@
 #include "Platform/Base/Handle.h"
 #include "Platform/Base/Types.h"
 
-struct WIN32_FIND_DATAA {
+namespace lk::detail {
+// The one layout of the ANSI and UTF-16 records.
+template <typename Char>
+struct FindData {
     DWORD dwFileAttributes;
     FILETIME ftCreationTime;
     FILETIME ftLastAccessTime;
@@ -17,21 +20,12 @@ struct WIN32_FIND_DATAA {
     DWORD nFileSizeLow;
     DWORD dwReserved0;
     DWORD dwReserved1;
-    CHAR cFileName[MAX_PATH];
-    CHAR cAlternateFileName[14];
+    Char cFileName[MAX_PATH];
+    Char cAlternateFileName[14];
 };
-struct WIN32_FIND_DATAW {
-    DWORD dwFileAttributes;
-    FILETIME ftCreationTime;
-    FILETIME ftLastAccessTime;
-    FILETIME ftLastWriteTime;
-    DWORD nFileSizeHigh;
-    DWORD nFileSizeLow;
-    DWORD dwReserved0;
-    DWORD dwReserved1;
-    WCHAR cFileName[MAX_PATH];
-    WCHAR cAlternateFileName[14];
-};
+}  // namespace lk::detail
+using WIN32_FIND_DATAA = lk::detail::FindData<CHAR>;
+using WIN32_FIND_DATAW = lk::detail::FindData<WCHAR>;
 using LPWIN32_FIND_DATAA = WIN32_FIND_DATAA*;
 using LPWIN32_FIND_DATAW = WIN32_FIND_DATAW*;
 

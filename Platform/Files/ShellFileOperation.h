@@ -55,26 +55,22 @@ inline constexpr int DE_INVALIDFILES = 0x7C;
 inline constexpr int DE_FLDDESTISFILE = 0x7E;
 inline constexpr int DE_FILEDESTISFLD = 0x80;
 
-struct SHFILEOPSTRUCTA {
+namespace lk::detail {
+// The one layout of the ANSI and UTF-16 records.
+template <typename Char>
+struct FileOperationRecord {
     HWND hwnd;
     UINT wFunc;
-    LPCSTR pFrom;
-    LPCSTR pTo;
+    const Char* pFrom;
+    const Char* pTo;
     FILEOP_FLAGS fFlags;
     BOOL fAnyOperationsAborted;
     LPVOID hNameMappings;
-    LPCSTR lpszProgressTitle;
+    const Char* lpszProgressTitle;
 };
-struct SHFILEOPSTRUCTW {
-    HWND hwnd;
-    UINT wFunc;
-    LPCWSTR pFrom;
-    LPCWSTR pTo;
-    FILEOP_FLAGS fFlags;
-    BOOL fAnyOperationsAborted;
-    LPVOID hNameMappings;
-    LPCWSTR lpszProgressTitle;
-};
+}  // namespace lk::detail
+using SHFILEOPSTRUCTA = lk::detail::FileOperationRecord<CHAR>;
+using SHFILEOPSTRUCTW = lk::detail::FileOperationRecord<WCHAR>;
 using LPSHFILEOPSTRUCTA = SHFILEOPSTRUCTA*;
 using LPSHFILEOPSTRUCTW = SHFILEOPSTRUCTW*;
 

@@ -19,6 +19,7 @@
 #include "Platform/Files/Paths.h"
 #include "Platform/Process/CommandLine.h"
 #include "Platform/Process/Spawn.h"
+#include "Platform/Process/Sync.h"
 #include "Platform/Process/Waitable.h"
 
 namespace fs = std::filesystem;
@@ -103,7 +104,8 @@ std::optional<fs::path> FindProgram(const std::string& program) {
     if (HasFolder(program)) {
         places.push_back(program);
     } else {
-        std::string self = WindowsPath(fs::read_symlink("/proc/self/exe"));
+        std::error_code ec;
+        std::string self = WindowsPath(fs::read_symlink("/proc/self/exe", ec));
         if (size_t cut = self.rfind('\\'); cut != std::string::npos)
             places.push_back(self.substr(0, cut + 1) + program);
         places.push_back(program);
@@ -123,6 +125,13 @@ std::optional<fs::path> FindProgram(const std::string& program) {
     return std::nullopt;
 }
 
+// Why a program that FindProgram did not find cannot start: no such file, folder or drive.
+DWORD MissingProgramError(const std::string& program) {
+    fs::path native;
+    DWORD error = NativePath(program, native);
+    return error == ERROR_SUCCESS ? detail::ErrorForPath(ENOENT, native) : error;
+}
+
 // The program of a command line without an application name.
 std::optional<fs::path> ProgramOf(const std::string& commandLine, DWORD& error) {
     std::string first = SplitCommandLine(std::string_view(commandLine)).front();
@@ -135,10 +144,7 @@ std::optional<fs::path> ProgramOf(const std::string& commandLine, DWORD& error) 
     if (!commandLine.empty() && commandLine[0] != '"' && whole != first)
         if (auto native = FindProgram(whole))
             return native;
-    fs::path native;
-    error = NativePath(first, native);
-    if (error == ERROR_SUCCESS)
-        error = ERROR_FILE_NOT_FOUND;
+    error = MissingProgramError(first);
     return std::nullopt;
 }
 
@@ -187,15 +193,8 @@ BOOL Start(const Request& request, LPPROCESS_INFORMATION info) {
     DWORD error = ERROR_SUCCESS;
     std::optional<fs::path> program = request.application.empty() ? ProgramOf(request.commandLine, error)
                                                                   : FindProgram(request.application);
-    if (!program) {
-        if (!request.application.empty()) {
-            fs::path native;
-            error = NativePath(request.application, native);
-            if (error == ERROR_SUCCESS)
-                error = detail::ErrorForPath(ENOENT, native);
-        }
-        return Fail(error);
-    }
+    if (!program)
+        return Fail(request.application.empty() ? error : MissingProgramError(request.application));
     SpawnRequest spawn;
     spawn.program = program->string();
     std::string commandLine = request.commandLine.empty() ? request.application : request.commandLine;
@@ -272,6 +271,10 @@ BOOL GetExitCodeProcess(HANDLE process, LPDWORD exitCode) {
         return lk::detail::Fail(ERROR_INVALID_PARAMETER);
     *exitCode = child->ExitCode();
     return TRUE;
+}
+
+DWORD WaitForInputIdle(HANDLE process, DWORD) {
+    return lk::HandleAs<lk::process::ChildProcess>(process) ? 0 : WAIT_FAILED;
 }
 
 DWORD GetCurrentProcessId() {

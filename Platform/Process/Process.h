@@ -32,11 +32,14 @@ inline constexpr DWORD CREATE_NO_WINDOW = 0x08000000;
 
 inline constexpr DWORD STARTF_USESHOWWINDOW = 0x00000001;
 
-struct STARTUPINFOA {
+namespace lk::detail {
+// The one layout of the ANSI and UTF-16 records.
+template <typename Char>
+struct StartupInfo {
     DWORD cb;
-    LPSTR lpReserved;
-    LPSTR lpDesktop;
-    LPSTR lpTitle;
+    Char* lpReserved;
+    Char* lpDesktop;
+    Char* lpTitle;
     DWORD dwX;
     DWORD dwY;
     DWORD dwXSize;
@@ -52,26 +55,9 @@ struct STARTUPINFOA {
     HANDLE hStdOutput;
     HANDLE hStdError;
 };
-struct STARTUPINFOW {
-    DWORD cb;
-    LPWSTR lpReserved;
-    LPWSTR lpDesktop;
-    LPWSTR lpTitle;
-    DWORD dwX;
-    DWORD dwY;
-    DWORD dwXSize;
-    DWORD dwYSize;
-    DWORD dwXCountChars;
-    DWORD dwYCountChars;
-    DWORD dwFillAttribute;
-    DWORD dwFlags;
-    WORD wShowWindow;
-    WORD cbReserved2;
-    LPBYTE lpReserved2;
-    HANDLE hStdInput;
-    HANDLE hStdOutput;
-    HANDLE hStdError;
-};
+}  // namespace lk::detail
+using STARTUPINFOA = lk::detail::StartupInfo<CHAR>;
+using STARTUPINFOW = lk::detail::StartupInfo<WCHAR>;
 using LPSTARTUPINFOA = STARTUPINFOA*;
 using LPSTARTUPINFOW = STARTUPINFOW*;
 
@@ -100,5 +86,9 @@ BOOL CreateProcessW(LPCWSTR applicationName, LPWSTR commandLine, LPSECURITY_ATTR
 // STILL_ACTIVE while the process runs, then its exit status (0 to 255; 128 + the signal number
 // for a process ended by a signal).
 BOOL GetExitCodeProcess(HANDLE process, LPDWORD exitCode);
+
+// There are no message queues: a started program counts as idle at once (0), as a program
+// without windows does; WAIT_FAILED for a handle that is no process.
+DWORD WaitForInputIdle(HANDLE process, DWORD milliseconds);
 
 DWORD GetCurrentProcessId();

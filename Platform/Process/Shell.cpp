@@ -114,13 +114,16 @@ HINSTANCE Execute(const std::string& verbText, const std::string& fileText, cons
     bool explore = EqualsNoCase(std::string_view(verbText), std::string_view("explore"));
     if (!verbText.empty() && !explore && !EqualsNoCase(std::string_view(verbText), std::string_view("open")))
         return Result(SE_ERR_NOASSOC, ERROR_NO_ASSOCIATION);
-    if (fileText.empty())
-        return Result(SE_ERR_FNF, ERROR_FILE_NOT_FOUND);
+    // A file in double quotes ("\"C:\\Program Files\\x.exe\"") is the file without them.
     std::string path = fileText;
-    if (IsUrl(fileText)) {
-        auto local = FileUrlPath(fileText);
+    if (path.size() >= 2 && path.front() == '"' && path.back() == '"')
+        path = path.substr(1, path.size() - 2);
+    if (path.empty())
+        return Result(SE_ERR_FNF, ERROR_FILE_NOT_FOUND);
+    if (IsUrl(path)) {
+        auto local = FileUrlPath(path);
         if (!local)
-            return explore ? Result(SE_ERR_NOASSOC, ERROR_NO_ASSOCIATION) : Opener(fileText);
+            return explore ? Result(SE_ERR_NOASSOC, ERROR_NO_ASSOCIATION) : Opener(path);
         path = *local;
     } else if (!folder.empty() && !(path.size() >= 2 && path[1] == ':') && path[0] != '\\' &&
                path[0] != '/') {

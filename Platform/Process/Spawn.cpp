@@ -24,11 +24,14 @@ int Spawn(const SpawnRequest& request, pid_t& pid) {
         posix_spawn_file_actions_addchdir_np(&actions, request.folder.c_str());
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
-    // The child starts with the default signal dispositions, whatever the caller ignores.
+    // The child starts with the default signal dispositions and mask, whatever the caller set.
     sigset_t all;
     sigfillset(&all);
+    sigset_t none;
+    sigemptyset(&none);
     posix_spawnattr_setsigdefault(&attributes, &all);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
     int err =
         request.searchPath
             ? posix_spawnp(&pid, request.program.c_str(), &actions, &attributes, argv.data(), envp.data())

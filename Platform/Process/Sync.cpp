@@ -1,10 +1,12 @@
 #include "Platform/Process/Sync.h"
 
 #include <fcntl.h>
+#include <linux/futex.h>
 #include <pthread.h>
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -94,13 +96,16 @@ void TakeOwnership(State& s) {
     s.recursion = 1;
 }
 
-// ---- Domains over a pthread mutex and condition (process-shared and robust in the table).
+// ---- Domains over a pthread mutex (process-shared and robust in the table) and a generation
+// count that every change raises. Waiters sleep on the count with a futex rather than on a
+// condition variable: a process that dies while it waits leaves nothing behind that could stall
+// the others.
 
-class PthreadDomain : public WaitDomain {
+class LockDomain : public WaitDomain {
   public:
-    PthreadDomain(pthread_mutex_t* mutex, pthread_cond_t* cond) : mutex_(mutex), cond_(cond) {}
+    LockDomain(pthread_mutex_t* mutex, std::uint32_t* generation) : mutex_(mutex), generation_(generation) {}
 
-    static void Init(pthread_mutex_t* mutex, pthread_cond_t* cond, bool shared) {
+    static void Init(pthread_mutex_t* mutex, bool shared) {
         pthread_mutexattr_t ma;
         pthread_mutexattr_init(&ma);
         if (shared) {
@@ -109,13 +114,6 @@ class PthreadDomain : public WaitDomain {
         }
         pthread_mutex_init(mutex, &ma);
         pthread_mutexattr_destroy(&ma);
-        pthread_condattr_t ca;
-        pthread_condattr_init(&ca);
-        pthread_condattr_setclock(&ca, CLOCK_MONOTONIC);
-        if (shared)
-            pthread_condattr_setpshared(&ca, PTHREAD_PROCESS_SHARED);
-        pthread_cond_init(cond, &ca);
-        pthread_condattr_destroy(&ca);
     }
 
     void Lock() override {
@@ -125,27 +123,33 @@ class PthreadDomain : public WaitDomain {
     void Unlock() override { pthread_mutex_unlock(mutex_); }
     void Block(TimePoint until) override {
         // Wake at least every 50 ms to notice owners and holders that died without a word.
-        auto slice = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
-        auto wake = std::min(until, slice);
-        auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(wake.time_since_epoch()).count();
-        timespec at{static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)};
-        if (pthread_cond_timedwait(cond_, mutex_, &at) == EOWNERDEAD)
-            pthread_mutex_consistent(mutex_);
+        auto left = std::min(until - std::chrono::steady_clock::now(),
+                             std::chrono::steady_clock::duration(std::chrono::milliseconds(50)));
+        auto ns = std::max<long long>(0, std::chrono::duration_cast<std::chrono::nanoseconds>(left).count());
+        timespec timeout{static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)};
+        std::uint32_t seen = __atomic_load_n(generation_, __ATOMIC_SEQ_CST);
+        Unlock();
+        syscall(SYS_futex, generation_, FUTEX_WAIT, seen, &timeout, nullptr, 0);
+        Lock();
     }
-    void NotifyAll() { pthread_cond_broadcast(cond_); }
+    // With the lock held: tells every waiter that something changed.
+    void NotifyAll() {
+        __atomic_add_fetch(generation_, 1, __ATOMIC_SEQ_CST);
+        syscall(SYS_futex, generation_, FUTEX_WAKE, INT32_MAX, nullptr, nullptr, 0);
+    }
 
   private:
     pthread_mutex_t* mutex_;
-    pthread_cond_t* cond_;
+    std::uint32_t* generation_;
 };
 
-class LocalDomain : public PthreadDomain {
+class LocalDomain : public LockDomain {
   public:
-    LocalDomain() : PthreadDomain(&mutex_, &cond_) { Init(&mutex_, &cond_, false); }
+    LocalDomain() : LockDomain(&mutex_, &generation_) { Init(&mutex_, false); }
 
   private:
     pthread_mutex_t mutex_;
-    pthread_cond_t cond_;
+    std::uint32_t generation_ = 0;
 };
 
 LocalDomain& Local() {
@@ -156,7 +160,7 @@ LocalDomain& Local() {
 // ---- The shared table of one root.
 
 constexpr std::uint32_t kMagic = 0x4C4B5359;
-constexpr std::uint32_t kVersion = 1;
+constexpr std::uint32_t kVersion = 2;
 constexpr int kSlots = 256;
 constexpr int kHolders = 32;
 constexpr size_t kNameBytes = 1024;
@@ -178,7 +182,7 @@ struct Table {
     std::uint32_t version;
     std::uint32_t size;
     pthread_mutex_t mutex;
-    pthread_cond_t cond;
+    std::uint32_t generation;
     Slot slots[kSlots];
 };
 
@@ -202,7 +206,7 @@ class SharedTable {
         close(fd_);
     }
 
-    PthreadDomain& domain() { return domain_; }
+    LockDomain& domain() { return domain_; }
     Slot& slot(int k) { return table_->slots[k]; }
 
     // With the domain locked: drops holders that have ended; frees a slot nobody holds.
@@ -263,7 +267,7 @@ class SharedTable {
     }
 
   private:
-    SharedTable(int fd, Table* table) : fd_(fd), table_(table), domain_(&table->mutex, &table->cond) {}
+    SharedTable(int fd, Table* table) : fd_(fd), table_(table), domain_(&table->mutex, &table->generation) {}
 
     static std::shared_ptr<SharedTable> Open(const fs::path& file) {
         std::error_code ec;
@@ -289,7 +293,7 @@ class SharedTable {
         auto* table = static_cast<Table*>(memory);
         if (fresh || table->magic != kMagic || table->version != kVersion || table->size != sizeof(Table)) {
             std::memset(table, 0, sizeof(Table));
-            PthreadDomain::Init(&table->mutex, &table->cond, true);
+            LockDomain::Init(&table->mutex, true);
             table->version = kVersion;
             table->size = sizeof(Table);
             table->magic = kMagic;
@@ -300,7 +304,7 @@ class SharedTable {
 
     int fd_;
     Table* table_;
-    PthreadDomain domain_;
+    LockDomain domain_;
 };
 
 // ---- The objects.
@@ -318,7 +322,7 @@ class SyncObject : public Waitable {
     }
 
     WaitDomain& Domain() override { return *domain_; }
-    PthreadDomain& Pthread() { return *domain_; }
+    LockDomain& Lockable() { return *domain_; }
     State& state() { return *state_; }
 
     bool Ready() override {
@@ -343,7 +347,7 @@ class SyncObject : public Waitable {
     }
 
   private:
-    PthreadDomain* domain_;
+    LockDomain* domain_;
     State local_{};
     State* state_;
     std::shared_ptr<SharedTable> table_;
@@ -476,7 +480,7 @@ BOOL Modify(HANDLE handle, Kind kind, Change change) {
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }
-    auto& domain = object->Pthread();
+    auto& domain = object->Lockable();
     domain.Lock();
     DWORD error = change(object->state());
     domain.NotifyAll();

@@ -10,6 +10,8 @@
 #include <sstream>
 
 #include "Platform/Base/Root.h"
+#include "Platform/Files/Paths.h"
+#include "Platform/Process/CommandLine.h"
 
 extern char** environ;
 
@@ -55,14 +57,41 @@ std::filesystem::path FreshRoot::SourceFolder()
 FreshRoot::Run FreshRoot::RunProgram(const std::string& program, const std::vector<std::string>& args,
                                      const std::string& input) const
 {
+    return Launch((BinFolder() / program).string(), args, {}, input);
+}
+
+FreshRoot::Run FreshRoot::RunCommandLine(const std::string& program, const std::string& arguments,
+                                         const std::string& input) const
+{
+    const auto native = BinFolder() / program;
+    const std::string line = "\"" + WindowsPath(native) + "\" " + arguments;
+    auto args = SplitCommandLine(std::string_view(line), ArgvRules::Runtime);
+    args.erase(args.begin());
+    std::error_code ec;
+    return Launch(native.string(), args,
+                  {"LARKSPAN_COMMAND_LINE=" + line,
+                   "LARKSPAN_COMMAND_LINE_PROGRAM=" + std::filesystem::canonical(native, ec).string()},
+                  input);
+}
+
+FreshRoot::Run FreshRoot::Launch(const std::string& path, const std::vector<std::string>& args,
+                                 const std::vector<std::string>& extraEnv, const std::string& input) const
+{
     const auto out = root_ / ".run-out", err = root_ / ".run-err", in = root_ / ".run-in";
     std::ofstream(in, std::ios::binary) << input;
-    std::string path = (BinFolder() / program).string();
-    std::vector<char*> argv{path.data()};
-    std::vector<std::string> copies(args);
+    std::vector<std::string> copies{path};
+    copies.insert(copies.end(), args.begin(), args.end());
+    std::vector<char*> argv;
     for (auto& a : copies)
         argv.push_back(a.data());
     argv.push_back(nullptr);
+    std::vector<std::string> env(extraEnv);
+    for (char** e = environ; *e; ++e)
+        env.emplace_back(*e);
+    std::vector<char*> envp;
+    for (auto& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -71,7 +100,7 @@ FreshRoot::Run FreshRoot::RunProgram(const std::string& program, const std::vect
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     Run run;
     pid_t pid = 0;
-    if (posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+    if (posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
         int status = 0;
         waitpid(pid, &status, 0);
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

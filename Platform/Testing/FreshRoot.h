@@ -30,8 +30,16 @@ protected:
     // Runs one of our programs from BinFolder() in this root and collects its output.
     Run RunProgram(const std::string& program, const std::vector<std::string>& args,
                    const std::string& input = {}) const;
+    // Runs one of our programs with a Windows command line (the text after the program), as
+    // CreateProcess starts it: argv split by the C runtime's rules, the exact text for
+    // GetCommandLine.
+    Run RunCommandLine(const std::string& program, const std::string& arguments,
+                       const std::string& input = {}) const;
 
 private:
+    Run Launch(const std::string& path, const std::vector<std::string>& args,
+               const std::vector<std::string>& extraEnv, const std::string& input) const;
+
     std::filesystem::path root_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "Platform/Files/FileIo.h"
 #include "Platform/Files/FileOps.h"
 #include "Platform/Files/tests/FilesTestSupport.h"
 
@@ -30,10 +31,28 @@ TEST_F(FileOpsTest, CopyFileKeepsContentAndRefusesAnExistingTargetWhenAsked) {
                           Case{"C:\\nowhere\\a.txt", "C:\\in\\x.txt", ERROR_PATH_NOT_FOUND},
                           Case{"C:\\in\\a.txt", "C:\\nowhere\\x.txt", ERROR_PATH_NOT_FOUND},
                           Case{"C:\\in", "C:\\in2", ERROR_ACCESS_DENIED},
+                          Case{"C:\\in\\a.txt\\x", "C:\\in\\x.txt", ERROR_PATH_NOT_FOUND},  // ENOTDIR
                           Case{"Q:\\a.txt", "C:\\in\\x.txt", ERROR_PATH_NOT_FOUND}}) {
         EXPECT_FALSE(CopyFileA(c.from, c.to, FALSE)) << c.from;
         EXPECT_EQ(GetLastError(), c.error) << c.from << " -> " << c.to;
     }
+}
+
+// Drive D: maps onto /dev, so that D:\full is a device that is always full (ENOSPC).
+TEST_F(FileOpsTest, AFullDiskIsErrorDiskFull) {
+    fs::create_directories(root() / "drives");
+    fs::create_symlink("/dev", root() / "drives" / "d");
+    Write("C:\\in\\a.txt", "alpha");
+    EXPECT_FALSE(CopyFileA("C:\\in\\a.txt", "D:\\full", FALSE));
+    EXPECT_EQ(GetLastError(), ERROR_DISK_FULL);
+    EXPECT_TRUE(fs::exists("/dev/full"));  // a failed copy removes only a file it wrote
+    HANDLE full =
+        CreateFileA("D:\\full", GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(full, INVALID_HANDLE_VALUE);
+    DWORD written = 0;
+    EXPECT_FALSE(WriteFile(full, "x", 1, &written, nullptr));
+    EXPECT_EQ(GetLastError(), ERROR_DISK_FULL);
+    CloseHandle(full);
 }
 
 TEST_F(FileOpsTest, MoveFileExReplacesOnlyWhenAsked) {

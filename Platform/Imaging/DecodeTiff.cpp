@@ -1,0 +1,198 @@
+#include <algorithm>
+
+#include "Platform/Imaging/Decoders.h"
+#include "Platform/Imaging/TiffMemory.h"
+#include "Platform/Imaging/TiffTags.h"
+
+namespace lk::imaging {
+
+namespace {
+
+struct Layout {
+    uint32_t width = 0;
+    uint32_t height = 0;
+    uint16_t bitsPerSample = 1;
+    uint16_t samplesPerPixel = 1;
+    uint16_t photometric = PHOTOMETRIC_MINISWHITE;
+    uint16_t planar = PLANARCONFIG_CONTIG;
+    uint16_t inkSet = INKSET_CMYK;
+    bool tiled = false;
+};
+
+Layout ReadLayout(TIFF* tif) {
+    Layout l;
+    TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &l.width);
+    TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &l.height);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &l.bitsPerSample);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &l.samplesPerPixel);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_PLANARCONFIG, &l.planar);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_INKSET, &l.inkSet);
+    if (!TIFFGetField(tif, TIFFTAG_PHOTOMETRIC, &l.photometric))
+        l.photometric = l.samplesPerPixel >= 3 ? PHOTOMETRIC_RGB
+                        : l.bitsPerSample == 1 ? PHOTOMETRIC_MINISWHITE
+                                               : PHOTOMETRIC_MINISBLACK;
+    l.tiled = TIFFIsTiled(tif) != 0;
+    return l;
+}
+
+// Each axis on its own; a resolution without a unit is no resolution.
+void ReadResolution(TIFF* tif, Picture& picture) {
+    uint16_t unit = RESUNIT_INCH;
+    TIFFGetFieldDefaulted(tif, TIFFTAG_RESOLUTIONUNIT, &unit);
+    if (unit == RESUNIT_NONE)
+        return;
+    const float scale = unit == RESUNIT_CENTIMETER ? 2.54f : 1.0f;
+    for (const auto& [tag, dpi] :
+         {std::pair{TIFFTAG_XRESOLUTION, &picture.dpiX}, std::pair{TIFFTAG_YRESOLUTION, &picture.dpiY}}) {
+        float value = 0;
+        if (TIFFGetField(tif, tag, &value) && value > 0)
+            *dpi = value * scale;
+    }
+}
+
+// Old files store 8-bit colour maps; libtiff's own reader tells them apart the same way.
+std::vector<ARGB> ColourMap(TIFF* tif, unsigned entries) {
+    uint16_t *r = nullptr, *g = nullptr, *b = nullptr;
+    if (!TIFFGetField(tif, TIFFTAG_COLORMAP, &r, &g, &b))
+        return {};
+    bool eightBit = true;
+    for (unsigned i = 0; i < entries; ++i)
+        eightBit = eightBit && r[i] < 256 && g[i] < 256 && b[i] < 256;
+    const unsigned shift = eightBit ? 0 : 8;
+    std::vector<ARGB> palette(entries);
+    for (unsigned i = 0; i < entries; ++i)
+        palette[i] = MakeArgb(0xFF, static_cast<BYTE>(r[i] >> shift), static_cast<BYTE>(g[i] >> shift),
+                              static_cast<BYTE>(b[i] >> shift));
+    return palette;
+}
+
+bool Indexable(const Layout& l) {
+    return !l.tiled && l.samplesPerPixel == 1 &&
+           (l.bitsPerSample == 1 || l.bitsPerSample == 4 || l.bitsPerSample == 8) &&
+           (l.photometric == PHOTOMETRIC_MINISWHITE || l.photometric == PHOTOMETRIC_MINISBLACK ||
+            l.photometric == PHOTOMETRIC_PALETTE);
+}
+
+// 8-bit samples in strips, one plane: CMYK, RGB, and RGB with unassociated alpha are read as
+// stored, without libtiff's RGBA reader, which premultiplies the alpha.
+PixelFormat Contig8Format(TIFF* tif, const Layout& l) {
+    if (l.tiled || l.bitsPerSample != 8 || l.planar != PLANARCONFIG_CONTIG)
+        return Gdiplus::PixelFormatUndefined;
+    uint16_t count = 0;
+    uint16_t* extra = nullptr;
+    TIFFGetField(tif, TIFFTAG_EXTRASAMPLES, &count, &extra);
+    if (l.photometric == PHOTOMETRIC_SEPARATED && l.inkSet == INKSET_CMYK && l.samplesPerPixel >= 4)
+        return Gdiplus::PixelFormat32bppCMYK;
+    if (l.photometric == PHOTOMETRIC_RGB && l.samplesPerPixel == 3)
+        return Gdiplus::PixelFormat24bppRGB;
+    if (l.photometric == PHOTOMETRIC_RGB && l.samplesPerPixel == 4 && count == 1 &&
+        extra[0] == EXTRASAMPLE_UNASSALPHA)
+        return Gdiplus::PixelFormat32bppARGB;
+    return Gdiplus::PixelFormatUndefined;
+}
+
+// The samples as stored, one scanline at a time.
+Status ReadIndexed(TIFF* tif, const Layout& l, Picture& picture) {
+    static constexpr PixelFormat kFormats[] = {
+        Gdiplus::PixelFormat1bppIndexed, Gdiplus::PixelFormat4bppIndexed, Gdiplus::PixelFormat8bppIndexed};
+    const PixelFormat format = kFormats[l.bitsPerSample == 1 ? 0 : l.bitsPerSample == 4 ? 1 : 2];
+    if (const Status s = AllocatePixels(picture, format, l.width, l.height); s != Gdiplus::Ok)
+        return s;
+    const unsigned entries = 1u << l.bitsPerSample;
+    picture.palette = l.photometric == PHOTOMETRIC_PALETTE
+                          ? ColourMap(tif, entries)
+                          : GrayPalette(entries, l.photometric == PHOTOMETRIC_MINISWHITE);
+    if (picture.palette.empty() || static_cast<size_t>(TIFFScanlineSize(tif)) > picture.stride)
+        return Gdiplus::GenericError;
+    for (UINT y = 0; y < picture.height; ++y)
+        if (TIFFReadScanline(tif, picture.Row(y), y, 0) < 0)
+            return Gdiplus::GenericError;
+    return Gdiplus::Ok;
+}
+
+Status ReadContig8(TIFF* tif, const Layout& l, PixelFormat format, Picture& picture) {
+    if (const Status s = AllocatePixels(picture, format, l.width, l.height); s != Gdiplus::Ok)
+        return s;
+    // CMYK stays in file order; RGB becomes B, G, R (and A).
+    const bool rgb = format != Gdiplus::PixelFormat32bppCMYK;
+    const size_t bytes = BitsPerPixel(format) / 8;
+    std::vector<BYTE> line(static_cast<size_t>(TIFFScanlineSize(tif)));
+    if (line.size() < size_t{l.width} * l.samplesPerPixel)
+        return Gdiplus::GenericError;
+    for (UINT y = 0; y < picture.height; ++y) {
+        if (TIFFReadScanline(tif, line.data(), y, 0) < 0)
+            return Gdiplus::GenericError;
+        for (UINT x = 0; x < picture.width; ++x) {
+            BYTE* out = picture.Row(y) + x * bytes;
+            std::copy_n(&line[size_t{x} * l.samplesPerPixel], bytes, out);
+            if (rgb)
+                std::swap(out[0], out[2]);
+        }
+    }
+    return Gdiplus::Ok;
+}
+
+bool HasAlpha(TIFF* tif) {
+    uint16_t count = 0;
+    uint16_t* kinds = nullptr;
+    if (!TIFFGetField(tif, TIFFTAG_EXTRASAMPLES, &count, &kinds))
+        return false;
+    return std::any_of(kinds, kinds + count,
+                       [](uint16_t k) { return k == EXTRASAMPLE_ASSOCALPHA || k == EXTRASAMPLE_UNASSALPHA; });
+}
+
+// libtiff's RGBA reader for everything else (colour, 16-bit, YCbCr, tiles); it premultiplies the
+// alpha, which 32bppARGB does not.
+Status ReadRgba(TIFF* tif, const Layout& l, Picture& picture) {
+    const bool alpha = HasAlpha(tif);
+    if (const Status s = AllocatePixels(
+            picture, alpha ? Gdiplus::PixelFormat32bppARGB : Gdiplus::PixelFormat24bppRGB, l.width, l.height);
+        s != Gdiplus::Ok)
+        return s;
+    char message[1024];
+    std::vector<uint32_t> raster(size_t{l.width} * l.height);
+    if (!TIFFRGBAImageOK(tif, message) ||
+        !TIFFReadRGBAImageOriented(tif, l.width, l.height, raster.data(), ORIENTATION_TOPLEFT, 1))
+        return Gdiplus::GenericError;
+    const UINT bytes = alpha ? 4 : 3;
+    for (UINT y = 0; y < picture.height; ++y)
+        for (UINT x = 0; x < picture.width; ++x) {
+            const uint32_t v = raster[size_t{y} * l.width + x];
+            const unsigned a = TIFFGetA(v);
+            auto straight = [&](unsigned c) {
+                return static_cast<BYTE>(a == 0 || a == 255 ? c : std::min(255u, c * 255 / a));
+            };
+            BYTE* p = picture.Row(y) + size_t{x} * bytes;
+            p[0] = straight(TIFFGetB(v));
+            p[1] = straight(TIFFGetG(v));
+            p[2] = straight(TIFFGetR(v));
+            if (alpha)
+                p[3] = static_cast<BYTE>(a);
+        }
+    return Gdiplus::Ok;
+}
+
+}  // namespace
+
+// The first page.
+Status DecodeTiff(std::span<const BYTE> file, Picture& picture) {
+    TiffMemory memory{file};
+    TiffHandle tif = OpenTiff(memory, "r");
+    if (!tif)
+        return Gdiplus::GenericError;
+    const Layout l = ReadLayout(tif.get());
+    if (const Status s = CheckSize(l.width, l.height); s != Gdiplus::Ok)
+        return s;
+    const PixelFormat contig8 = Contig8Format(tif.get(), l);
+    const Status s = Indexable(l)   ? ReadIndexed(tif.get(), l, picture)
+                     : contig8 != 0 ? ReadContig8(tif.get(), l, contig8, picture)
+                                    : ReadRgba(tif.get(), l, picture);
+    if (s != Gdiplus::Ok)
+        return s;
+    picture.rawFormat = Gdiplus::ImageFormatTIFF;
+    ReadResolution(tif.get(), picture);
+    picture.properties = ReadTiffTags(file);
+    return Gdiplus::Ok;
+}
+
+}  // namespace lk::imaging
