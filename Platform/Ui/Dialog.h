@@ -18,7 +18,7 @@
 namespace lk::ui {
 
 struct DialogItem {
-    WString text;  // for an icon or bitmap picture: its resource, "#201"
+    WString text = {};  // for an icon or bitmap picture: its resource, "#201"
     LONG_PTR id = IDC_STATIC;
     const char16_t* windowClass = WC_STATIC;
     DWORD style = 0;  // WS_CHILD is implied
@@ -36,10 +36,10 @@ struct DialogTemplate {
     short y = 0;
     short cx = 0;
     short cy = 0;
-    WString caption;
+    WString caption = {};
     WString font = u"Tahoma";
     WORD pointSize = 8;
-    std::vector<DialogItem> items;
+    std::vector<DialogItem> items = {};
     DWORD exStyle = 0;
 };
 

@@ -15,6 +15,12 @@ HWND Usable(HWND dialog, int id) {
     return control && IsWindowVisible(control) && IsWindowEnabled(control) ? control : HWND();
 }
 
+bool IsListBox(HWND control) {
+    WCHAR name[32];
+    GetClassNameW(control, name, 32);
+    return WStringView(name) == WC_LISTBOX;
+}
+
 // A message as the thread's loop hands it on: the filters, the dialog, the window.
 void Deliver(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     MSG msg;
@@ -33,8 +39,7 @@ void TypeInto(HWND control, WStringView text) {
 }
 
 // The person clicks into the control; in a text field the caret lands after the text.
-bool FocusOn(HWND control)
-{
+bool FocusOn(HWND control) {
     if (GetFocus() != control) {
         SetFocus(control);
         if (SendMessageW(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) {
@@ -161,15 +166,10 @@ bool Pick(HWND dialog, int id, std::string_view text) {
     if (!control)
         return false;
     WString wide = Utf8ToWide(text);
-    auto find = [&](UINT message, LRESULT error) {
-        LRESULT found =
-            SendMessageW(control, message, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(wide.c_str()));
-        return found == error ? -1 : static_cast<int>(found);
-    };
-    int index = find(CB_FINDSTRINGEXACT, CB_ERR);
-    if (index < 0)
-        index = find(LB_FINDSTRINGEXACT, LB_ERR);
-    return index >= 0 && Pick(dialog, id, index);
+    bool list = IsListBox(control);
+    LRESULT found = SendMessageW(control, list ? LB_FINDSTRINGEXACT : CB_FINDSTRINGEXACT,
+                                 static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(wide.c_str()));
+    return found >= 0 && Pick(dialog, id, static_cast<int>(found));
 }
 
 bool PressKey(HWND dialog, int id, UINT key) {
@@ -289,9 +289,7 @@ int Selection(HWND dialog, int id) {
 
 std::vector<std::string> Items(HWND dialog, int id) {
     HWND control = GetDlgItem(dialog, id);
-    WCHAR name[32];
-    GetClassNameW(control, name, 32);
-    bool list = WStringView(name) == WC_LISTBOX;
+    bool list = IsListBox(control);
     LRESULT count = SendMessageW(control, list ? LB_GETCOUNT : CB_GETCOUNT, 0, 0);
     std::vector<std::string> items;
     for (LRESULT i = 0; i < count; ++i) {

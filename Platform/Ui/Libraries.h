@@ -11,7 +11,9 @@
 
 #include "Platform/Ui/Handles.h"
 
-using FARPROC = INT_PTR (*)();
+// Declared as the function type that converts to any other without a warning, since every
+// caller casts it to the export's own type.
+using FARPROC = void (*)();
 
 HMODULE LoadLibraryW(LPCWSTR name);
 HMODULE LoadLibraryA(LPCSTR name);

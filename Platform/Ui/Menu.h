@@ -36,10 +36,10 @@ namespace lk::ui {
 
 // One entry of a menu template: a command, a separator (MF_SEPARATOR) or a popup with items.
 struct MenuEntry {
-    WString text;
+    WString text = {};
     UINT id = 0;
     UINT flags = MF_STRING;
-    std::vector<MenuEntry> items;
+    std::vector<MenuEntry> items = {};
 };
 
 // A menu bar template for a module's resource table; LoadMenu makes a menu of it.

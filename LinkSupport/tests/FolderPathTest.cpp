@@ -1,0 +1,69 @@
+#include "LinkSupport/FolderPath.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "LinkSupport/tests/Installed.h"
+#include "Platform/Files/Paths.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FolderPathTest : public lk::testing::InstalledRoot {
+  protected:
+    void SetUp() override {
+        InstalledRoot::SetUp();
+        fs::create_directories(root() / "drives" / "d");
+    }
+    fs::path DriveD() const { return root() / "drives" / "d"; }
+    // D:\n\n\... with that many levels.
+    static std::string Deep(int levels) {
+        std::string path = "D:";
+        for (int k = 0; k < levels; ++k)
+            path += "\\n";
+        return path;
+    }
+};
+
+TEST_F(FolderPathTest, CreatesEveryMissingFolderAbove) {
+    EXPECT_TRUE(CreateFolderPath("D:\\a\\b\\c"));
+    EXPECT_TRUE(fs::is_directory(DriveD() / "a" / "b" / "c"));
+    EXPECT_TRUE(CreateFolderPath("D:\\a\\b\\c"));  // already there
+    EXPECT_TRUE(CreateFolderPath(Deep(100)));
+}
+
+TEST_F(FolderPathTest, FailsWithoutLoopingOrTakingAFileForTheFolder) {
+    EXPECT_FALSE(CreateFolderPath(""));
+    EXPECT_FALSE(CreateFolderPath("Q:\\x\\y"));
+    std::ofstream(DriveD() / "file") << "not a folder";
+    EXPECT_FALSE(CreateFolderPath("D:\\file"));
+    EXPECT_FALSE(CreateFolderPath("D:\\file\\sub"));
+
+    // A path too deep for the step limit gives up.
+    EXPECT_FALSE(CreateFolderPath(Deep(200)));
+}
+
+TEST_F(FolderPathTest, QualifiesTypedPathsUnderTheCurrentDrive) {
+    ASSERT_TRUE(SetCurrentDirectoryA("C:\\"));
+    fs::create_directories(root() / "drive_c" / "here");
+    ASSERT_TRUE(SetCurrentDirectoryA("C:\\here"));
+    fs::create_directories(root() / "drive_c" / "here" / "sub");
+    const struct {
+        const char* typed;
+        const char* qualified;
+    } cases[] = {
+        {"scans", "C:\\scans"},
+        {"\\scans", "C:\\scans"},
+        {"scans\\2026", "C:\\scans\\2026"},
+        {"\\\\server\\share\\scans", "\\\\server\\share\\scans"},
+        {"D:\\scans", "D:\\scans"},
+        {"D:scans", "D:scans"},
+        {"sub", "sub"},  // exists in the current folder
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QualifyPath(c.typed), c.qualified) << c.typed;
+}
+
+}  // namespace

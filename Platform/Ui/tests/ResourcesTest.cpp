@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "Platform/Base/Errors.h"
+#include "Platform/Ui/Resources.h"
+
+namespace {
+
+using namespace lk::ui;
+
+const ModuleResources g_resources(ThisModule(), [] {
+    std::vector<Resource> table{Icon(201), Bitmap(204, 80, 15), Data(u"REGISTRY", 101, "HKCR { }")};
+    auto add = [&](std::vector<Resource> strings) {
+        table.insert(table.end(), strings.begin(), strings.end());
+    };
+    add(Strings(LANG_ENGLISH_US,
+                {{104, u"Storage"}, {107, u"Documents are put in folders by type"}, {110, u""}}));
+    add(Strings(LANG_GERMAN_GERMANY, {{104, u"Speicher"}}));
+    add(Strings(LANG_CHINESE_TRADITIONAL, {{104, u"儲存"}}));
+    add(Strings(LANG_CHINESE_SIMPLIFIED, {{104, u"存储"}}));
+    return table;
+}());
+
+class ResourcesTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ::setenv("LARKSPAN_UI_LANGUAGE", "en-US", 1); }
+    void TearDown() override { ::unsetenv("LARKSPAN_UI_LANGUAGE"); }
+    static void Language(const char* name) { ::setenv("LARKSPAN_UI_LANGUAGE", name, 1); }
+};
+
+TEST_F(ResourcesTest, TheProgramsModuleIsItsResourceModule) {
+    EXPECT_EQ(GetModuleHandleW(nullptr), ThisModule());
+    EXPECT_NE(ThisModule(), nullptr);
+}
+
+TEST_F(ResourcesTest, LoadStringCopiesCutsAndPoints) {
+    char narrow[64];
+    EXPECT_EQ(LoadStringA(nullptr, 107, narrow, 64), 36);
+    EXPECT_STREQ(narrow, "Documents are put in folders by type");
+    EXPECT_EQ(LoadStringA(nullptr, 107, narrow, 10), 9);
+    EXPECT_STREQ(narrow, "Documents");
+    WCHAR wide[8];
+    EXPECT_EQ(LoadStringW(nullptr, 104, wide, 8), 7);
+    EXPECT_EQ(WStringView(wide), u"Storage");
+    LPCWSTR pointer = nullptr;
+    EXPECT_EQ(LoadStringW(nullptr, 104, reinterpret_cast<LPWSTR>(&pointer), 0), 7);
+    EXPECT_EQ(WStringView(pointer, 7), u"Storage");
+}
+
+TEST_F(ResourcesTest, AMissingOrEmptyStringLoadsAsNothing) {
+    for (UINT id : {999u, 110u}) {
+        char narrow[8] = "junk";
+        SetLastError(0);
+        EXPECT_EQ(LoadStringA(nullptr, id, narrow, 8), 0) << id;
+        EXPECT_STREQ(narrow, "") << id;
+        EXPECT_EQ(GetLastError(), ERROR_RESOURCE_NAME_NOT_FOUND) << id;
+        WCHAR wide[8] = u"junk";
+        EXPECT_EQ(LoadStringW(nullptr, id, wide, 8), 0) << id;
+        EXPECT_EQ(wide[0], 0) << id;
+    }
+    int other;  // a module with no resources at all
+    EXPECT_EQ(LoadStringA(reinterpret_cast<HINSTANCE>(&other), 104, nullptr, 0), 0);
+}
+
+TEST_F(ResourcesTest, TheUsersLanguageChoosesTheTableWithEnglishAsFallback) {
+    struct Case {
+        const char* language;
+        const char16_t* text;
+    } cases[] = {
+        {"de-DE", u"Speicher"}, {"de_AT.UTF-8", u"Speicher"}, {"0x0407", u"Speicher"},
+        {"zh-TW", u"儲存"},     {"zh_HK", u"儲存"},           {"zh-SG", u"存储"},
+        {"zh-CN", u"存储"},     {"ja-JP", u"Storage"},        {"fr-FR", u"Storage"},
+        {"C", u"Storage"},
+    };
+    for (const auto& c : cases) {
+        Language(c.language);
+        WCHAR text[16];
+        LoadStringW(nullptr, 104, text, 16);
+        EXPECT_EQ(WStringView(text), c.text) << c.language;
+    }
+    Language("de-DE");
+    char narrow[64];
+    EXPECT_EQ(LoadStringA(nullptr, 107, narrow, 64), 36);  // not translated: the English text
+}
+
+TEST(LanguageTest, LocaleNamesAndNumbersGiveWindowsLanguageIds) {
+    struct Case {
+        const char* name;
+        LANGID id;
+    } cases[] = {{"en_US.UTF-8", 0x0409},
+                 {"en-GB", 0x0809},
+                 {"de", 0x0407},
+                 {"pt_BR", 0x0416},
+                 {"pt-PT", 0x0816},
+                 {"es_ES", 0x0C0A},
+                 {"ru_RU", 0x0419},
+                 {"tr_TR", 0x041F},
+                 {"ko_KR", 0x0412},
+                 {"zh_TW", 0x0404},
+                 {"zh-Hant", 0x0404},
+                 {"zh_CN", 0x0804},
+                 {"it_IT", 0x0410},
+                 {"fr_CA", 0x0C0C},
+                 {"1031", 0x0407},
+                 {"xx_YY", 0},
+                 {"C", 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(LanguageFromName(c.name), c.id) << c.name;
+    ::unsetenv("LARKSPAN_UI_LANGUAGE");
+    ::setenv("LC_ALL", "it_IT.UTF-8", 1);
+    EXPECT_EQ(GetUserDefaultUILanguage(), 0x0410);
+    ::setenv("LC_ALL", "POSIX", 1);
+    EXPECT_EQ(GetUserDefaultUILanguage(), LANG_ENGLISH_US);
+    ::setenv("LARKSPAN_UI_LANGUAGE", "ko", 1);
+    EXPECT_EQ(GetUserDefaultUILanguage(), LANG_KOREAN_KOREA);
+    ::unsetenv("LARKSPAN_UI_LANGUAGE");
+    ::unsetenv("LC_ALL");
+}
+
+TEST_F(ResourcesTest, DataIconsAndBitmapsByTypeAndName) {
+    HRSRC script = FindResourceW(nullptr, MAKEINTRESOURCEW(101), u"registry");
+    ASSERT_TRUE(script);
+    EXPECT_EQ(std::string(static_cast<const char*>(LockResource(LoadResource(nullptr, script))),
+                          SizeofResource(nullptr, script)),
+              "HKCR { }");
+    EXPECT_EQ(FindResourceA(nullptr, "#101", "REGISTRY"), script);
+    SetLastError(0);
+    EXPECT_FALSE(FindResourceW(nullptr, MAKEINTRESOURCEW(102), u"REGISTRY"));
+    EXPECT_EQ(GetLastError(), ERROR_RESOURCE_NAME_NOT_FOUND);
+    EXPECT_FALSE(FindResourceW(nullptr, MAKEINTRESOURCEW(101), u"TYPELIB"));
+    EXPECT_EQ(GetLastError(), ERROR_RESOURCE_TYPE_NOT_FOUND);
+
+    HICON icon = LoadIconW(nullptr, MAKEINTRESOURCEW(201));
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(LoadIconA(nullptr, MAKEINTRESOURCEA(201)), icon);  // a shared icon
+    EXPECT_EQ(IconInfo(icon).resourceId, 201);
+    EXPECT_EQ(IconInfo(icon).module, ThisModule());
+    EXPECT_FALSE(LoadIconW(nullptr, MAKEINTRESOURCEW(202)));
+    HBITMAP bitmap = LoadImageW(nullptr, MAKEINTRESOURCEW(204), IMAGE_BITMAP, 0, 0, 0);
+    EXPECT_EQ(BitmapInfo(bitmap).width, 80);
+}
+
+}  // namespace
