@@ -3,6 +3,10 @@
 // one process-wide table, so that CloseHandle closes whatever kind it is.
 #pragma once
 
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "Platform/Base/Types.h"
@@ -17,9 +21,40 @@ struct HINSTANCE__;
 using HINSTANCE = HINSTANCE__*;
 using HMODULE = HINSTANCE;
 
-// A window (the owner argument of shell calls; windows themselves belong to the UI layer).
-struct HWND__;
-using HWND = HWND__*;
+// A handle that is a 32-bit number on every platform, a type of its own per kind. Windows are
+// named this way (Platform/Ui), since the host passes them to components as 32-bit numbers
+// through COM interfaces; `HWND h = nullptr`, `if (h)` and HWND(number) work as on Windows.
+template <typename Tag>
+struct Handle32 {
+    std::uint32_t value = 0;
+
+    constexpr Handle32() = default;
+    constexpr Handle32(std::nullptr_t) {}
+    template <std::integral T>
+    explicit constexpr Handle32(T v) : value(static_cast<std::uint32_t>(v)) {}
+    template <std::integral T>
+    explicit constexpr operator T() const {
+        return static_cast<T>(value);
+    }
+    friend constexpr bool operator==(Handle32 a, Handle32 b) { return a.value == b.value; }
+    friend constexpr bool operator==(Handle32 a, std::nullptr_t) { return a.value == 0; }
+    friend constexpr auto operator<=>(Handle32 a, Handle32 b) { return a.value <=> b.value; }
+};
+
+template <typename Tag>
+struct std::hash<Handle32<Tag>> {
+    std::size_t operator()(Handle32<Tag> h) const noexcept { return std::hash<std::uint32_t>()(h.value); }
+};
+
+// The 32-bit number of a handle as interfaces and records carry it.
+template <typename Tag>
+constexpr ULONG HandleToULong(Handle32<Tag> h) {
+    return h.value;
+}
+
+// A window (the owner argument of shell calls; windows themselves belong to Platform/Ui).
+using HWND = Handle32<struct HwndTag>;
+static_assert(sizeof(HWND) == 4);
 
 // The security record that the Create functions accept; only bInheritHandle means anything,
 // and handles are never inherited by started programs here.

@@ -103,9 +103,10 @@ HWND Create(HINSTANCE instance, const DialogTemplate& dialog, HWND parent, DLGPR
     return IsWindow(hwnd) ? hwnd : HWND();
 }
 
-const DialogTemplate* FindTemplate(HINSTANCE instance, const ResourceName& name) {
-    const Resource* resource = FindModuleResource(instance, ResourceName(RESOURCE_ID(RT_DIALOG)), name);
-    return resource ? static_cast<const DialogTemplate*>(resource->data.get()) : nullptr;
+template <typename Char>
+const DialogTemplate* FindTemplate(HINSTANCE instance, const Char* name) {
+    auto number = ResourceNumber(name);
+    return number ? FindLocalised<DialogTemplate>(instance, *number) : nullptr;
 }
 
 bool Ended(HWND dialog) {
@@ -155,9 +156,8 @@ INT_PTR RunModal(HINSTANCE instance, const DialogTemplate* dialog, HWND owner, D
 
 }  // namespace
 
-Resource Dialog(WORD id, DialogTemplate dialog, LANGID language) {
-    auto data = std::make_shared<DialogTemplate>(std::move(dialog));
-    return Resource{RESOURCE_ID(RT_DIALOG), id, language, data, sizeof(DialogTemplate)};
+Resource Dialog(DWORD id, const DialogTemplate& dialog) {
+    return Resource::Of(id, dialog, dialog.language);
 }
 
 bool IsDialogWindow(HWND hwnd) {
@@ -184,12 +184,12 @@ HWND CreateDialogIndirectParamW(HINSTANCE instance, const DialogTemplate* dialog
 }
 
 HWND CreateDialogParamW(HINSTANCE instance, LPCWSTR name, HWND parent, DLGPROC proc, LPARAM param) {
-    const DialogTemplate* dialog = FindTemplate(instance, ResourceName::FromParameter(name));
+    const DialogTemplate* dialog = FindTemplate(instance, name);
     return dialog ? Create(instance, *dialog, parent, proc, param, false, false) : HWND();
 }
 
 HWND CreateDialogParamA(HINSTANCE instance, LPCSTR name, HWND parent, DLGPROC proc, LPARAM param) {
-    const DialogTemplate* dialog = FindTemplate(instance, ResourceName::FromParameter(name));
+    const DialogTemplate* dialog = FindTemplate(instance, name);
     return dialog ? Create(instance, *dialog, parent, proc, param, false, true) : HWND();
 }
 
@@ -199,12 +199,11 @@ INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, const DialogTemplate* dialog
 }
 
 INT_PTR DialogBoxParamW(HINSTANCE instance, LPCWSTR name, HWND owner, DLGPROC proc, LPARAM param) {
-    return RunModal(instance, FindTemplate(instance, ResourceName::FromParameter(name)), owner, proc, param);
+    return RunModal(instance, FindTemplate(instance, name), owner, proc, param);
 }
 
 INT_PTR DialogBoxParamA(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC proc, LPARAM param) {
-    return RunModal(instance, FindTemplate(instance, ResourceName::FromParameter(name)), owner, proc, param,
-                    true);
+    return RunModal(instance, FindTemplate(instance, name), owner, proc, param, true);
 }
 
 BOOL EndDialog(HWND dialog, INT_PTR result) {

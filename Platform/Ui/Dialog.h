@@ -31,6 +31,7 @@ struct DialogItem {
 };
 
 struct DialogTemplate {
+    static constexpr std::string_view resourceType = "DIALOG";
     DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
     short x = 0;
     short y = 0;
@@ -41,10 +42,12 @@ struct DialogTemplate {
     WORD pointSize = 8;
     std::vector<DialogItem> items = {};
     DWORD exStyle = 0;
+    LANGID language = LANG_NEUTRAL;
 };
 
-// A dialog template for a module's resource table.
-Resource Dialog(WORD id, DialogTemplate dialog, LANGID language = LANG_NEUTRAL);
+// The entry of a dialog template in a module's resource table (lk::ModuleResources), in the
+// template's language.
+Resource Dialog(DWORD id, const DialogTemplate& dialog);
 
 // True for a window made from a dialog template.
 bool IsDialogWindow(HWND hwnd);

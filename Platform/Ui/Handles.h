@@ -1,10 +1,12 @@
-// Handles of the window layer (HWND, HMENU, HICON, HBITMAP, HBRUSH, HDC, HFONT, HGDIOBJ,
-// HIMAGELIST, HTHEME), module handles (HINSTANCE, HMODULE), tree items (HTREEITEM) and the small
-// geometry records (POINT, SIZE, RECT, COLORREF), with MAKEINTRESOURCE for resource names.
+// Handles of the window layer (HMENU, HBITMAP, HBRUSH, HDC, HFONT, HGDIOBJ, HIMAGELIST, HTHEME;
+// HWND comes from Platform/Base/Handle.h, HICON from Platform/Base/Icon.h), tree items
+// (HTREEITEM) and the small geometry records (POINT, SIZE, RECT, COLORREF), with
+// MAKEINTRESOURCE for resource names.
 //
 // Window and object handles are 32 bits wide on every platform: the host passes windows to the
-// components as 32-bit numbers through COM interfaces, and OLE pictures hand icons back the same
-// way. Each handle kind is a type of its own, so that a menu is never passed where a window goes.
+// components as 32-bit numbers through COM interfaces, and OLE pictures hand handles back the
+// same way. Each handle kind is a type of its own, so that a menu is never passed where a window
+// goes.
 #pragma once
 
 #include <concepts>
@@ -12,34 +14,11 @@
 #include <cstdint>
 #include <functional>
 
+#include "Platform/Base/Handle.h"
+#include "Platform/Base/Icon.h"
 #include "Platform/Base/Types.h"
 
-template <typename Tag>
-struct Handle32 {
-    std::uint32_t value = 0;
-
-    constexpr Handle32() = default;
-    constexpr Handle32(std::nullptr_t) {}
-    template <std::integral T>
-    explicit constexpr Handle32(T v) : value(static_cast<std::uint32_t>(v)) {}
-    // (HWND)number in both directions; `if (hwnd)` tests for a handle.
-    template <std::integral T>
-    explicit constexpr operator T() const {
-        return static_cast<T>(value);
-    }
-    friend constexpr bool operator==(Handle32 a, Handle32 b) { return a.value == b.value; }
-    friend constexpr bool operator==(Handle32 a, std::nullptr_t) { return a.value == 0; }
-    friend constexpr auto operator<=>(Handle32 a, Handle32 b) { return a.value <=> b.value; }
-};
-
-template <typename Tag>
-struct std::hash<Handle32<Tag>> {
-    std::size_t operator()(Handle32<Tag> h) const noexcept { return std::hash<std::uint32_t>()(h.value); }
-};
-
-using HWND = Handle32<struct HwndTag>;
 using HMENU = Handle32<struct HmenuTag>;
-using HICON = Handle32<struct HiconTag>;
 using HCURSOR = HICON;
 using HIMAGELIST = Handle32<struct HimagelistTag>;
 using HTHEME = Handle32<struct HthemeTag>;
@@ -56,18 +35,7 @@ using HBITMAP = GdiHandle<struct HbitmapTag>;
 using HBRUSH = GdiHandle<struct HbrushTag>;
 using HFONT = GdiHandle<struct HfontTag>;
 
-static_assert(sizeof(HWND) == 4 && sizeof(HMENU) == 4 && sizeof(HICON) == 4 && sizeof(HBITMAP) == 4);
-
-// The 32-bit number of a handle as interfaces and records carry it, and back.
-template <typename H>
-constexpr ULONG HandleToULong(H h) {
-    return h.value;
-}
-
-// A module handle is the address at which the module is loaded, as on Windows.
-struct HINSTANCE__;
-using HINSTANCE = HINSTANCE__*;
-using HMODULE = HINSTANCE;
+static_assert(sizeof(HMENU) == 4 && sizeof(HBITMAP) == 4);
 
 // Tree items are opaque pointers, as the tree-view records declare them.
 struct _TREEITEM;

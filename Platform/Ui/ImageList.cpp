@@ -40,7 +40,8 @@ auto WithList(HIMAGELIST handle, decltype(std::declval<Change>()(std::declval<Im
 }
 
 int AddImages(HIMAGELIST handle, HBITMAP image) {
-    int width = lk::ui::BitmapInfo(image).width;
+    const lk::ui::BitmapResource* bitmap = lk::ui::BitmapData(image);
+    int width = bitmap ? static_cast<int>(bitmap->width) : 0;
     return WithList(handle, -1, [&](ImageList& list) {
         if (width <= 0 || list.cx <= 0)
             return -1;
@@ -77,7 +78,7 @@ int ImageList_AddMasked(HIMAGELIST list, HBITMAP image, COLORREF) {
 }
 
 int ImageList_ReplaceIcon(HIMAGELIST handle, int index, HICON icon) {
-    bool known = lk::ui::IconInfo(icon).width > 0;
+    bool known = lk::IconData(icon) != nullptr;
     return WithList(handle, -1, [&](ImageList& list) {
         if (!known || index >= list.count)
             return -1;
@@ -122,10 +123,11 @@ HIMAGELIST ImageList_LoadImageW(HINSTANCE instance, LPCWSTR name, int cx, int gr
         return nullptr;
     }
     HBITMAP bitmap = LoadImageW(instance, name, type, 0, 0, flags);
-    lk::ui::ImageInfo info = lk::ui::BitmapInfo(bitmap);
-    if (!info.width)
+    const lk::ui::BitmapResource* info = lk::ui::BitmapData(bitmap);
+    if (!info)
         return nullptr;
-    HIMAGELIST list = ImageList_Create(cx, info.height, mask == CLR_NONE ? ILC_COLOR : ILC_MASK, 0, grow);
+    HIMAGELIST list = ImageList_Create(cx, static_cast<int>(info->height),
+                                       mask == CLR_NONE ? ILC_COLOR : ILC_MASK, 0, grow);
     ImageList_AddMasked(list, bitmap, mask);
     return list;
 }

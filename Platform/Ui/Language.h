@@ -1,4 +1,5 @@
-// Languages: LANGID values as Windows numbers them (MAKELANGID, PRIMARYLANGID, SUBLANGID),
+// Languages: LANGID values as Windows numbers them (MAKELANGID, SUBLANGID; PRIMARYLANGID
+// is Platform/Base/Locale.h's),
 // GetUserDefaultUILanguage, GetUserDefaultLangID and GetThreadUILanguage.
 //
 // The user's UI language is LARKSPAN_UI_LANGUAGE when set (a LANGID such as "0x0407" or "1031",
@@ -8,13 +9,11 @@
 
 #include <string_view>
 
+#include "Platform/Base/Locale.h"
 #include "Platform/Base/Types.h"
 
 constexpr LANGID MAKELANGID(WORD primary, WORD sub) {
     return static_cast<LANGID>((sub << 10) | primary);
-}
-constexpr WORD PRIMARYLANGID(LANGID id) {
-    return id & 0x3FF;
 }
 constexpr WORD SUBLANGID(LANGID id) {
     return id >> 10;

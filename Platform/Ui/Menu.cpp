@@ -105,26 +105,24 @@ void Describe(HMENU menu, std::vector<lk::ui::MenuItem>& out) {
     }
 }
 
-HMENU LoadFrom(HINSTANCE instance, const lk::ui::ResourceName& name) {
-    const lk::ui::Resource* resource =
-        lk::ui::FindModuleResource(instance, lk::ui::ResourceName(RESOURCE_ID(RT_MENU)), name);
-    if (!resource)
-        return nullptr;
-    return Build(*static_cast<const std::vector<lk::ui::MenuEntry>*>(resource->data.get()), false);
+template <typename Char>
+HMENU LoadFrom(HINSTANCE instance, const Char* name) {
+    auto number = lk::ui::ResourceNumber(name);
+    const auto* menu = number ? lk::ui::FindLocalised<lk::ui::MenuTemplate>(instance, *number) : nullptr;
+    return menu ? Build(menu->bar, false) : HMENU();
 }
 
 }  // namespace
 
-lk::ui::Resource lk::ui::Menu(WORD id, std::vector<MenuEntry> bar, LANGID language) {
-    auto data = std::make_shared<std::vector<MenuEntry>>(std::move(bar));
-    return Resource{RESOURCE_ID(RT_MENU), id, language, data, sizeof(std::vector<MenuEntry>)};
+lk::Resource lk::ui::Menu(DWORD id, const MenuTemplate& menu) {
+    return Resource::Of(id, menu, menu.language);
 }
 
 HMENU LoadMenuW(HINSTANCE instance, LPCWSTR name) {
-    return LoadFrom(instance, lk::ui::ResourceName::FromParameter(name));
+    return LoadFrom(instance, name);
 }
 HMENU LoadMenuA(HINSTANCE instance, LPCSTR name) {
-    return LoadFrom(instance, lk::ui::ResourceName::FromParameter(name));
+    return LoadFrom(instance, name);
 }
 HMENU CreateMenu() {
     return NewMenu();

@@ -42,8 +42,14 @@ struct MenuEntry {
     std::vector<MenuEntry> items = {};
 };
 
-// A menu bar template for a module's resource table; LoadMenu makes a menu of it.
-Resource Menu(WORD id, std::vector<MenuEntry> bar, LANGID language = LANG_NEUTRAL);
+// A menu bar template; LoadMenu makes a menu of it.
+struct MenuTemplate {
+    static constexpr std::string_view resourceType = "MENU";
+    std::vector<MenuEntry> bar = {};
+    LANGID language = LANG_NEUTRAL;
+};
+// The entry of a menu in a module's resource table (lk::ModuleResources).
+Resource Menu(DWORD id, const MenuTemplate& menu);
 
 }  // namespace lk::ui
 

@@ -1,143 +1,85 @@
-// Resources compiled into their module: FindResourceW/A, FindResourceExW, LoadResource,
-// LockResource, SizeofResource, LoadStringA/W, LoadIconA/W, LoadImageA/W, LoadBitmapA/W,
-// DestroyIcon, GetModuleHandleW/A(NULL) for the program's own module.
+// The user-interface resources of a module: LoadStringA/W, LoadIconA/W, LoadBitmapA/W and
+// LoadImageA/W, over the module resource tables of Platform/Base/Resources.h (the one mechanism
+// that also carries registrar scripts and type libraries). The kinds of this layer are string
+// tables ("STRING"), dialog templates ("DIALOG", Platform/Ui/Dialog.h), menus ("MENU",
+// Platform/Ui/Menu.h) and bitmaps ("BITMAP"); icons are Platform/Base/Icon.h's "ICON".
 //
-// Each module (program or shared library) declares one table of its resources as data, in one of
-// its source files:
+// A module declares its resources as static data in one of its source files:
 //
-//     const lk::ui::ModuleResources resources(lk::ui::ThisModule(), {
-//         lk::ui::Dialog(103, {...}),                        // Platform/Ui/Dialog.h
-//         lk::ui::Menu(202, {...}),                          // Platform/Ui/Menu.h
-//         lk::ui::Icon(201), lk::ui::Bitmap(204, 80, 15),
-//         lk::ui::Strings(LANG_ENGLISH_US, {{101, u"All documents are in the root"}, ...}),
-//         lk::ui::Strings(LANG_GERMAN_GERMANY, {{101, u"..."}}),
-//         lk::ui::Data(u"REGISTRY", 101, "HKCR { ... }"),
-//     });
+//     const lk::ui::StringTable kEnglish{LANG_ENGLISH_US, {{101, u"All documents are in the root"}}};
+//     const lk::ui::StringTable kGerman{LANG_GERMAN_GERMANY, {{101, u"..."}}};
+//     const lk::ui::DialogTemplate kPage{...};                      // language LANG_NEUTRAL
+//     const lk::ui::MenuTemplate kMenu{{{u"", 0, MF_POPUP, {{u"Send To", 32768}}}}};
+//     const lk::IconResource kIcon{32, 32, kIconPixels};
+//     const lk::ui::BitmapResource kTreeImages{80, 15};
+//     const lk::ModuleResources kResources{
+//         lk::ui::Strings(kEnglish), lk::ui::Strings(kGerman), lk::ui::Dialog(103, kPage),
+//         lk::ui::Menu(202, kMenu), lk::Resource::Of(201, kIcon), lk::Resource::Of(204, kTreeImages)};
 //
-// The table is found by the module's handle (the address the module is loaded at, as on
-// Windows), the resource type, the name (a number or a text) and the language. Without a
-// language the user's UI language is looked for, then the same primary language, neutral, US
-// English, and at last any language the resource has; so English is the fallback of every text.
+// Texts, dialogs and menus are looked for in the user's UI language (Platform/Ui/Language.h),
+// then Chinese in the same script, the same primary language in any country, neutral, US
+// English, and at last any language the module has: English is the fallback of every text.
 #pragma once
 
-#include <dlfcn.h>
-
-#include <initializer_list>
-#include <memory>
-#include <string>
+#include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "Platform/Base/Icon.h"
+#include "Platform/Base/Resources.h"
+#include "Platform/Files/Module.h"
 #include "Platform/Ui/Handles.h"
 #include "Platform/Ui/Language.h"
 
-inline const LPCWSTR RT_CURSOR = MAKEINTRESOURCEW(1);
-inline const LPCWSTR RT_BITMAP = MAKEINTRESOURCEW(2);
-inline const LPCWSTR RT_ICON = MAKEINTRESOURCEW(3);
-inline const LPCWSTR RT_MENU = MAKEINTRESOURCEW(4);
-inline const LPCWSTR RT_DIALOG = MAKEINTRESOURCEW(5);
-inline const LPCWSTR RT_STRING = MAKEINTRESOURCEW(6);
-inline const LPCWSTR RT_RCDATA = MAKEINTRESOURCEW(10);
-inline const LPCWSTR RT_GROUP_ICON = MAKEINTRESOURCEW(14);
-inline const LPCWSTR RT_VERSION = MAKEINTRESOURCEW(16);
-
 namespace lk::ui {
 
-// A resource type or name: a number, or a text compared without regard to case.
-struct ResourceName {
-    WORD id = 0;
-    WString text;
-
-    ResourceName() = default;
-    ResourceName(WORD number) : id(number) {}
-    ResourceName(const char16_t* name) : text(name) {}
-    // The forms that FindResource takes (MAKEINTRESOURCE numbers, or "#101" for 101).
-    static ResourceName FromParameter(LPCWSTR name);
-    static ResourceName FromParameter(LPCSTR name);
-    bool operator==(const ResourceName& other) const;
-};
-
-// One resource of a module: its data lives as long as the table.
-struct Resource {
-    ResourceName type;
-    ResourceName name;
+// One language's strings of a module (one table per language).
+struct StringTable {
+    static constexpr std::string_view resourceType = "STRING";
     LANGID language = LANG_NEUTRAL;
-    std::shared_ptr<const void> data;
-    DWORD size = 0;
+    std::vector<std::pair<UINT, const char16_t*>> strings = {};
 };
+Resource Strings(const StringTable& table);
 
-// Registers a module's resources while the object lives (a static object lives as long as its
-// module is loaded).
-class ModuleResources {
-  public:
-    ModuleResources(HMODULE module, std::vector<Resource> resources);
-    ~ModuleResources();
-    ModuleResources(const ModuleResources&) = delete;
-    ModuleResources& operator=(const ModuleResources&) = delete;
-
-  private:
-    HMODULE module_;
+// A bitmap has no pixels here: there is nothing to draw on. Its size tells how many images an
+// image list cuts from it.
+struct BitmapResource {
+    static constexpr std::string_view resourceType = "BITMAP";
+    LONG width = 0;
+    LONG height = 0;
 };
+// The bitmap behind a handle, null for a handle that names none.
+const BitmapResource* BitmapData(HBITMAP bitmap);
 
-// The handle of the module the calling code is compiled into. Each module gets its own copy of
-// this function (it has internal linkage), whose anchor lies in that module.
-namespace {
-[[maybe_unused]] HMODULE ThisModule() {
-    static const char anchor = 0;
-    Dl_info info{};
-    return ::dladdr(&anchor, &info) ? static_cast<HMODULE>(info.dli_fbase) : nullptr;
+// The preferred languages, best first, for the user's UI language now.
+std::vector<LANGID> PreferredLanguages();
+
+// The entry of kind T (which has a `language` member) and number in the module, chosen by the
+// language rule above; null (and the last error) when there is none. A null module is the
+// program.
+template <typename T>
+const T* FindLocalised(HMODULE module, DWORD id) {
+    if (!module)
+        module = GetModuleHandleW(nullptr);
+    for (LANGID language : PreferredLanguages())
+        if (const T* found = FindResource<T>(module, id, language); found && found->language == language)
+            return found;
+    return FindResource<T>(module, id, LANG_NEUTRAL);
 }
-}  // namespace
 
-// Raw data of any type (registrar scripts, version records, ...).
-Resource Data(ResourceName type, ResourceName name, std::string bytes, LANGID language = LANG_NEUTRAL);
-// One language's string table.
-std::vector<Resource> Strings(LANGID language,
-                              std::initializer_list<std::pair<UINT, const char16_t*>> strings);
-
-// Icons and bitmaps have no pixels here; what is known is their size, and which resource a
-// handle was loaded from.
-struct ImageInfo {
-    HMODULE module = nullptr;
-    WORD resourceId = 0;
-    int width = 0;
-    int height = 0;
-};
-Resource Icon(WORD id, int size = 32);
-Resource Bitmap(WORD id, int width, int height);
-// The record behind an icon or bitmap handle; empty for a handle that names none.
-ImageInfo IconInfo(HICON icon);
-ImageInfo BitmapInfo(HBITMAP bitmap);
-HICON MakeIcon(const ImageInfo& info);
-HBITMAP MakeBitmap(const ImageInfo& info);
-
-// Finds a resource by the language rule above, or (FindResourceEx) in exactly one language;
-// null when there is none.
-const Resource* FindModuleResource(HMODULE module, const ResourceName& type, const ResourceName& name);
-const Resource* FindModuleResource(HMODULE module, const ResourceName& type, const ResourceName& name,
-                                   LANGID language);
+// The number of a resource name (MAKEINTRESOURCE, or "#101"); nothing, with
+// ERROR_RESOURCE_NAME_NOT_FOUND, for a text name: resources are numbered here.
+std::optional<DWORD> ResourceNumber(LPCWSTR name);
+std::optional<DWORD> ResourceNumber(LPCSTR name);
 
 }  // namespace lk::ui
-
-// Resources through the Windows calls. HRSRC and HGLOBAL point at the table's entry and data.
-using HRSRC = const lk::ui::Resource*;
-using HGLOBAL = const void*;
-HRSRC FindResourceW(HMODULE module, LPCWSTR name, LPCWSTR type);
-HRSRC FindResourceA(HMODULE module, LPCSTR name, LPCSTR type);
-HRSRC FindResourceExW(HMODULE module, LPCWSTR type, LPCWSTR name, WORD language);
-HGLOBAL LoadResource(HMODULE module, HRSRC resource);
-LPVOID LockResource(HGLOBAL data);
-DWORD SizeofResource(HMODULE module, HRSRC resource);
-
-// The program's module for a null name; other names are not known here.
-HMODULE GetModuleHandleW(LPCWSTR name);
-HMODULE GetModuleHandleA(LPCSTR name);
 
 // A string of the module's table in the user's UI language. With a buffer of `max` characters
 // the string is copied, cut to max - 1 characters and terminated, and the count copied is
 // returned; LoadStringW with max 0 stores a read-only pointer to the string in *buffer and
-// returns its length. A string that does not exist gives 0 (the buffer holds an empty string)
-// with ERROR_RESOURCE_NAME_NOT_FOUND, or ERROR_RESOURCE_TYPE_NOT_FOUND when the module has no
+// returns its length. A string that does not exist (or is empty) gives 0, an empty buffer and
+// ERROR_RESOURCE_NAME_NOT_FOUND, or ERROR_RESOURCE_TYPE_NOT_FOUND when the module has no
 // strings at all.
 int LoadStringW(HINSTANCE instance, UINT id, LPWSTR buffer, int max);
 int LoadStringA(HINSTANCE instance, UINT id, LPSTR buffer, int max);
@@ -146,15 +88,15 @@ HICON LoadIconW(HINSTANCE instance, LPCWSTR name);
 HICON LoadIconA(HINSTANCE instance, LPCSTR name);
 HBITMAP LoadBitmapW(HINSTANCE instance, LPCWSTR name);
 HBITMAP LoadBitmapA(HINSTANCE instance, LPCSTR name);
+
 inline constexpr UINT IMAGE_BITMAP = 0;
 inline constexpr UINT IMAGE_ICON = 1;
 // IMAGE_ICON or IMAGE_BITMAP from the module; the result converts to the handle of the image.
 struct ImageHandle {
     std::uint32_t value = 0;
-    operator HICON() const { return HICON(value); }
+    operator HICON() const { return reinterpret_cast<HICON>(static_cast<ULONG_PTR>(value)); }
     operator HBITMAP() const { return HBITMAP(value); }
     explicit operator bool() const { return value != 0; }
 };
 ImageHandle LoadImageW(HINSTANCE instance, LPCWSTR name, UINT type, int cx, int cy, UINT flags);
 ImageHandle LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int cx, int cy, UINT flags);
-BOOL DestroyIcon(HICON icon);

@@ -4,9 +4,10 @@
 namespace lk::ui::detail {
 namespace {
 
+// The picture's handles as the messages carry them.
 struct StaticState : ControlState {
-    HICON icon;
-    HBITMAP bitmap;
+    ULONG_PTR icon = 0;
+    ULONG_PTR bitmap = 0;
 };
 
 }  // namespace
@@ -20,9 +21,9 @@ LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             DWORD type = static_cast<DWORD>(create->style) & SS_TYPEMASK;
             if ((type == SS_ICON || type == SS_BITMAP) && create->lpszName && *create->lpszName) {
                 if (type == SS_ICON)
-                    state.icon = LoadIconW(create->hInstance, create->lpszName);
+                    state.icon = reinterpret_cast<ULONG_PTR>(LoadIconW(create->hInstance, create->lpszName));
                 else
-                    state.bitmap = LoadBitmapW(create->hInstance, create->lpszName);
+                    state.bitmap = LoadBitmapW(create->hInstance, create->lpszName).value;
                 return TRUE;
             }
             return DefWindowProcW(hwnd, message, wParam, lParam);
@@ -31,20 +32,16 @@ LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         case STM_SETIMAGE: {
             auto& state = EnsureControl<StaticState>(hwnd);
             bool bitmap = message == STM_SETIMAGE && wParam == IMAGE_BITMAP;
-            std::uint32_t old = bitmap ? state.bitmap.value : state.icon.value;
-            std::uint32_t handle =
-                static_cast<std::uint32_t>(message == STM_SETICON ? wParam : static_cast<WPARAM>(lParam));
-            if (bitmap)
-                state.bitmap = HBITMAP(handle);
-            else
-                state.icon = HICON(handle);
+            ULONG_PTR& slot = bitmap ? state.bitmap : state.icon;
+            ULONG_PTR old = slot;
+            slot = message == STM_SETICON ? wParam : static_cast<ULONG_PTR>(lParam);
             return static_cast<LRESULT>(old);
         }
         case STM_GETICON:
-            return static_cast<LRESULT>(EnsureControl<StaticState>(hwnd).icon.value);
+            return static_cast<LRESULT>(EnsureControl<StaticState>(hwnd).icon);
         case STM_GETIMAGE: {
             auto& state = EnsureControl<StaticState>(hwnd);
-            return static_cast<LRESULT>(wParam == IMAGE_BITMAP ? state.bitmap.value : state.icon.value);
+            return static_cast<LRESULT>(wParam == IMAGE_BITMAP ? state.bitmap : state.icon);
         }
         case WM_LBUTTONDOWN:
             if (StyleOf(hwnd) & SS_NOTIFY)

@@ -1157,6 +1157,29 @@ DWORD GetQueueStatus(UINT flags) {
     return MAKELONG(static_cast<WORD>(status), static_cast<WORD>(status));
 }
 
+DWORD MsgWaitForMultipleObjectsEx(DWORD count, const HANDLE* handles, DWORD milliseconds, DWORD wakeMask,
+                                  DWORD flags) {
+    if (count > MAXIMUM_WAIT_OBJECTS || (count && !handles)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return WAIT_FAILED;
+    }
+    DWORD got = WAIT_TIMEOUT;
+    auto signalled = [&] {
+        if (count)
+            got = WaitForMultipleObjects(count, handles, (flags & MWMO_WAITALL) ? TRUE : FALSE, 0);
+        return got != WAIT_TIMEOUT;
+    };
+    DWORD result = lk::ui::MsgWaitFor(signalled, milliseconds, wakeMask);
+    if (result == WAIT_OBJECT_0)
+        return got;  // a handle's own result: WAIT_OBJECT_0 + i, WAIT_ABANDONED_0 + i or WAIT_FAILED
+    return result == WAIT_OBJECT_0 + 1 ? WAIT_OBJECT_0 + count : result;
+}
+
+DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll, DWORD milliseconds,
+                                DWORD wakeMask) {
+    return MsgWaitForMultipleObjectsEx(count, handles, milliseconds, wakeMask, waitAll ? MWMO_WAITALL : 0);
+}
+
 namespace lk::ui {
 
 namespace {

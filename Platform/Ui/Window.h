@@ -18,6 +18,7 @@
 
 #include <functional>
 
+#include "Platform/Process/Sync.h"
 #include "Platform/Ui/Messages.h"
 
 struct WNDCLASSEXW {
@@ -160,10 +161,18 @@ inline LRESULT DispatchMessageA(const MSG* msg) {
 inline constexpr UINT QS_POSTMESSAGE = 0x0008;
 inline constexpr UINT QS_SENDMESSAGE = 0x0040;
 inline constexpr UINT QS_ALLINPUT = 0x04FF;
-inline constexpr DWORD WAIT_OBJECT_0 = 0;
-inline constexpr DWORD WAIT_TIMEOUT = 258;
-inline constexpr DWORD WAIT_FAILED = 0xFFFFFFFF;
 DWORD GetQueueStatus(UINT flags);
+
+inline constexpr DWORD MWMO_WAITALL = 0x0001;
+inline constexpr DWORD MWMO_INPUTAVAILABLE = 0x0004;
+// Waits for the handles (events, mutexes, processes of Platform/Process/Sync.h) or for a message
+// in the thread's queue: WAIT_OBJECT_0 + index for a handle, WAIT_OBJECT_0 + count when a
+// message came (messages sent from other threads are handled meanwhile), WAIT_TIMEOUT, or
+// WAIT_FAILED for a bad handle.
+DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll, DWORD milliseconds,
+                                DWORD wakeMask);
+DWORD MsgWaitForMultipleObjectsEx(DWORD count, const HANDLE* handles, DWORD milliseconds, DWORD wakeMask,
+                                  DWORD flags);
 
 namespace lk::ui {
 

@@ -31,10 +31,10 @@ std::vector<DialogItem> PageItems() {
 }
 
 constexpr WORD kModal = 104;
-const ModuleResources g_resources(
-    ThisModule(), {Dialog(kPage, {WS_CHILD | DS_CONTROL, 0, 0, 216, 223, u"", u"Tahoma", 8, PageItems()}),
-                   Dialog(kModal, {WS_POPUP | WS_CAPTION | DS_MODALFRAME, 0, 0, 216, 223, u"Storage",
-                                   u"Tahoma", 8, PageItems()})});
+const DialogTemplate kPageTemplate{WS_CHILD | DS_CONTROL, 0, 0, 216, 223, u"", u"Tahoma", 8, PageItems()};
+const DialogTemplate kModalTemplate{
+    WS_POPUP | WS_CAPTION | DS_MODALFRAME, 0, 0, 216, 223, u"Storage", u"Tahoma", 8, PageItems()};
+const lk::ModuleResources g_resources{Dialog(kPage, kPageTemplate), Dialog(kModal, kModalTemplate)};
 
 std::vector<std::string> g_log;
 std::string g_acceptedText;

@@ -3,24 +3,26 @@
 #include <cstdlib>
 
 #include "Platform/Base/Errors.h"
+#include "Platform/Base/Icon.h"
 #include "Platform/Ui/Resources.h"
 
 namespace {
 
 using namespace lk::ui;
 
-const ModuleResources g_resources(ThisModule(), [] {
-    std::vector<Resource> table{Icon(201), Bitmap(204, 80, 15), Data(u"REGISTRY", 101, "HKCR { }")};
-    auto add = [&](std::vector<Resource> strings) {
-        table.insert(table.end(), strings.begin(), strings.end());
-    };
-    add(Strings(LANG_ENGLISH_US,
-                {{104, u"Storage"}, {107, u"Documents are put in folders by type"}, {110, u""}}));
-    add(Strings(LANG_GERMAN_GERMANY, {{104, u"Speicher"}}));
-    add(Strings(LANG_CHINESE_TRADITIONAL, {{104, u"儲存"}}));
-    add(Strings(LANG_CHINESE_SIMPLIFIED, {{104, u"存储"}}));
-    return table;
-}());
+const DWORD kIconPixels[4] = {0xFF0000FF, 0xFF00FF00, 0xFFFF0000, 0xFFFFFFFF};
+const lk::IconResource kIcon{2, 2, kIconPixels};
+const BitmapResource kTreeImages{80, 15};
+// German first: a text missing in the user's language must still come in English, not in the
+// first language the module happens to list.
+const StringTable kGerman{LANG_GERMAN_GERMANY, {{104, u"Speicher"}}};
+const StringTable kTraditional{LANG_CHINESE_TRADITIONAL, {{104, u"儲存"}}};
+const StringTable kSimplified{LANG_CHINESE_SIMPLIFIED, {{104, u"存储"}}};
+const StringTable kEnglish{LANG_ENGLISH_US,
+                           {{104, u"Storage"}, {107, u"Documents are put in folders by type"}, {110, u""}}};
+const lk::ModuleResources g_resources{
+    Strings(kGerman),  Strings(kTraditional),        Strings(kSimplified),
+    Strings(kEnglish), lk::Resource::Of(201, kIcon), lk::Resource::Of(204, kTreeImages)};
 
 class ResourcesTest : public ::testing::Test {
   protected:
@@ -28,11 +30,6 @@ class ResourcesTest : public ::testing::Test {
     void TearDown() override { ::unsetenv("LARKSPAN_UI_LANGUAGE"); }
     static void Language(const char* name) { ::setenv("LARKSPAN_UI_LANGUAGE", name, 1); }
 };
-
-TEST_F(ResourcesTest, TheProgramsModuleIsItsResourceModule) {
-    EXPECT_EQ(GetModuleHandleW(nullptr), ThisModule());
-    EXPECT_NE(ThisModule(), nullptr);
-}
 
 TEST_F(ResourcesTest, LoadStringCopiesCutsAndPoints) {
     char narrow[64];
@@ -118,27 +115,22 @@ TEST(LanguageTest, LocaleNamesAndNumbersGiveWindowsLanguageIds) {
     ::unsetenv("LC_ALL");
 }
 
-TEST_F(ResourcesTest, DataIconsAndBitmapsByTypeAndName) {
-    HRSRC script = FindResourceW(nullptr, MAKEINTRESOURCEW(101), u"registry");
-    ASSERT_TRUE(script);
-    EXPECT_EQ(std::string(static_cast<const char*>(LockResource(LoadResource(nullptr, script))),
-                          SizeofResource(nullptr, script)),
-              "HKCR { }");
-    EXPECT_EQ(FindResourceA(nullptr, "#101", "REGISTRY"), script);
-    SetLastError(0);
-    EXPECT_FALSE(FindResourceW(nullptr, MAKEINTRESOURCEW(102), u"REGISTRY"));
-    EXPECT_EQ(GetLastError(), ERROR_RESOURCE_NAME_NOT_FOUND);
-    EXPECT_FALSE(FindResourceW(nullptr, MAKEINTRESOURCEW(101), u"TYPELIB"));
-    EXPECT_EQ(GetLastError(), ERROR_RESOURCE_TYPE_NOT_FOUND);
-
+TEST_F(ResourcesTest, IconsAndBitmapsByNumber) {
     HICON icon = LoadIconW(nullptr, MAKEINTRESOURCEW(201));
     ASSERT_TRUE(icon);
-    EXPECT_EQ(LoadIconA(nullptr, MAKEINTRESOURCEA(201)), icon);  // a shared icon
-    EXPECT_EQ(IconInfo(icon).resourceId, 201);
-    EXPECT_EQ(IconInfo(icon).module, ThisModule());
+    EXPECT_EQ(lk::IconData(icon), &kIcon);
+    HICON again = LoadIconA(GetModuleHandleW(nullptr), "#201");
+    EXPECT_EQ(lk::IconData(again), &kIcon);
+    EXPECT_TRUE(DestroyIcon(icon));
+    SetLastError(0);
     EXPECT_FALSE(LoadIconW(nullptr, MAKEINTRESOURCEW(202)));
+    EXPECT_EQ(GetLastError(), ERROR_RESOURCE_NAME_NOT_FOUND);
+    EXPECT_FALSE(LoadIconA(nullptr, "IDI_NAMED"));  // named resources are not used here
     HBITMAP bitmap = LoadImageW(nullptr, MAKEINTRESOURCEW(204), IMAGE_BITMAP, 0, 0, 0);
-    EXPECT_EQ(BitmapInfo(bitmap).width, 80);
+    ASSERT_TRUE(BitmapData(bitmap));
+    EXPECT_EQ(BitmapData(bitmap)->width, 80);
+    HICON viaImage = LoadImageA(nullptr, MAKEINTRESOURCEA(201), IMAGE_ICON, 32, 32, 0);
+    EXPECT_EQ(lk::IconData(viaImage), &kIcon);
 }
 
 }  // namespace

@@ -17,9 +17,9 @@ namespace {
 
 using namespace lk::ui;
 
-const ModuleResources g_resources(
-    ThisModule(),
-    {Menu(202, {{u"", 0, MF_POPUP, {{u"Send To", 32768}, {u"", 0, MF_SEPARATOR}, {u"Properties", 32769}}}})});
+const MenuTemplate kContextMenu{
+    {{u"", 0, MF_POPUP, {{u"Send To", 32768}, {u"", 0, MF_SEPARATOR}, {u"Properties", 32769}}}}};
+const lk::ModuleResources g_resources{Menu(202, kContextMenu)};
 
 TEST(MessageBoxTest, TheResponderAnswersAndTheRequestIsRecorded) {
     ScriptedResponder responder;

@@ -123,6 +123,29 @@ TEST_F(WindowTest, AnotherThreadsSendWaitsUntilTheOwnerPumps) {
     DestroyWindow(hwnd);
 }
 
+TEST_F(WindowTest, TheMessageWaitWakesForAHandleOrAMessage) {
+    HWND hwnd = Make();
+    HANDLE done = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+    ASSERT_TRUE(done);
+    std::thread worker([&] {
+        SendMessageW(hwnd, WM_USER + 1, 1, 1);  // answered while the host waits
+        SetEvent(done);
+    });
+    DWORD result;
+    do {
+        result = MsgWaitForMultipleObjects(1, &done, FALSE, 5000, QS_ALLINPUT);
+        lk::ui::PumpPending();
+    } while (result == WAIT_OBJECT_0 + 1);
+    worker.join();
+    EXPECT_EQ(result, WAIT_OBJECT_0);
+    PostMessageW(hwnd, WM_USER + 6, 0, 0);
+    EXPECT_EQ(MsgWaitForMultipleObjects(1, &done, FALSE, 5000, QS_ALLINPUT), WAIT_OBJECT_0 + 1);
+    lk::ui::PumpPending();
+    EXPECT_EQ(MsgWaitForMultipleObjects(1, &done, FALSE, 10, QS_ALLINPUT), WAIT_TIMEOUT);
+    CloseHandle(done);
+    DestroyWindow(hwnd);
+}
+
 TEST_F(WindowTest, StyleChangesPassThroughTheWindow) {
     HWND hwnd = Make();
     SetWindowLongPtrW(hwnd, GWL_EXSTYLE, WS_EX_CLIENTEDGE);
