@@ -51,6 +51,10 @@ bool CreateFolderPath(std::string_view path) {
     return CreateFolderStep(std::string(path), steps);
 }
 
+bool FolderExists(std::string_view path) {
+    return PathIsDirectoryA(std::string(path).c_str());
+}
+
 std::string QualifyPath(std::string_view typed) {
     const std::string path(typed);
     if (PathFileExistsA(path.c_str()))

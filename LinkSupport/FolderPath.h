@@ -10,6 +10,9 @@
 // pathological path.
 bool CreateFolderPath(std::string_view path);
 
+// True when the path names a folder (a file of that name does not count).
+bool FolderExists(std::string_view path);
+
 // True when the folder exists, or the user agreed to create it and it was created. question is
 // a format text with one "%s" for the path.
 bool ConfirmCreateFolder(std::string_view path, std::string_view question, std::string_view caption);

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "Platform/Base/Types.h"
+#include "Platform/Base/Handle.h"
 
 // The folder of the module's file (null: the program's), or an empty text when the file name
 // cannot be had or holds no backslash.

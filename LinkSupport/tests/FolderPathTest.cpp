@@ -5,7 +5,10 @@
 #include <fstream>
 
 #include "LinkSupport/tests/Installed.h"
+#include "Platform/Base/Text.h"
 #include "Platform/Files/Paths.h"
+#include "Platform/Ui/MessageBox.h"
+#include "Platform/Ui/Responder.h"
 
 namespace fs = std::filesystem;
 
@@ -43,6 +46,30 @@ TEST_F(FolderPathTest, FailsWithoutLoopingOrTakingAFileForTheFolder) {
 
     // A path too deep for the step limit gives up.
     EXPECT_FALSE(CreateFolderPath(Deep(200)));
+}
+
+TEST_F(FolderPathTest, AMissingFolderIsCreatedOnlyWithTheUsersConsent) {
+    constexpr const char* kQuestion =
+        "The storage location \"%s\" does not exist. Would you like to create it?";
+    lk::ui::ScriptedResponder responder;
+    responder.AnswerNextMessageBox(IDNO);
+    EXPECT_FALSE(ConfirmCreateFolder("D:\\Scans %d %n", kQuestion, "Storage"));
+    EXPECT_FALSE(fs::exists(DriveD() / "Scans %d %n"));
+    responder.AnswerNextMessageBox(IDYES);
+    EXPECT_TRUE(ConfirmCreateFolder("D:\\Scans %d %n", kQuestion, "Storage"));
+    EXPECT_TRUE(fs::is_directory(DriveD() / "Scans %d %n"));
+    EXPECT_TRUE(ConfirmCreateFolder("D:\\Scans %d %n", kQuestion, "Storage"));  // there: not asked
+
+    responder.AnswerNextMessageBox(IDYES);
+    EXPECT_FALSE(ConfirmCreateFolder("Q:\\Scans", kQuestion, "Storage"));  // no such drive
+
+    const auto asked = responder.messageBoxes();
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(WideToUtf8(asked[0].text),
+              "The storage location \"D:\\Scans %d %n\" does not exist. Would you like to create it?");
+    EXPECT_EQ(WideToUtf8(asked[0].caption), "Storage");
+    EXPECT_EQ(asked[0].style, MB_YESNO);
+    EXPECT_EQ(asked[0].owner, nullptr);
 }
 
 TEST_F(FolderPathTest, QualifiesTypedPathsUnderTheCurrentDrive) {

@@ -1,8 +1,8 @@
 #include "LinkSupport/tests/Installed.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "Platform/Files/Paths.h"
@@ -29,19 +29,19 @@ void InstalledRoot::LinkProgram(const std::string& program, const std::string& w
     fs::create_symlink(BinFolder() / program, target);
 }
 
-std::string InstalledRoot::AwaitRecord(const std::string& standIn, const std::string& prefix) const {
+std::vector<std::string> InstalledRoot::AwaitRecord(const std::string& standIn, size_t count) const {
     const fs::path file = root() / "run" / "records" / (standIn + ".txt");
-    std::string text;
-    for (int attempt = 0; attempt < 200; ++attempt) {
+    std::vector<std::string> lines;
+    for (int attempt = 0; attempt < 200 && lines.size() < count; ++attempt) {
+        if (attempt > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        lines.clear();
         std::ifstream in(file, std::ios::binary);
-        std::ostringstream all;
-        all << in.rdbuf();
-        text = all.str();
-        if (text.starts_with(prefix) || text.find("\n" + prefix) != std::string::npos)
-            return text;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
     }
-    return text;
+    std::sort(lines.begin(), lines.end());
+    return lines;
 }
 
 }  // namespace lk::testing

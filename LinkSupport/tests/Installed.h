@@ -23,9 +23,9 @@ class InstalledRoot : public FreshRoot {
     Run RunInstalled(const std::string& windowsPath, const std::vector<std::string>& args) const {
         return RunProgram(Native(windowsPath).string(), args);
     }
-    // The record of a stand-in once it holds a line beginning with prefix (a started process
-    // writes it soon); the whole record, or whatever it held when waiting ran out.
-    std::string AwaitRecord(const std::string& standIn, const std::string& prefix) const;
+    // The lines of a stand-in's record, sorted, once it holds count of them (started processes
+    // write theirs soon, in no fixed order); whatever it held when waiting ran out.
+    std::vector<std::string> AwaitRecord(const std::string& standIn, size_t count) const;
 };
 
 }  // namespace lk::testing

@@ -35,7 +35,8 @@ TEST_F(LogViewerTest, AFailedTransferStartsTheViewerBesideTheHost) {
     EXPECT_EQ(status, "OK");
     EXPECT_EQ(started, "started");
     // The program is one argument on the command line, blanks and all.
-    EXPECT_EQ(AwaitRecord("LinkLogViewer", "started: "), std::string("started: \"") + kViewer + "\"\n");
+    EXPECT_EQ(AwaitRecord("LinkLogViewer", 1),
+              std::vector<std::string>{std::string("started: \"") + kViewer + "\""});
 
     // The viewer shows the log that the failure left; the header names the host's folder.
     std::string logs;

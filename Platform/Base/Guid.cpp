@@ -5,8 +5,7 @@
 
 #include "Platform/Base/Text.h"
 
-std::string GuidToString(REFGUID g)
-{
+std::string GuidToString(REFGUID g) {
     char buf[40];
     std::snprintf(buf, sizeof buf, "{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}", g.Data1, g.Data2,
                   g.Data3, g.Data4[0], g.Data4[1], g.Data4[2], g.Data4[3], g.Data4[4], g.Data4[5], g.Data4[6],
@@ -14,10 +13,11 @@ std::string GuidToString(REFGUID g)
     return buf;
 }
 
-WString GuidToWString(REFGUID guid) { return Utf8ToWide(GuidToString(guid)); }
+WString GuidToWString(REFGUID guid) {
+    return Utf8ToWide(GuidToString(guid));
+}
 
-std::optional<GUID> GuidFromString(std::string_view t)
-{
+std::optional<GUID> GuidFromString(std::string_view t) {
     if (t.size() != 38 || t.front() != '{' || t.back() != '}')
         return std::nullopt;
     // Positions of the dashes inside the braces.
@@ -28,7 +28,10 @@ std::optional<GUID> GuidFromString(std::string_view t)
         unsigned long long v = 0;
         for (size_t k = 0; k < count; ++k) {
             char c = t[pos + k];
-            int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+            int d = c >= '0' && c <= '9'   ? c - '0'
+                    : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                    : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                           : -1;
             if (d < 0)
                 return false;
             v = v * 16 + static_cast<unsigned>(d);
@@ -46,16 +49,14 @@ std::optional<GUID> GuidFromString(std::string_view t)
     return g;
 }
 
-std::optional<GUID> GuidFromString(WStringView text)
-{
+std::optional<GUID> GuidFromString(WStringView text) {
     for (char16_t c : text)
         if (c > 0x7F)
             return std::nullopt;
     return GuidFromString(WideToUtf8(text));
 }
 
-HRESULT CoCreateGuid(GUID* guid)
-{
+HRESULT CoCreateGuid(GUID* guid) {
     if (!guid)
         return E_INVALIDARG;
     static thread_local std::mt19937_64 engine{std::random_device{}()};
@@ -68,4 +69,3 @@ HRESULT CoCreateGuid(GUID* guid)
     guid->Data4[0] = static_cast<BYTE>((guid->Data4[0] & 0x3F) | 0x80);
     return S_OK;
 }
-

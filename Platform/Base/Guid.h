@@ -24,10 +24,18 @@ using REFGUID = const GUID&;
 using REFIID = const IID&;
 using REFCLSID = const CLSID&;
 
-inline bool operator==(const GUID& a, const GUID& b) { return std::memcmp(&a, &b, sizeof(GUID)) == 0; }
-inline bool IsEqualGUID(REFGUID a, REFGUID b) { return a == b; }
-inline bool IsEqualIID(REFIID a, REFIID b) { return a == b; }
-inline bool IsEqualCLSID(REFCLSID a, REFCLSID b) { return a == b; }
+inline bool operator==(const GUID& a, const GUID& b) {
+    return std::memcmp(&a, &b, sizeof(GUID)) == 0;
+}
+inline bool IsEqualGUID(REFGUID a, REFGUID b) {
+    return a == b;
+}
+inline bool IsEqualIID(REFIID a, REFIID b) {
+    return a == b;
+}
+inline bool IsEqualCLSID(REFCLSID a, REFCLSID b) {
+    return a == b;
+}
 
 struct GuidLess {
     bool operator()(const GUID& a, const GUID& b) const { return std::memcmp(&a, &b, sizeof(GUID)) < 0; }
@@ -47,8 +55,7 @@ std::optional<GUID> GuidFromString(WStringView text);
 HRESULT CoCreateGuid(GUID* guid);
 
 namespace guid_detail {
-constexpr unsigned HexDigit(char c)
-{
+constexpr unsigned HexDigit(char c) {
     if (c >= '0' && c <= '9')
         return static_cast<unsigned>(c - '0');
     if (c >= 'a' && c <= 'f')
@@ -57,8 +64,7 @@ constexpr unsigned HexDigit(char c)
         return static_cast<unsigned>(c - 'A' + 10);
     throw "a GUID literal holds a character that is not a hex digit";
 }
-constexpr unsigned long Hex(std::string_view t, size_t pos, size_t count)
-{
+constexpr unsigned long Hex(std::string_view t, size_t pos, size_t count) {
     unsigned long v = 0;
     for (size_t k = 0; k < count; ++k)
         v = v * 16 + HexDigit(t[pos + k]);
@@ -68,8 +74,7 @@ constexpr unsigned long Hex(std::string_view t, size_t pos, size_t count)
 
 // A GUID written in code from its braced text. Used in a constant expression, a malformed
 // literal fails to compile.
-constexpr GUID MakeGuid(std::string_view t)
-{
+constexpr GUID MakeGuid(std::string_view t) {
     using guid_detail::Hex;
     if (t.size() != 38 || t[0] != '{' || t[37] != '}' || t[9] != '-' || t[14] != '-' || t[19] != '-' ||
         t[24] != '-')

@@ -11,8 +11,7 @@ std::mutex g_mutex;
 std::filesystem::path g_root;
 std::atomic<unsigned> g_generation{1};
 
-std::filesystem::path DefaultRoot()
-{
+std::filesystem::path DefaultRoot() {
     if (const char* root = std::getenv("LARKSPAN_ROOT"); root && *root)
         return root;
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
@@ -23,8 +22,7 @@ std::filesystem::path DefaultRoot()
 
 }  // namespace
 
-std::filesystem::path RootFolder()
-{
+std::filesystem::path RootFolder() {
     std::lock_guard lock(g_mutex);
     if (g_root.empty()) {
         g_root = std::filesystem::absolute(DefaultRoot());
@@ -34,8 +32,7 @@ std::filesystem::path RootFolder()
     return g_root;
 }
 
-void SetRootFolder(const std::filesystem::path& root)
-{
+void SetRootFolder(const std::filesystem::path& root) {
     std::lock_guard lock(g_mutex);
     g_root = std::filesystem::absolute(root);
     std::error_code ec;
@@ -44,6 +41,8 @@ void SetRootFolder(const std::filesystem::path& root)
     ++g_generation;
 }
 
-unsigned RootGeneration() { return g_generation.load(); }
+unsigned RootGeneration() {
+    return g_generation.load();
+}
 
 }  // namespace lk

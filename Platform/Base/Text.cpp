@@ -6,18 +6,19 @@ namespace {
 
 thread_local UINT t_codePage = CP_UTF8;
 
-UINT Resolve(UINT codePage) { return codePage == CP_ACP ? t_codePage : codePage; }
+UINT Resolve(UINT codePage) {
+    return codePage == CP_ACP ? t_codePage : codePage;
+}
 
 // Windows-1252 bytes 0x80..0x9F; 0 marks the five undefined positions.
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+constexpr char16_t kCp1252High[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-void AppendUtf16(WString& out, char32_t c)
-{
+void AppendUtf16(WString& out, char32_t c) {
     if (c < 0x10000) {
         out.push_back(static_cast<char16_t>(c));
     } else {
@@ -27,8 +28,7 @@ void AppendUtf16(WString& out, char32_t c)
     }
 }
 
-void AppendUtf8(std::string& out, char32_t c)
-{
+void AppendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
         out.push_back(static_cast<char>(c));
     } else if (c < 0x800) {
@@ -47,13 +47,15 @@ void AppendUtf8(std::string& out, char32_t c)
 }
 
 // Decodes one UTF-8 sequence at text[i], advancing i; malformed input gives U+FFFD.
-char32_t NextUtf8(std::string_view text, size_t& i)
-{
+char32_t NextUtf8(std::string_view text, size_t& i) {
     auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
     unsigned char b = byte(i++);
     if (b < 0x80)
         return b;
-    int extra = (b >= 0xC2 && b <= 0xDF) ? 1 : (b >= 0xE0 && b <= 0xEF) ? 2 : (b >= 0xF0 && b <= 0xF4) ? 3 : -1;
+    int extra = (b >= 0xC2 && b <= 0xDF)   ? 1
+                : (b >= 0xE0 && b <= 0xEF) ? 2
+                : (b >= 0xF0 && b <= 0xF4) ? 3
+                                           : -1;
     if (extra < 0)
         return kReplacement;
     char32_t c = b & (0x3F >> extra);
@@ -69,8 +71,7 @@ char32_t NextUtf8(std::string_view text, size_t& i)
 }
 
 // Decodes one UTF-16 code point at text[i], advancing i; a lone surrogate gives U+FFFD.
-char32_t NextUtf16(WStringView text, size_t& i)
-{
+char32_t NextUtf16(WStringView text, size_t& i) {
     char16_t u = text[i++];
     if (u >= 0xD800 && u <= 0xDBFF && i < text.size() && text[i] >= 0xDC00 && text[i] <= 0xDFFF)
         return 0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) + (text[i++] - 0xDC00);
@@ -79,8 +80,7 @@ char32_t NextUtf16(WStringView text, size_t& i)
     return u;
 }
 
-char32_t FoldChar(char32_t c)
-{
+char32_t FoldChar(char32_t c) {
     if (c < 0x80)
         return (c >= 'A' && c <= 'Z') ? c + 32 : c;
     if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
@@ -108,8 +108,7 @@ char32_t FoldChar(char32_t c)
     return c;
 }
 
-char32_t UpperChar(char32_t c)
-{
+char32_t UpperChar(char32_t c) {
     if (c < 0x80)
         return (c >= 'a' && c <= 'z') ? c - 32 : c;
     if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
@@ -136,8 +135,7 @@ char32_t UpperChar(char32_t c)
 }
 
 template <typename Map>
-WString MapChars(WStringView text, Map map)
-{
+WString MapChars(WStringView text, Map map) {
     WString out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();)
@@ -145,22 +143,24 @@ WString MapChars(WStringView text, Map map)
     return out;
 }
 
-int CompareFolded(const WString& a, const WString& b) { return a < b ? -1 : a > b ? 1 : 0; }
+int CompareFolded(const WString& a, const WString& b) {
+    return a < b ? -1 : a > b ? 1 : 0;
+}
 
 }  // namespace
 
-UINT GetACP() { return t_codePage; }
+UINT GetACP() {
+    return t_codePage;
+}
 
-bool SetThreadAnsiCodePage(UINT codePage)
-{
+bool SetThreadAnsiCodePage(UINT codePage) {
     if (codePage != CP_UTF8 && codePage != CP_1252)
         return false;
     t_codePage = codePage;
     return true;
 }
 
-WString Utf8ToWide(std::string_view text)
-{
+WString Utf8ToWide(std::string_view text) {
     WString out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();)
@@ -168,8 +168,7 @@ WString Utf8ToWide(std::string_view text)
     return out;
 }
 
-std::string WideToUtf8(WStringView text)
-{
+std::string WideToUtf8(WStringView text) {
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();)
@@ -177,8 +176,7 @@ std::string WideToUtf8(WStringView text)
     return out;
 }
 
-WString AnsiToWide(std::string_view text, UINT codePage)
-{
+WString AnsiToWide(std::string_view text, UINT codePage) {
     if (Resolve(codePage) == CP_UTF8)
         return Utf8ToWide(text);
     WString out;
@@ -192,8 +190,7 @@ WString AnsiToWide(std::string_view text, UINT codePage)
     return out;
 }
 
-std::string WideToAnsi(WStringView text, UINT codePage)
-{
+std::string WideToAnsi(WStringView text, UINT codePage) {
     if (Resolve(codePage) == CP_UTF8)
         return WideToUtf8(text);
     std::string out;
@@ -215,25 +212,42 @@ std::string WideToAnsi(WStringView text, UINT codePage)
     return out;
 }
 
-WString FoldCase(WStringView text) { return MapChars(text, FoldChar); }
+WString FoldCase(WStringView text) {
+    return MapChars(text, FoldChar);
+}
 
-std::string FoldCaseUtf8(std::string_view utf8) { return WideToUtf8(FoldCase(Utf8ToWide(utf8))); }
+std::string FoldCaseUtf8(std::string_view utf8) {
+    return WideToUtf8(FoldCase(Utf8ToWide(utf8)));
+}
 
-int CompareNoCase(WStringView a, WStringView b) { return CompareFolded(FoldCase(a), FoldCase(b)); }
+int CompareNoCase(WStringView a, WStringView b) {
+    return CompareFolded(FoldCase(a), FoldCase(b));
+}
 
-int CompareNoCase(std::string_view a, std::string_view b)
-{
+int CompareNoCase(std::string_view a, std::string_view b) {
     return CompareNoCase(WStringView(AnsiToWide(a)), WStringView(AnsiToWide(b)));
 }
 
-bool EqualsNoCase(WStringView a, WStringView b) { return a.size() == b.size() && CompareNoCase(a, b) == 0; }
+bool EqualsNoCase(WStringView a, WStringView b) {
+    return a.size() == b.size() && CompareNoCase(a, b) == 0;
+}
 
-bool EqualsNoCase(std::string_view a, std::string_view b) { return CompareNoCase(a, b) == 0; }
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    return CompareNoCase(a, b) == 0;
+}
 
-WString ToUpper(WStringView text) { return MapChars(text, UpperChar); }
+WString ToUpper(WStringView text) {
+    return MapChars(text, UpperChar);
+}
 
-WString ToLower(WStringView text) { return MapChars(text, FoldChar); }
+WString ToLower(WStringView text) {
+    return MapChars(text, FoldChar);
+}
 
-std::string ToUpper(std::string_view text) { return WideToAnsi(ToUpper(WStringView(AnsiToWide(text)))); }
+std::string ToUpper(std::string_view text) {
+    return WideToAnsi(ToUpper(WStringView(AnsiToWide(text))));
+}
 
-std::string ToLower(std::string_view text) { return WideToAnsi(ToLower(WStringView(AnsiToWide(text)))); }
+std::string ToLower(std::string_view text) {
+    return WideToAnsi(ToLower(WStringView(AnsiToWide(text))));
+}

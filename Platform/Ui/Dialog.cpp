@@ -66,9 +66,11 @@ HWND Create(HINSTANCE instance, const DialogTemplate& dialog, HWND parent, DLGPR
     RECT frame{dialog.x, dialog.y, dialog.x + dialog.cx, dialog.y + dialog.cy};
     MapDialogRect(nullptr, &frame);
     DWORD style = dialog.style & ~WS_VISIBLE;
-    HWND hwnd = CreateWindowExW(dialog.exStyle, WC_DIALOG, dialog.caption.c_str(), style, frame.left,
-                                frame.top, frame.right - frame.left, frame.bottom - frame.top, parent,
-                                nullptr, instance, nullptr);
+    // A control dialog (a page inside another dialog) is part of its parent's tab order.
+    DWORD exStyle = dialog.exStyle | ((dialog.style & DS_CONTROL) ? WS_EX_CONTROLPARENT : 0);
+    HWND hwnd = CreateWindowExW(exStyle, WC_DIALOG, dialog.caption.c_str(), style, frame.left, frame.top,
+                                frame.right - frame.left, frame.bottom - frame.top, parent, nullptr, instance,
+                                nullptr);
     if (!hwnd)
         return nullptr;
     {
