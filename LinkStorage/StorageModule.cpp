@@ -1,0 +1,99 @@
+// The Storage server: its module with the AppID, the class table, the registration scripts,
+// the type library and the destinations' icons.
+#include <array>
+
+#include "LinkStorage/FolderCopy.h"
+#include "LinkStorage/StorageIds.h"
+#include "LinkSupport/ServerModule.h"
+#include "Platform/Base/Icon.h"
+#include "Platform/Base/Resources.h"
+#include "Platform/Com/TypeLib.h"
+
+namespace {
+
+using namespace lk::com;
+
+const RegistryScript kAppIdScript{
+    uR"(HKCR
+{
+  NoRemove AppID
+  {
+    '%APPID%' = s 'Storage'
+    'Storage.DLL'
+    {
+      val AppID = s '%APPID%'
+    }
+  }
+})"};
+
+const RegistryScript kFolderCopyScript{
+    uR"(HKCR
+{
+  Storage.FolderCopy.1 = s 'FolderCopy Class'
+  {
+    CLSID = s '{9EF5673A-1BA9-434D-9D2D-0245F979F705}'
+  }
+  Storage.FolderCopy = s 'FolderCopy Class'
+  {
+    CLSID = s '{9EF5673A-1BA9-434D-9D2D-0245F979F705}'
+    CurVer = s 'Storage.FolderCopy.1'
+  }
+  NoRemove CLSID
+  {
+    ForceRemove {9EF5673A-1BA9-434D-9D2D-0245F979F705} = s 'FolderCopy Class'
+    {
+      ProgID = s 'Storage.FolderCopy.1'
+      VersionIndependentProgID = s 'Storage.FolderCopy'
+      InprocServer32 = s '%MODULE%'
+      {
+        val ThreadingModel = s 'Apartment'
+      }
+      val AppID = s '%APPID%'
+      'TypeLib' = s '{E5F6F697-D63C-46EB-8422-5EFBF52526D0}'
+    }
+  }
+})"};
+
+const TypeLibDesc kLibrary{
+    .name = u"StorageLib",
+    .libid = LIBID_StorageLib,
+    .help = u"Storage 1.0 Type Library",
+    .types = {{.kind = TKIND_COCLASS,
+               .name = u"FolderCopy",
+               .guid = CLSID_FolderCopy,
+               .help = u"FolderCopy Class",
+               .defaultInterface = IPicdockLink::iid}},
+};
+
+// A square icon: a frame in one colour around a field in another.
+constexpr LONG kIconSize = 32;
+constexpr std::array<DWORD, kIconSize * kIconSize> IconPixels(DWORD frame, DWORD field) {
+    std::array<DWORD, kIconSize * kIconSize> pixels{};
+    for (LONG y = 0; y < kIconSize; ++y)
+        for (LONG x = 0; x < kIconSize; ++x)
+            pixels[y * kIconSize + x] =
+                (x < 2 || y < 2 || x >= kIconSize - 2 || y >= kIconSize - 2) ? frame : field;
+    return pixels;
+}
+constexpr auto kFolderPixels = IconPixels(0xFF7A5C00, 0xFFF2C94C);
+constexpr auto kCdPixels = IconPixels(0xFF404040, 0xFFC0C8D0);
+const lk::IconResource kFolderIcon{kIconSize, kIconSize, kFolderPixels.data()};
+const lk::IconResource kCdIcon{kIconSize, kIconSize, kCdPixels.data()};
+
+const ClassEntry kClasses[] = {Class<CFolderCopy>(CLSID_FolderCopy, 102)};
+
+const lk::ModuleResources kResources{lk::Resource::Of(101, kAppIdScript),
+                                     lk::Resource::Of(102, kFolderCopyScript), lk::Resource::Of(1, kLibrary),
+                                     lk::Resource::Of(KindFolder, kFolderIcon),
+                                     lk::Resource::Of(KindCd, kCdIcon)};
+
+class CStorageModule : public lk::link::ServerModule {
+  public:
+    CStorageModule() : ServerModule({StorageAppId, kClasses, true}) {}
+};
+
+CStorageModule _Module;
+
+}  // namespace
+
+LK_SERVER_EXPORTS(_Module)

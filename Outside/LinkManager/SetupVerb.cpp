@@ -1,0 +1,112 @@
+// lkhost setup [--no-recorder] [--recorder-drive X:]: prepares the root for transfers: registers
+// every COM server of lkhost's folder, puts the stand-ins where the components look for them
+// (Links\LinkLogViewer.exe beside lkhost, the organiser's LK4queue.exe in the 32-bit program
+// files folder) and sets the CD recorder stand-in up (present, drive E: unless told otherwise).
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "Outside/CDRecorder/CDRecorder.h"
+#include "Outside/LinkManager/Verbs.h"
+#include "Platform/Base/Text.h"
+#include "Platform/Files/KnownFolders.h"
+#include "Platform/Files/Paths.h"
+#include "Platform/Registry/RegKey.h"
+
+namespace lkhost {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path ProgramFolder() {
+    std::error_code error;
+    return fs::read_symlink("/proc/self/exe", error).parent_path();
+}
+
+bool IsServer(const fs::path& library) {
+    void* handle = dlopen(library.c_str(), RTLD_LAZY | RTLD_LOCAL);
+    if (!handle)
+        return false;
+    bool server = dlsym(handle, "DllRegisterServer") != nullptr;
+    dlclose(handle);
+    return server;
+}
+
+// Points link at target (replacing what was there); false with a message when it cannot.
+bool Install(const fs::path& target, const fs::path& link) {
+    std::error_code error;
+    fs::create_directories(link.parent_path(), error);
+    fs::remove(link, error);
+    fs::create_symlink(target, link, error);
+    if (error) {
+        std::fprintf(stderr, "lkhost: cannot install %s: %s\n", link.c_str(), error.message().c_str());
+        return false;
+    }
+    std::printf("installed %s\n", link.c_str());
+    return true;
+}
+
+bool InstallAt(const fs::path& target, const std::string& windowsPath) {
+    fs::path native;
+    if (lk::NativePath(windowsPath, native) != ERROR_SUCCESS) {
+        std::fprintf(stderr, "lkhost: no place for %s\n", windowsPath.c_str());
+        return false;
+    }
+    return Install(target, native);
+}
+
+int RunVerb(const char* name, Arguments args) {
+    for (const Verb* verb : Verbs())
+        if (std::strcmp(verb->name, name) == 0)
+            return verb->run(args);
+    std::fprintf(stderr, "lkhost: this build has no %s verb\n", name);
+    return 1;
+}
+
+bool SetUpRecorder(bool present, const std::string& drive) {
+    lk::RegKey key;
+    if (key.Create(HKEY_LOCAL_MACHINE, AnsiToWide(CDRecorderKey)) != ERROR_SUCCESS ||
+        key.WriteDword(u"Present", present ? 1 : 0) != ERROR_SUCCESS ||
+        key.WriteString(u"Drive", AnsiToWide(drive)) != ERROR_SUCCESS) {
+        std::fprintf(stderr, "lkhost: cannot set the CD recorder up\n");
+        return false;
+    }
+    std::printf("CD recorder: %s\n", present ? drive.c_str() : "none");
+    return true;
+}
+
+int Setup(Arguments args) {
+    bool recorder = true;
+    std::string drive = "E:\\";
+    for (size_t k = 0; k < args.size(); ++k) {
+        if (args[k] == "--no-recorder") {
+            recorder = false;
+        } else if (args[k] == "--recorder-drive" && k + 1 < args.size() && args[k + 1].size() == 2 &&
+                   args[k + 1][1] == ':') {
+            drive = args[++k] + "\\";
+        } else {
+            std::fprintf(stderr, "usage: lkhost setup [--no-recorder] [--recorder-drive X:]\n");
+            return 2;
+        }
+    }
+    const fs::path bin = ProgramFolder();
+    std::vector<std::string> servers;
+    std::error_code error;
+    for (const fs::directory_entry& file : fs::directory_iterator(bin, error))
+        if (file.path().extension() == ".so" && IsServer(file.path()))
+            servers.push_back(file.path().string());
+    std::sort(servers.begin(), servers.end());
+    int code = servers.empty() ? 0 : RunVerb("register", servers);
+    bool installed = Install(bin / "LinkLogViewer.exe", bin / "Links" / "LinkLogViewer.exe") &&
+                     InstallAt(bin / "LK4queue.exe", lk::KnownFolderPath(CSIDL_PROGRAM_FILESX86) +
+                                                         "\\Qelvane\\QelvaneFilemind\\LK4queue.exe");
+    bool recorderSet = SetUpRecorder(recorder, drive);
+    return code != 0 ? code : (installed && recorderSet ? 0 : 1);
+}
+
+const Verb setupVerb{"setup", "[--no-recorder] [--recorder-drive X:]", Setup};
+
+}  // namespace
+}  // namespace lkhost
