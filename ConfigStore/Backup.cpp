@@ -2,7 +2,7 @@
 
 #include "ConfigStore/RegKey.h"
 #include "ConfigStore/StoreLayout.h"
-#include "Platform/Registry/Database.h"
+#include "ConfigStore/Transaction.h"
 
 namespace lk::config {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 // emptied and the source tree copied into it, so nothing merges and a failure (or a crash)
 // leaves the old destination whole.
 HRESULT ReplaceTree(const char* source, const char* dest) {
-    LONG rc = lk::registry::Database::Run(true, [&](sqlite3*) {
+    LONG rc = InOneTransaction([&] {
         RegKey target;
         LONG step = target.Create(HKEY_CURRENT_USER, dest);
         if (step == ERROR_SUCCESS)

@@ -246,7 +246,6 @@ HRESULT CLarkspanConfig::LoadEventInfo(BSTR hardware, LONG* count) {
     std::string scanner;
     if (!count || FAILED(CheckedName(hardware, scanner)))
         return E_INVALIDARG;
-    *count = 0;
     LoadEvents(scanner, DriverButtons(Active().clsid, scanner), events_);
     *count = static_cast<LONG>(events_.size());
     return S_OK;
@@ -403,7 +402,7 @@ HRESULT CLarkspanConfig::CopyToFolderSettings(BSTR hwname, _LKCPYFLAG* flag, BST
     std::string scanner;
     if (!flag || !path || !count || FAILED(CheckedName(hwname, scanner)))
         return E_INVALIDARG;
-    std::optional<CopyFolder> folder = ReadCopyFolder(scanner, DefaultCopyFolder().value_or(""));
+    std::optional<CopyFolder> folder = ReadCopyFolder(scanner, DefaultCopyFolder);
     if (!folder)
         return S_OK;
     *flag = folder->flags;

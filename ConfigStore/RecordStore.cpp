@@ -5,6 +5,7 @@
 #include <span>
 
 #include "ConfigStore/StoreLayout.h"
+#include "ConfigStore/Transaction.h"
 #include "Platform/Base/Text.h"
 
 namespace lk::config {
@@ -154,10 +155,22 @@ void ReadField(const Field& f, const RegKey::Value& v, std::span<BYTE> record) {
     }
 }
 
-void ReadFields(const RegKey& key, std::span<BYTE> record, std::span<const Field> fields) {
-    for (const RegKey::Value& v : key.Values()) {
-        auto f = std::find_if(fields.begin(), fields.end(),
-                              [&](const Field& f) { return EqualsNoCase(v.name, f.value); });
+// The first item named `name` without regard to case. Names are nearly always written as the
+// store writes them, so the exact comparison goes first: it is much the cheaper.
+template <typename Range, typename NameOf>
+auto FindNamed(Range& items, std::string_view name, NameOf nameOf) {
+    auto found =
+        std::find_if(items.begin(), items.end(), [&](const auto& item) { return nameOf(item) == name; });
+    if (found == items.end())
+        found = std::find_if(items.begin(), items.end(),
+                             [&](const auto& item) { return EqualsNoCase(nameOf(item), name); });
+    return found;
+}
+
+void ReadFields(const std::vector<RegKey::Value>& values, std::span<BYTE> record,
+                std::span<const Field> fields) {
+    for (const RegKey::Value& v : values) {
+        auto f = FindNamed(fields, v.name, [](const Field& f) { return std::string_view(f.value); });
         if (f != fields.end())
             ReadField(*f, v, record);
     }
@@ -178,46 +191,55 @@ HRESULT StoreRecord(std::string_view scanner, const char* profiles, const Record
     return WriteRecord(key, record) == ERROR_SUCCESS ? S_OK : E_FAIL;
 }
 
-// Deletes every configuration key whose "Flags" is missing, not a DWORD or marks a new copy.
-void PurgeConfigs(const RegKey& profiles) {
-    std::string name;
-    for (DWORD i = 0; profiles.SubkeyName(i, name) == ERROR_SUCCESS;) {
-        RegKey config;
-        std::optional<DWORD> flags;
-        if (config.Open(profiles.get(), name) == ERROR_SUCCESS)
-            flags = config.Dword("Flags");
-        config.Close();
-        bool dead = !flags || (*flags & LKCNFGFLAG_NEWCOPY);
-        // After a deletion the next key has moved into this position.
-        if (!dead || RegDeleteTreeA(profiles.get(), name.c_str()) != ERROR_SUCCESS)
-            ++i;
-    }
+std::optional<DWORD> DwordOf(const std::vector<RegKey::Value>& values, const char* name) {
+    auto v = FindNamed(values, name, [](const RegKey::Value& v) { return std::string_view(v.name); });
+    DWORD value;
+    if (v == values.end() || v->type != REG_DWORD || v->data.size() != sizeof value)
+        return std::nullopt;
+    std::memcpy(&value, v->data.data(), sizeof value);
+    return value;
 }
 
-// Gives every configuration key without a DWORD "Index" its position in the enumeration.
-void RepairIndexes(const RegKey& profiles) {
+_LKCONFIG ConfigFromValues(const std::vector<RegKey::Value>& values, std::string_view keyName) {
+    _LKCONFIG config{};
+    SetKeyName(config.keyname, keyName);
+    ReadFields(values, Bytes(config), kConfigFields);
+    if (config.DataType == LKCNFGMODE_TWAIN) {
+        config.flags &= ~(LKCNFGFLAG_LOCK | LKCNFGFLAG_PRELOCK);
+        config.flags |= LKCNFGFLAG_NOCOPY;
+    }
+    return config;
+}
+
+// The three steps of a load in one pass over the configuration keys: a key whose "Flags" is
+// missing, not a DWORD or marks a new copy is deleted (the next key then moves into its place);
+// a key without a DWORD "Index" gets its position among the keys that stay; every key that stays
+// and whose name fits the record is read. A longer name would be cut to the field and then
+// miss its key.
+std::vector<_LKCONFIG> PurgeRepairRead(const RegKey& profiles) {
+    std::vector<_LKCONFIG> configs;
     std::string name;
     for (DWORD i = 0; profiles.SubkeyName(i, name) == ERROR_SUCCESS; ++i) {
-        RegKey config;
-        if (config.Open(profiles.get(), name, KEY_ALL_ACCESS) == ERROR_SUCCESS && !config.Dword("Index"))
-            config.SetDword("Index", i);
-    }
-}
-
-// The records of the subkeys of `profiles` whose names fit the record's key name field and
-// that `wanted` accepts.
-template <typename Record, typename Read, typename Wanted>
-std::vector<Record> ReadAll(const RegKey& profiles, size_t maxName, Read read, Wanted wanted) {
-    std::vector<Record> records;
-    for (const std::string& name : profiles.SubkeyNames()) {
-        // A longer name would be cut to the field and then miss its key.
-        if (!IsSafeName(name, maxName) || !wanted(name))
-            continue;
         RegKey key;
-        if (key.Open(profiles.get(), name) == ERROR_SUCCESS)
-            records.push_back(read(key, name));
+        std::vector<RegKey::Value> values;
+        if (key.Open(profiles.get(), name, KEY_ALL_ACCESS) == ERROR_SUCCESS)
+            values = key.Values();
+        std::optional<DWORD> flags = DwordOf(values, "Flags");
+        if (!flags || (*flags & LKCNFGFLAG_NEWCOPY)) {
+            key.Close();
+            if (RegDeleteTreeA(profiles.get(), name.c_str()) == ERROR_SUCCESS) {
+                --i;
+                continue;
+            }
+        }
+        bool repaired = !DwordOf(values, "Index") && key.SetDword("Index", i) == ERROR_SUCCESS;
+        if (!key || !IsSafeName(name, kMaxConfigKeyName))
+            continue;
+        configs.push_back(ConfigFromValues(values, name));
+        if (repaired)
+            configs.back().Index = LOWORD(i);
     }
-    return records;
+    return configs;
 }
 
 }  // namespace
@@ -250,19 +272,8 @@ LONG WriteRecord(const RegKey& key, const _LKEVENT& event) {
     return WriteFields(key, Bytes(event), kEventFields);
 }
 
-_LKCONFIG ReadConfig(const RegKey& key, std::string_view keyName) {
-    _LKCONFIG config{};
-    SetKeyName(config.keyname, keyName);
-    ReadFields(key, Bytes(config), kConfigFields);
-    if (config.DataType == LKCNFGMODE_TWAIN) {
-        config.flags &= ~(LKCNFGFLAG_LOCK | LKCNFGFLAG_PRELOCK);
-        config.flags |= LKCNFGFLAG_NOCOPY;
-    }
-    return config;
-}
-
 void ReadEventOver(const RegKey& key, _LKEVENT& event) {
-    ReadFields(key, Bytes(event), kEventFields);
+    ReadFields(key.Values(), Bytes(event), kEventFields);
 }
 
 _LKEVENT ReadEvent(const RegKey& key, std::string_view keyName) {
@@ -287,20 +298,20 @@ HRESULT StoreEvent(std::string_view scanner, const _LKEVENT& event) {
 }
 
 bool LoadConfigs(std::string_view scanner, std::vector<_LKCONFIG>& configs) {
-    const std::string path = ScannerKeyPath(scanner, kScanProfiles);
-    if (RegKey profiles; profiles.Open(HKEY_CURRENT_USER, path, KEY_ALL_ACCESS) == ERROR_SUCCESS) {
-        PurgeConfigs(profiles);
-        RepairIndexes(profiles);
-    }
-    RegKey profiles;
-    configs.clear();
-    if (profiles.Open(HKEY_CURRENT_USER, path) != ERROR_SUCCESS)
-        return false;
-    configs =
-        ReadAll<_LKCONFIG>(profiles, kMaxConfigKeyName, ReadConfig, [](const std::string&) { return true; });
+    bool found = false;
+    // Purge, repair and read see one state of the registry, in one transaction.
+    InOneTransaction([&] {
+        RegKey profiles;
+        configs.clear();
+        found = profiles.Open(HKEY_CURRENT_USER, ScannerKeyPath(scanner, kScanProfiles), KEY_ALL_ACCESS) ==
+                ERROR_SUCCESS;
+        if (found)
+            configs = PurgeRepairRead(profiles);
+        return static_cast<LONG>(ERROR_SUCCESS);
+    });
     std::stable_sort(configs.begin(), configs.end(),
                      [](const _LKCONFIG& a, const _LKCONFIG& b) { return a.Index < b.Index; });
-    return true;
+    return found;
 }
 
 bool LoadEvents(std::string_view scanner, const std::vector<std::string>& buttons,
@@ -309,10 +320,14 @@ bool LoadEvents(std::string_view scanner, const std::vector<std::string>& button
     events.clear();
     if (profiles.Open(HKEY_CURRENT_USER, ScannerKeyPath(scanner, kEventProfiles)) != ERROR_SUCCESS)
         return false;
-    events = ReadAll<_LKEVENT>(profiles, kMaxEventKeyName, ReadEvent, [&](const std::string& name) {
-        return buttons.empty() || std::any_of(buttons.begin(), buttons.end(),
-                                              [&](const std::string& b) { return EqualsNoCase(b, name); });
-    });
+    for (const std::string& name : profiles.SubkeyNames()) {
+        bool named =
+            buttons.empty() || std::any_of(buttons.begin(), buttons.end(),
+                                           [&](const std::string& b) { return EqualsNoCase(b, name); });
+        RegKey key;
+        if (named && IsSafeName(name, kMaxEventKeyName) && key.Open(profiles.get(), name) == ERROR_SUCCESS)
+            events.push_back(ReadEvent(key, name));
+    }
     return true;
 }
 

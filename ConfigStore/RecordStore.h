@@ -24,11 +24,10 @@ HRESULT CheckRecord(const _LKEVENT& event);
 LONG WriteRecord(const RegKey& key, const _LKCONFIG& config);
 LONG WriteRecord(const RegKey& key, const _LKEVENT& event);
 
-// A record read from `key` named `keyName`: a zeroed record with the values found; a text
-// longer than its field is cut to the field. A TWAIN configuration is made not lockable.
-_LKCONFIG ReadConfig(const RegKey& key, std::string_view keyName);
-// Reads the event's values over `event`; fields whose value is missing keep what they held.
+// Reads the event's values over `event`; fields whose value is missing keep what they held, a
+// text longer than its field is cut to the field.
 void ReadEventOver(const RegKey& key, _LKEVENT& event);
+// The event of `key` named `keyName`: a zeroed record with the values found.
 _LKEVENT ReadEvent(const RegKey& key, std::string_view keyName);
 
 // Writes one configuration below the scanner's "ScanProfiles", naming a record without a key
@@ -36,9 +35,10 @@ _LKEVENT ReadEvent(const RegKey& key, std::string_view keyName);
 HRESULT StoreConfig(std::string_view scanner, _LKCONFIG& config);
 HRESULT StoreEvent(std::string_view scanner, const _LKEVENT& event);
 
-// Loads a scanner's configurations: purges dead keys, repairs missing "Index" values and sorts by
-// "Index". False when the scanner has no "ScanProfiles" key: the list is then empty, so that
-// nothing of a previous scanner stays in it.
+// Loads a scanner's configurations: purges dead keys, repairs missing "Index" values, reads each
+// record (a text longer than its field cut to the field, a TWAIN configuration made unlocked and
+// not to be copied) and sorts by "Index". False when the scanner has no "ScanProfiles" key: the
+// list is then empty, so that nothing of a previous scanner stays in it.
 bool LoadConfigs(std::string_view scanner, std::vector<_LKCONFIG>& configs);
 // Loads a scanner's events; with a non-empty button list, only the events it names. False when
 // the scanner has no "EventProfiles" key (the list is then empty).

@@ -44,7 +44,8 @@ std::optional<std::vector<BYTE>> CurrentCalibration(std::string_view scanner) {
     return profiles.Binary(CalibrationValueName(static_cast<LONG>(*gamma)));
 }
 
-std::optional<CopyFolder> ReadCopyFolder(std::string_view scanner, const std::string& defaultFolder) {
+std::optional<CopyFolder> ReadCopyFolder(std::string_view scanner,
+                                         const std::function<std::optional<std::string>()>& makeDefault) {
     RegKey key;
     if (key.Create(HKEY_CURRENT_USER, ScannerKeyPath(scanner)) != ERROR_SUCCESS)
         return std::nullopt;
@@ -52,11 +53,12 @@ std::optional<CopyFolder> ReadCopyFolder(std::string_view scanner, const std::st
     if (std::optional<std::string> path = key.String("CopyPath")) {
         folder.path = *path;
     } else {
-        if (defaultFolder.empty() || key.SetString("CopyPath", defaultFolder) != ERROR_SUCCESS ||
+        std::optional<std::string> made = makeDefault();
+        if (!made || key.SetString("CopyPath", *made) != ERROR_SUCCESS ||
             key.SetDword("CopyFlags", kDefaultCopyFlags) != ERROR_SUCCESS ||
             key.SetDword("CopyCount", 0) != ERROR_SUCCESS)
             return std::nullopt;
-        folder.path = defaultFolder;
+        folder.path = *made;
     }
     folder.flags = static_cast<_LKCPYFLAG>(key.Dword("CopyFlags").value_or(0));
     folder.count = static_cast<LONG>(key.Dword("CopyCount").value_or(0));

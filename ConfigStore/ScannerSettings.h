@@ -2,6 +2,7 @@
 // counter, the UI-interface profiles and the link manager's text-document switches.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -25,9 +26,11 @@ struct CopyFolder {
     _LKCPYFLAG flags = static_cast<_LKCPYFLAG>(0);
     LONG count = 0;
 };
-// The scanner's copy folder; on first use "My Scanned Documents" below `documents`, with the
-// default layout, written to the scanner's key (the folder is made by the caller).
-std::optional<CopyFolder> ReadCopyFolder(std::string_view scanner, const std::string& defaultFolder);
+// The scanner's copy folder; on first use the folder `makeDefault` makes, with the default layout
+// and a count of 0, written to the scanner's key. Nothing when the key or the default folder
+// cannot be had.
+std::optional<CopyFolder> ReadCopyFolder(std::string_view scanner,
+                                         const std::function<std::optional<std::string>()>& makeDefault);
 HRESULT StoreCopyFolder(std::string_view scanner, _LKCPYFLAG flags, std::string_view path);
 // Adds to "CopyCount"; a negative addition resets it to 0.
 HRESULT AddCopyCount(std::string_view scanner, LONG add);

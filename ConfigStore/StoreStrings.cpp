@@ -1,20 +1,21 @@
 #include "ConfigStore/StoreStrings.h"
 
+#include "Platform/Base/Module.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Ui/Resources.h"
 
 namespace lk::config {
 namespace {
 
-const lk::ui::ModuleResources kStrings(lk::ui::ThisModule(),
-                                       lk::ui::Strings(LANG_ENGLISH_US,
-                                                       {{kIdsNewConfiguration, u"New configuration"}}));
+const lk::ui::StringTable kEnglish{LANG_ENGLISH_US, {{kIdsNewConfiguration, u"New configuration"}}};
+const lk::ModuleResources kStrings{lk::ui::Strings(kEnglish)};
 
 }  // namespace
 
 std::string DefaultConfigName() {
     const WCHAR* text = nullptr;
-    int length = LoadStringW(lk::ui::ThisModule(), kIdsNewConfiguration, reinterpret_cast<LPWSTR>(&text), 0);
+    int length =
+        LoadStringW(lk::this_module::Handle(), kIdsNewConfiguration, reinterpret_cast<LPWSTR>(&text), 0);
     return length > 0 ? WideToAnsi(WStringView(text, static_cast<size_t>(length))) : std::string();
 }
 

@@ -87,6 +87,18 @@ TEST_F(LarkspanConfigTest, EmptyListGetsNewConfigurationHandedOutAsOneBlock) {
     EXPECT_STREQ(entry.name, "New configuration");
 }
 
+TEST_F(LarkspanConfigTest, TheActiveScannerIsSharedByEveryObject) {
+    const GUID driver = MakeGuid("{0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0}");
+    ASSERT_EQ(store_->SetActiveHardware(driver, const_cast<LPSTR>("Other")), S_OK);
+    ComPtr<ILarkspanConfig> second = New();
+    _LKCONFIG* active = nullptr;
+    ASSERT_EQ(second->GetActiveConfig(&active), S_OK);
+    EXPECT_EQ(active->hwguid, driver);
+    active->flags = LKCNFGFLAG_SAVE;
+    ASSERT_EQ(second->StoreActiveConfig(), S_OK);
+    EXPECT_TRUE(KeyExists(ScannerKeyPath("Other", "ScanProfiles")));
+}
+
 TEST_F(LarkspanConfigTest, NewConfigurationNameIsUniqueByKeyNameAndByName) {
     Stored("*New configuration*", "", 0);
     Stored("*New configuration0*", "", 1);
@@ -149,6 +161,12 @@ TEST_F(LarkspanConfigTest, ProductKeyComesBackFromTheBackup) {
     _LKCONFIG c{};
     ASSERT_EQ(store_->GetConfig(0, &c), S_OK);
     EXPECT_STREQ(c.name, "Kept");
+
+    // A release while the product key is gone keeps the backup as it was.
+    ASSERT_EQ(RegDeleteTreeA(HKEY_CURRENT_USER, lk::config::kMainKey), ERROR_SUCCESS);
+    store_.Reset();
+    store_ = New();
+    ASSERT_EQ(Load(), 1);
 }
 
 TEST_F(LarkspanConfigTest, BackupReplacesSoDeletionsStayDeleted) {

@@ -164,7 +164,7 @@ TEST_F(RecordStoreTest, EventRoundTrip) {
     EXPECT_EQ(Key(std::string(kEventProfiles) + "\\" + e.keyname).Values()[1].name, "ScanConfig");
 }
 
-TEST_F(RecordStoreTest, LongValuesAreCutToTheirFieldAndSixteenBitFieldsWrap) {
+TEST_F(RecordStoreTest, ValuesAreReadByTheirFieldsRules) {
     RegKey key = Key(std::string(kScanProfiles) + "\\*a*");
     key.SetDword("Flags", 0);
     key.SetString("Name", std::string(64, 'N'));
@@ -173,6 +173,7 @@ TEST_F(RecordStoreTest, LongValuesAreCutToTheirFieldAndSixteenBitFieldsWrap) {
     key.SetDword("AutoColorDetection", 0x12345);
     key.SetDword("MultiColor", 0xFFFF0000);
     key.SetString("Intensity", "not a number");
+    key.SetDword("pixelbits", 8);  // names compare without regard to case
     std::vector<_LKCONFIG> read = Load();
     ASSERT_EQ(read.size(), 1u);
     EXPECT_EQ(std::string(read[0].name), std::string(63, 'N'));
@@ -181,6 +182,7 @@ TEST_F(RecordStoreTest, LongValuesAreCutToTheirFieldAndSixteenBitFieldsWrap) {
     EXPECT_EQ(read[0].AutoColorDetection, 0x2345);
     EXPECT_EQ(read[0].MultiColor, 0);
     EXPECT_EQ(read[0].Intensity, 0);
+    EXPECT_EQ(read[0].PixelBits, 8);
 }
 
 TEST_F(RecordStoreTest, LoadSortsByIndexAndRepairsMissingOnes) {

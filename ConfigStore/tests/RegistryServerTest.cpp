@@ -15,6 +15,7 @@
 #include "Platform/Com/Activation.h"
 #include "Platform/Com/Categories.h"
 #include "Platform/Com/ComPtr.h"
+#include "Platform/Com/TypeLib.h"
 #include "Platform/Files/KnownFolders.h"
 #include "Platform/Files/Paths.h"
 #include "Platform/Testing/FreshRoot.h"
@@ -85,6 +86,33 @@ TEST_F(RegistryServerTest, RegistersClassAppIdAndTypeLibrary) {
     ASSERT_EQ(Call("libRegistry.so", "DllUnregisterServer"), S_OK);
     EXPECT_NE(key.Open(HKEY_CLASSES_ROOT, kClassKey), ERROR_SUCCESS);
     EXPECT_NE(key.Open(HKEY_CLASSES_ROOT, "AppID\\Registry.DLL"), ERROR_SUCCESS);
+}
+
+TEST_F(RegistryServerTest, TypeLibraryDescribesTheInterfaceInSlotOrder) {
+    ComPtr<ITypeLib> lib;
+    ASSERT_EQ(LoadRegTypeLib(LIBID_LKREGISTRY, 1, 0, 0, lib.ReleaseAndGetAddressOf()), S_OK);
+    ComPtr<ITypeInfo> info;
+    ASSERT_EQ(lib->GetTypeInfoOfGuid(IID_ILarkspanConfig, info.ReleaseAndGetAddressOf()), S_OK);
+    TYPEATTR* attr = nullptr;
+    ASSERT_EQ(info->GetTypeAttr(&attr), S_OK);
+    EXPECT_EQ(attr->cFuncs, ILarkspanConfigMembers.size());
+    info->ReleaseTypeAttr(attr);
+    for (UINT slot = 0; slot < ILarkspanConfigMembers.size(); ++slot) {
+        FUNCDESC* func = nullptr;
+        ASSERT_EQ(info->GetFuncDesc(slot, &func), S_OK);
+        BSTR name = nullptr;
+        UINT count = 0;
+        ASSERT_EQ(info->GetNames(func->memid, &name, 1, &count), S_OK);
+        EXPECT_EQ(WideToUtf8(WStringView(name, SysStringLen(name))), ILarkspanConfigMembers[slot].name);
+        EXPECT_EQ(func->memid, ILarkspanConfigMembers[slot].memid);
+        SysFreeString(name);
+        info->ReleaseFuncDesc(func);
+    }
+    for (const char16_t* type : {u"_LKCONFIG", u"_LKEVENT", u"_LKCFGMAP", u"_LKCNFGFLAG", u"_LKTRANSFER"}) {
+        BOOL found = FALSE;
+        EXPECT_EQ(lib->IsName(const_cast<LPOLESTR>(type), 0, &found), S_OK);
+        EXPECT_TRUE(found);
+    }
 }
 
 TEST_F(RegistryServerTest, StandInDriverIsFoundThroughItsCategory) {
@@ -169,6 +197,34 @@ TEST_F(RegistryServerTest, EventsAreThoseOfTheDriversButtons) {
     ASSERT_EQ(store->GetActiveConfig(&active), S_OK);
     EXPECT_EQ(active->keyname[0], 0);
     EXPECT_STREQ(active->name, "New configuration");
+}
+
+TEST_F(RegistryServerTest, LinkEnginesAndTheirCache) {
+    ASSERT_EQ(Call("libLkTestLinkEngine.so", "DllRegisterServer"), S_OK);
+    RegKey manager;
+    ASSERT_EQ(manager.Create(HKEY_CURRENT_USER, lk::config::MainKeyPath("LinkManager 4.0")), ERROR_SUCCESS);
+    manager.SetString("GUID", "{11111111-2222-3333-4444-555555555555}");
+    ComPtr<ILarkspanConfig> store = Store();
+    ASSERT_EQ(store->LoadLinkInfo(0, nullptr), S_OK);
+    GUID clsid{};
+    ASSERT_EQ(store->GetLinkEngineCLSID(0, &clsid), S_OK);
+    EXPECT_EQ(clsid, MakeGuid("{11111111-2222-3333-4444-555555555555}"));
+    ASSERT_EQ(store->GetLinkEngineCLSID(1, &clsid), S_OK);
+    EXPECT_EQ(clsid, MakeGuid("{3E1D2C4B-5A69-4788-9A0B-1C2D3E4F5061}"));
+    EXPECT_EQ(store->GetLinkEngineCLSID(2, &clsid), E_INVALIDARG);
+
+    // Without a cache file named, the engines are asked once to rebuild it, in vain.
+    IStorage* cache = nullptr;
+    EXPECT_EQ(store->LoadLinkInfo(0, &cache), E_FAIL);
+    EXPECT_EQ(manager.Dword("Rebuilds"), 1u);
+    // A missing cache is rebuilt; one that is there is not. The platform has no compound files
+    // to hand out.
+    manager.SetString("LinkCache", "C:\\LinkCache.lkc");
+    EXPECT_EQ(store->LoadLinkInfo(0, &cache), E_NOTIMPL);
+    EXPECT_TRUE(std::filesystem::exists(root() / "drive_c" / "LinkCache.lkc"));
+    EXPECT_EQ(store->LoadLinkInfo(1, &cache), E_NOTIMPL);
+    EXPECT_EQ(manager.Dword("Rebuilds"), 2u);
+    EXPECT_EQ(cache, nullptr);
 }
 
 // The server installed in a folder of its own in the root, with the scanner templates in its

@@ -1,0 +1,16 @@
+// One registry transaction around several registry calls: they commit together when `work`
+// returns ERROR_SUCCESS and are rolled back otherwise. `work` may run more than once (after a
+// lock conflict with another process), so it must only read and write the registry and its own
+// results.
+#pragma once
+
+#include "Platform/Registry/Database.h"
+
+namespace lk::config {
+
+template <typename Work>
+LONG InOneTransaction(Work work) {
+    return lk::registry::Database::Run(true, [&](sqlite3*) -> LONG { return work(); });
+}
+
+}  // namespace lk::config

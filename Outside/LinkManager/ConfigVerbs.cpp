@@ -1,0 +1,282 @@
+// lkhost config: a scanner's configurations and events as the configuration store keeps them.
+//   lkhost config list SCANNER                      configurations (index, key, name) and events
+//   lkhost config show SCANNER KEY                  one configuration, field by field
+//   lkhost config activate SCANNER KEY              makes it the active configuration and shows it
+//   lkhost config store SCANNER KEY FIELD=VALUE...  changes the active copy and stores it; KEY "-"
+//                                                   stores a new configuration from the driver
+//   lkhost config event SCANNER BUTTON [FIELD=VALUE...]  shows an event, or stores it changed
+// --driver {CLSID} names the scanner's driver class (the store asks it for a new configuration's
+// defaults and for the scanner's buttons).
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ConfigStore/ILarkspanConfig.h"
+#include "Outside/LinkManager/Verbs.h"
+#include "Platform/Base/Text.h"
+#include "Platform/Com/Activation.h"
+#include "Platform/Com/ComPtr.h"
+
+namespace lkhost {
+namespace {
+
+// A field of a record as text: read it, or set it from text (false for a text that does not fit).
+template <typename Record>
+struct Field {
+    const char* name;
+    std::function<std::string(const Record&)> get;
+    std::function<bool(Record&, const std::string&)> set;
+};
+
+template <typename Record, size_t N>
+Field<Record> TextField(const char* name, CHAR (Record::*member)[N]) {
+    return {name, [member](const Record& r) { return std::string(r.*member, strnlen(r.*member, N)); },
+            [member](Record& r, const std::string& text) {
+                if (text.size() >= N)
+                    return false;
+                std::memset(r.*member, 0, N);
+                std::memcpy(r.*member, text.data(), text.size());
+                return true;
+            }};
+}
+
+template <typename Record, typename Number>
+Field<Record> NumberField(const char* name, Number Record::*member) {
+    return {name, [member](const Record& r) { return std::to_string(static_cast<long long>(r.*member)); },
+            [member](Record& r, const std::string& text) {
+                char* end = nullptr;
+                long long value = std::strtoll(text.c_str(), &end, 0);
+                if (text.empty() || *end != 0)
+                    return false;
+                r.*member = static_cast<Number>(value);
+                return true;
+            }};
+}
+
+const std::vector<Field<_LKCONFIG>>& ConfigFields() {
+    static const std::vector<Field<_LKCONFIG>> fields = {
+        TextField("keyname", &_LKCONFIG::keyname),
+        TextField("name", &_LKCONFIG::name),
+        NumberField("flags", &_LKCONFIG::flags),
+        NumberField("DataType", &_LKCONFIG::DataType),
+        NumberField("PixelBits", &_LKCONFIG::PixelBits),
+        NumberField("Intensity", &_LKCONFIG::Intensity),
+        NumberField("Contrast", &_LKCONFIG::Contrast),
+        NumberField("Xresolution", &_LKCONFIG::Xresolution),
+        NumberField("Yresolution", &_LKCONFIG::Yresolution),
+        NumberField("PageWidth", &_LKCONFIG::PageWidth),
+        NumberField("PageHeight", &_LKCONFIG::PageHeight),
+        NumberField("Duplex", &_LKCONFIG::Duplex),
+        NumberField("ShowProgress", &_LKCONFIG::ShowProgress),
+        NumberField("HasLinkConfig", &_LKCONFIG::HasLinkConfig),
+        TextField("LinkConfig", &_LKCONFIG::LinkConfig),
+        NumberField("Index", &_LKCONFIG::Index),
+    };
+    return fields;
+}
+
+const std::vector<Field<_LKEVENT>>& EventFields() {
+    static const std::vector<Field<_LKEVENT>> fields = {
+        TextField("keyname", &_LKEVENT::keyname),
+        TextField("name", &_LKEVENT::name),
+        NumberField("flags", &_LKEVENT::flags),
+        TextField("config", &_LKEVENT::config),
+        TextField("Link", &_LKEVENT::Link),
+        NumberField("transfer", &_LKEVENT::transfer),
+        NumberField("JPGQuality", &_LKEVENT::JPGQuality),
+        NumberField("PDFQuality", &_LKEVENT::PDFQuality),
+    };
+    return fields;
+}
+
+template <typename Record>
+void Show(const Record& record, const std::vector<Field<Record>>& fields) {
+    for (const Field<Record>& f : fields)
+        std::printf("%s=%s\n", f.name, f.get(record).c_str());
+}
+
+// Applies FIELD=VALUE settings; false (with a message) for an unknown field or a bad value.
+template <typename Record>
+bool Apply(Record& record, const std::vector<Field<Record>>& fields, Arguments settings) {
+    for (const std::string& setting : settings) {
+        size_t equals = setting.find('=');
+        auto f = std::find_if(fields.begin(), fields.end(), [&](const Field<Record>& f) {
+            return setting.compare(0, equals, f.name) == 0;
+        });
+        if (equals == std::string::npos || f == fields.end() || !f->set(record, setting.substr(equals + 1))) {
+            std::fprintf(stderr, "lkhost: cannot set \"%s\"\n", setting.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+int Failed(const char* call, HRESULT hr) {
+    std::fprintf(stderr, "lkhost: %s failed: 0x%08X\n", call, static_cast<unsigned>(hr));
+    return 1;
+}
+
+struct Session {
+    ComPtr<ILarkspanConfig> store;
+    std::string scanner;
+    BSTR name = nullptr;
+    ~Session() { SysFreeString(name); }
+};
+
+// The store with the scanner as the active hardware and its configurations loaded.
+HRESULT Open(Session& s, const std::string& scanner, const GUID& driver) {
+    s.scanner = scanner;
+    WString wide = AnsiToWide(scanner);
+    s.name = SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
+    HRESULT hr = CoCreateInstance(CLSID_LarkspanConfig, nullptr, CLSCTX_INPROC_SERVER, IID_ILarkspanConfig,
+                                  s.store.AsOut());
+    if (SUCCEEDED(hr))
+        hr = s.store->SetActiveHardware(driver, s.scanner.data());
+    LONG count = 0;
+    if (SUCCEEDED(hr))
+        hr = s.store->LoadConfigInfo(s.name, LKCNFGFLAG_ALL, &count);
+    return hr;
+}
+
+int List(Session& s) {
+    LONG count = 0;
+    s.store->LoadConfigInfo(s.name, LKCNFGFLAG_ALL, &count);
+    for (LONG i = 0; i < count; ++i) {
+        _LKCONFIG c{};
+        if (SUCCEEDED(s.store->GetConfig(i, &c)))
+            std::printf("config\t%d\t%s\t%s\n", static_cast<int>(i), c.keyname, c.name);
+    }
+    if (HRESULT hr = s.store->LoadEventInfo(s.name, &count); FAILED(hr))
+        return Failed("LoadEventInfo", hr);
+    for (LONG i = 0; i < count; ++i) {
+        _LKEVENT e{};
+        if (SUCCEEDED(s.store->GetEvent(i, &e)))
+            std::printf("event\t%d\t%s\t%s\n", static_cast<int>(i), e.keyname, e.name);
+    }
+    return 0;
+}
+
+// The active copy of configuration `key` ("-": a new one), or null after a message.
+_LKCONFIG* Activate(Session& s, const std::string& key) {
+    _LKCONFIG found{};
+    HRESULT hr = key == "-"
+                     ? s.store->SetActiveConfig(-1)
+                     : s.store->GetConfigDetails(s.scanner.data(), const_cast<LPSTR>(key.c_str()), &found);
+    _LKCONFIG* active = nullptr;
+    if (SUCCEEDED(hr))
+        hr = s.store->GetActiveConfig(&active);
+    if (FAILED(hr)) {
+        Failed(key == "-" ? "GetActiveConfig" : "GetConfigDetails", hr);
+        return nullptr;
+    }
+    return active;
+}
+
+int StoreConfig(Session& s, const std::string& key, Arguments settings) {
+    _LKCONFIG* active = Activate(s, key);
+    if (!active)
+        return 1;
+    if (!Apply(*active, ConfigFields(), settings))
+        return 2;
+    active->flags |= LKCNFGFLAG_SAVE;
+    // The store frees the active copy when it has written it.
+    const std::string name = active->name;
+    if (HRESULT hr = s.store->StoreActiveConfig(); hr != S_OK)
+        return Failed("StoreActiveConfig", hr);
+    std::printf("stored %s\n", name.c_str());
+    return 0;
+}
+
+int Event(Session& s, const std::string& button, Arguments settings) {
+    _LKEVENT event{};
+    HRESULT hr = s.store->GetEventDetails(s.scanner.data(), const_cast<LPSTR>(button.c_str()), &event);
+    if (FAILED(hr) && settings.empty())
+        return Failed("GetEventDetails", hr);
+    if (settings.empty()) {
+        Show(event, EventFields());
+        return 0;
+    }
+    if (FAILED(hr) && !EventFields()[0].set(event, button))
+        return Failed("GetEventDetails", hr);
+    if (!Apply(event, EventFields(), settings))
+        return 2;
+    if (hr = s.store->StoreEventInfo(s.name, &event); FAILED(hr))
+        return Failed("StoreEventInfo", hr);
+    std::printf("stored %s\n", event.keyname);
+    return 0;
+}
+
+int Usage() {
+    std::fprintf(
+        stderr,
+        "usage: lkhost config [--driver CLSID] list SCANNER | show SCANNER KEY | activate SCANNER KEY |\n"
+        "       store SCANNER KEY|- FIELD=VALUE... | event SCANNER BUTTON [FIELD=VALUE...]\n");
+    return 2;
+}
+
+int RunConfig(Session& s, const std::vector<std::string>& words) {
+    const std::string& what = words[0];
+    Arguments rest = Arguments(words).subspan(std::min<size_t>(words.size(), 3));
+    if (what == "list" && words.size() == 2)
+        return List(s);
+    if ((what == "show" || what == "activate") && words.size() == 3) {
+        _LKCONFIG found{};
+        if (what == "show") {
+            HRESULT hr =
+                s.store->GetConfigDetails(s.scanner.data(), const_cast<LPSTR>(words[2].c_str()), &found);
+            if (FAILED(hr))
+                return Failed("GetConfigDetails", hr);
+            Show(found, ConfigFields());
+            return 0;
+        }
+        _LKCONFIG* active = Activate(s, words[2]);
+        if (!active)
+            return 1;
+        Show(*active, ConfigFields());
+        return 0;
+    }
+    if (what == "store" && words.size() >= 3)
+        return StoreConfig(s, words[2], rest);
+    if (what == "event" && words.size() >= 3)
+        return Event(s, words[2], rest);
+    return Usage();
+}
+
+int Config(Arguments args) {
+    std::vector<std::string> words;
+    GUID driver = GUID_NULL;
+    for (size_t k = 0; k < args.size(); ++k) {
+        if (args[k] == "--driver" && k + 1 < args.size()) {
+            std::optional<GUID> clsid = GuidFromString(args[++k]);
+            if (!clsid)
+                return Usage();
+            driver = *clsid;
+        } else {
+            words.push_back(args[k]);
+        }
+    }
+    if (words.size() < 2)
+        return Usage();
+    CoInitialize(nullptr);
+    int code = 0;
+    {
+        Session s;
+        if (HRESULT hr = Open(s, words[1], driver); FAILED(hr))
+            code = Failed("opening the configuration store", hr);
+        else
+            code = RunConfig(s, words);
+    }
+    CoUninitialize();
+    return code;
+}
+
+const Verb configVerb{"config",
+                      "[--driver CLSID] list|show|activate|store|event SCANNER [KEY|BUTTON] [FIELD=VALUE...]",
+                      Config};
+
+}  // namespace
+}  // namespace lkhost

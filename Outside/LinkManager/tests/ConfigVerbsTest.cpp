@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "Platform/Testing/FreshRoot.h"
+
+namespace {
+
+class LkhostConfigVerbs : public lk::testing::FreshRoot {
+  protected:
+    void SetUp() override {
+        FreshRoot::SetUp();
+        Run reg = RunProgram("lkhost", {"register", (BinFolder() / "libRegistry.so").string(),
+                                        (BinFolder() / "libScannerDriver.so").string()});
+        ASSERT_EQ(reg.exitCode, 0) << reg.err;
+    }
+    Run Config(std::vector<std::string> args) {
+        args.insert(args.begin(), "config");
+        return RunProgram("lkhost", args);
+    }
+};
+
+TEST_F(LkhostConfigVerbs, StoresListsShowsAndActivates) {
+    Run stored = Config({"store", "Flatbed", "-", "name=Colour", "Xresolution=600", "Index=1"});
+    ASSERT_EQ(stored.exitCode, 0) << stored.err;
+    EXPECT_EQ(stored.out, "stored Colour\n");
+    ASSERT_EQ(Config({"store", "Flatbed", "-", "name=Grey", "Index=0"}).exitCode, 0);
+    ASSERT_EQ(Config({"event", "Flatbed", "Scan", "name=Scan to PDF", "transfer=0x10008"}).exitCode, 0);
+
+    Run list = Config({"list", "Flatbed"});
+    ASSERT_EQ(list.exitCode, 0) << list.err;
+    std::vector<std::string> lines;
+    for (size_t start = 0, end; (end = list.out.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(list.out.substr(start, end - start));
+    ASSERT_EQ(lines.size(), 3u) << list.out;
+    EXPECT_EQ(lines[0].substr(0, 9), "config\t0\t");
+    EXPECT_EQ(lines[0].substr(lines[0].size() - 5), "\tGrey");
+    EXPECT_EQ(lines[1].substr(lines[1].size() - 7), "\tColour");
+    EXPECT_EQ(lines[2], "event\t0\tScan\tScan to PDF");
+
+    const std::string colour = lines[1].substr(9, 38);
+    Run show = Config({"show", "Flatbed", colour});
+    EXPECT_NE(show.out.find("name=Colour\nflags=0\n"), std::string::npos) << show.out;
+    EXPECT_NE(show.out.find("Xresolution=600\n"), std::string::npos) << show.out;
+    ASSERT_EQ(Config({"store", "Flatbed", colour, "Xresolution=1200"}).exitCode, 0);
+    EXPECT_NE(Config({"activate", "Flatbed", colour}).out.find("Xresolution=1200\n"), std::string::npos);
+    EXPECT_NE(Config({"event", "Flatbed", "Scan"}).out.find("transfer=65544\n"), std::string::npos);
+}
+
+TEST_F(LkhostConfigVerbs, RefusesBadNamesAndValues) {
+    struct {
+        std::vector<std::string> args;
+        int exitCode;
+    } cases[] = {
+        {{"list", "..\\Elsewhere"}, 1},
+        {{"store", "Flatbed", "-", "name=" + std::string(64, 'n')}, 2},
+        {{"store", "Flatbed", "-", "Index=many"}, 2},
+        {{"store", "Flatbed", "-", "Colour"}, 2},
+        {{"show", "Flatbed", "*missing*"}, 1},
+        {{"frobnicate", "Flatbed"}, 2},
+    };
+    for (const auto& c : cases) {
+        Run run = Config(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.args[0] << " " << run.err;
+    }
+    Run list = Config({"list", "Flatbed"});
+    EXPECT_EQ(list.out, "");
+}
+
+}  // namespace
