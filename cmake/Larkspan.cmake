@@ -64,5 +64,7 @@ function(lk_com_server name)
   add_library(${name} SHARED ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE lklinksupport ${ARG_DEPS})
   set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  # Static libraries linked in stay private to the server too: only the Dll* exports leave it.
+  target_link_options(${name} PRIVATE -Wl,--exclude-libs,ALL)
   lk_warnings(${name})
 endfunction()

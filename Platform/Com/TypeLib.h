@@ -228,7 +228,7 @@ HRESULT InvokeWith(void* self, const MethodDesc& method, DISPPARAMS* params, VAR
         return DISP_E_BADPARAMCOUNT;
     std::tuple<Argument<std::tuple_element_t<K, typename Traits::Args>>...> args;
     // Arguments arrive last first: parameter k is rgvarg[cArgs - 1 - k]; the return value has none.
-    auto load = [&](auto& argument, size_t k) {
+    [[maybe_unused]] auto load = [&](auto& argument, size_t k) {
         HRESULT hr =
             argument.Load(method.params[k], k < supplied ? &params->rgvarg[supplied - 1 - k] : nullptr);
         if (FAILED(hr) && argError && k < supplied)
@@ -241,8 +241,9 @@ HRESULT InvokeWith(void* self, const MethodDesc& method, DISPPARAMS* params, VAR
         return hr;
     auto* object = static_cast<typename Traits::Interface*>(self);
     hr = (object->*M)(std::get<K>(args).Get()...);
-    if (hasRetVal && SUCCEEDED(hr))
-        std::get<count - 1>(args).Store(method.params.back(), result);
+    if constexpr (count > 0)
+        if (hasRetVal && SUCCEEDED(hr))
+            std::get<count - 1>(args).Store(method.params.back(), result);
     return hr;
 }
 

@@ -13,6 +13,7 @@ struct IShelf : IDispatch {
     virtual HRESULT get_Count(ULONG index, LONG* count) = 0;
     virtual HRESULT Label(BSTR text, IUnknown* owner, ULONG* inOut) = 0;
     virtual HRESULT Where(GUID* where) = 0;
+    virtual HRESULT Clear() = 0;
 };
 
 enum Colour : LONG { Red = 1, Blue = 4 };
@@ -34,7 +35,8 @@ const TypeLibDesc kLibrary{
                            Method<&IShelf::Label>(
                                u"Label", 6,
                                {In(u"text", VT_BSTR), In(u"owner", VT_UNKNOWN), InOut(u"inOut", VT_UI4)}),
-                           Method<&IShelf::Where>(u"Where", 7, {RetVal(u"where", VT_USERDEFINED, u"GUID")})}},
+                           Method<&IShelf::Where>(u"Where", 7, {RetVal(u"where", VT_USERDEFINED, u"GUID")}),
+                           Method<&IShelf::Clear>(u"Clear", 8, {})}},
               {.kind = TKIND_RECORD,
                .name = u"Size",
                .fields = {{u"Kind", VT_USERDEFINED, u"Colour"}, {u"Width", VT_I4}}},
@@ -64,6 +66,10 @@ class CShelf : public ComObject<CShelf, IShelf> {
         *where = GUID_NULL;
         return S_OK;
     }
+    HRESULT Clear() override {
+        label.clear();
+        return S_OK;
+    }
     WString label;
     bool hadOwner = false;
 };
@@ -82,8 +88,8 @@ TEST_F(TypeLibTest, DescribesTheInterfaceInSlotOrder) {
     TYPEATTR* attr = nullptr;
     ASSERT_EQ(info_->GetTypeAttr(&attr), S_OK);
     EXPECT_EQ(attr->typekind, TKIND_INTERFACE);
-    EXPECT_EQ(attr->cFuncs, 3);
-    EXPECT_EQ(attr->cbSizeVft, 10 * sizeof(void*));
+    EXPECT_EQ(attr->cFuncs, 4);
+    EXPECT_EQ(attr->cbSizeVft, 11 * sizeof(void*));
     EXPECT_EQ(attr->wTypeFlags, TYPEFLAG_FDUAL | TYPEFLAG_FOLEAUTOMATION);
     info_->ReleaseTypeAttr(attr);
 
@@ -98,7 +104,7 @@ TEST_F(TypeLibTest, DescribesTheInterfaceInSlotOrder) {
     EXPECT_EQ(func->lprgelemdescParam[2].tdesc.lptdesc->vt, VT_UI4);
     EXPECT_EQ(func->lprgelemdescParam[2].paramdesc.wParamFlags, PARAMFLAG_FIN | PARAMFLAG_FOUT);
     info_->ReleaseFuncDesc(func);
-    EXPECT_EQ(info_->GetFuncDesc(3, &func), TYPE_E_ELEMENTNOTFOUND);
+    EXPECT_EQ(info_->GetFuncDesc(4, &func), TYPE_E_ELEMENTNOTFOUND);
 
     BSTR names[4] = {};
     UINT count = 0;
@@ -179,6 +185,9 @@ TEST_F(TypeLibTest, InvokeConvertsArgumentsAndPassesByReference) {
               DISP_E_MEMBERNOTFOUND);
     DISPPARAMS none{nullptr, nullptr, 0, 0};
     EXPECT_EQ(info_->Invoke(self, 7, DISPATCH_METHOD, &none, &result, nullptr, nullptr), DISP_E_BADVARTYPE);
+    // A method without parameters.
+    EXPECT_EQ(info_->Invoke(self, 8, DISPATCH_METHOD, &none, nullptr, nullptr, nullptr), S_OK);
+    EXPECT_EQ(shelf->label, u"");
     shelf->Release();
 }
 

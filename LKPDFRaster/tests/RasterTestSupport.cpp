@@ -1,0 +1,196 @@
+#include "LKPDFRaster/tests/RasterTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <jpeglib.h>
+#include <png.h>
+#include <tiffio.h>
+
+#include <cstdlib>
+
+#include "Platform/Base/Text.h"
+#include "Platform/Files/Paths.h"
+
+WString WinPath(const std::filesystem::path& native) {
+    return Utf8ToWide(lk::WindowsPath(native));
+}
+
+void WriteRasterFile(const std::filesystem::path& path, const std::vector<TestPage>& pages) {
+    MemoryOutput out;
+    pdfras_os os = out.Os();
+    pdfras_encoder* enc = pdfras_encoder_create(PDFRAS_API_LEVEL, &os);
+    ASSERT_NE(enc, nullptr);
+    WritePages(enc, pages);
+    ASSERT_TRUE(pdfras_encoder_end_document(enc));
+    pdfras_encoder_destroy(enc);
+    WriteFile(path, out.bytes);
+}
+
+void WriteBitonalTiff(const std::filesystem::path& path, const TiffSpec& spec) {
+    TIFF* tif = TIFFOpen(path.c_str(), "w");
+    ASSERT_NE(tif, nullptr);
+    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, spec.width);
+    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, spec.height);
+    TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 1);
+    TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 1);
+    TIFFSetField(tif, TIFFTAG_COMPRESSION, spec.compression);
+    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, spec.photometric);
+    TIFFSetField(tif, TIFFTAG_FILLORDER, spec.fillOrder);
+    TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP,
+                 spec.rowsPerStrip == 0xFFFFFFFF ? spec.height : spec.rowsPerStrip);
+    TIFFSetField(tif, TIFFTAG_XRESOLUTION, spec.dpi);
+    TIFFSetField(tif, TIFFTAG_YRESOLUTION, spec.dpi);
+    TIFFSetField(tif, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
+    std::vector<uint8_t> row((spec.width + 7) / 8);
+    for (uint32_t y = 0; y < spec.height; ++y) {
+        for (size_t x = 0; x < row.size(); ++x)
+            row[x] = ((x / 2 + y / 8) % 2) ? 0xF0 : 0x0F;
+        TIFFWriteScanline(tif, row.data(), y, 0);
+    }
+    TIFFClose(tif);
+    if (spec.rowsPerStrip == 0xFFFFFFFF) {
+        // libtiff stores what it was given; a one-strip file may say so with the largest value.
+        tif = TIFFOpen(path.c_str(), "r+");
+        TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, 0xFFFFFFFFu);
+        TIFFRewriteDirectory(tif);
+        TIFFClose(tif);
+    }
+}
+
+namespace {
+
+void WritePng(const std::filesystem::path& path, uint32_t width, uint32_t height, int colorType, int depth,
+              const std::vector<png_color>& palette, const std::function<void(uint32_t, png_bytep)>& row) {
+    FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_init_io(png, file);
+    png_set_IHDR(png, info, width, height, depth, colorType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    if (!palette.empty())
+        png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
+    png_set_pHYs(png, info, 11811, 11811, PNG_RESOLUTION_METER);  // 300 dpi
+    png_write_info(png, info);
+    std::vector<png_byte> bytes(width * 3 + 8);
+    for (uint32_t y = 0; y < height; ++y) {
+        row(y, bytes.data());
+        png_write_row(png, bytes.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    std::fclose(file);
+}
+
+}  // namespace
+
+void WriteBitonalPng(const std::filesystem::path& path, uint32_t width, uint32_t height, bool whiteFirst) {
+    png_color white{255, 255, 255}, black{0, 0, 0};
+    WritePng(path, width, height, PNG_COLOR_TYPE_PALETTE, 1,
+             whiteFirst ? std::vector{white, black} : std::vector{black, white},
+             [width](uint32_t y, png_bytep row) {
+                 for (uint32_t x = 0; x < (width + 7) / 8; ++x)
+                     row[x] = ((x + y / 4) % 3) ? 0xAA : 0x00;
+             });
+}
+
+void WriteRgbPng(const std::filesystem::path& path, uint32_t width, uint32_t height) {
+    WritePng(path, width, height, PNG_COLOR_TYPE_RGB, 8, {}, [width](uint32_t y, png_bytep row) {
+        for (uint32_t x = 0; x < width * 3; ++x)
+            row[x] = static_cast<png_byte>(x * 5 + y * 3);
+    });
+}
+
+Bytes ReadGrayPng(const std::filesystem::path& path) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str()))
+        return {};
+    image.format = PNG_FORMAT_GRAY;
+    Bytes pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr))
+        return {};
+    return pixels;
+}
+
+Bytes MakeJpegAt(int width, int height, int components, int dpi) {
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr jerr{};
+    cinfo.err = jpeg_std_error(&jerr);
+    jpeg_create_compress(&cinfo);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &buffer, &size);
+    cinfo.image_width = static_cast<JDIMENSION>(width);
+    cinfo.image_height = static_cast<JDIMENSION>(height);
+    cinfo.input_components = components;
+    cinfo.in_color_space = components == 1 ? JCS_GRAYSCALE : components == 3 ? JCS_RGB : JCS_CMYK;
+    jpeg_set_defaults(&cinfo);
+    cinfo.density_unit = 1;
+    cinfo.X_density = cinfo.Y_density = static_cast<UINT16>(dpi);
+    jpeg_set_quality(&cinfo, 85, TRUE);
+    jpeg_start_compress(&cinfo, TRUE);
+    std::vector<JSAMPLE> row(static_cast<size_t>(width * components));
+    while (cinfo.next_scanline < cinfo.image_height) {
+        for (size_t i = 0; i < row.size(); ++i)
+            row[i] = static_cast<JSAMPLE>((i * 3 + cinfo.next_scanline * 2) & 0xFF);
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&cinfo, rows, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    Bytes jpeg(buffer, buffer + size);
+    std::free(buffer);
+    return jpeg;
+}
+
+TiffFacts ReadTiff(const std::filesystem::path& path) {
+    TiffFacts facts;
+    TIFF* tif = TIFFOpen(path.c_str(), "r");
+    if (!tif)
+        return facts;
+    facts.opened = true;
+    TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &facts.width);
+    TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &facts.height);
+    TIFFGetField(tif, TIFFTAG_ROWSPERSTRIP, &facts.rowsPerStrip);
+    TIFFGetField(tif, TIFFTAG_COMPRESSION, &facts.compression);
+    TIFFGetField(tif, TIFFTAG_PHOTOMETRIC, &facts.photometric);
+    TIFFGetField(tif, TIFFTAG_ORIENTATION, &facts.orientation);
+    TIFFGetField(tif, TIFFTAG_BITSPERSAMPLE, &facts.bitsPerSample);
+    TIFFGetField(tif, TIFFTAG_SAMPLESPERPIXEL, &facts.samplesPerPixel);
+    TIFFGetField(tif, TIFFTAG_XRESOLUTION, &facts.xres);
+    TIFFGetField(tif, TIFFTAG_YRESOLUTION, &facts.yres);
+    uint64_t* counts = nullptr;
+    TIFFGetField(tif, TIFFTAG_STRIPBYTECOUNTS, &counts);
+    for (uint32_t strip = 0; strip < TIFFNumberOfStrips(tif); ++strip) {
+        facts.stripByteCounts.push_back(counts ? counts[strip] : 0);
+        Bytes raw(counts ? counts[strip] : 0);
+        TIFFReadRawStrip(tif, strip, raw.data(), static_cast<tmsize_t>(raw.size()));
+        facts.strips.push_back(std::move(raw));
+    }
+    TIFFClose(tif);
+    return facts;
+}
+
+std::filesystem::path ReferenceFiles() {
+    std::filesystem::path folder = LK_TESTDATA_DIR;
+    return std::filesystem::exists(folder / "valid1.pdf") ? folder : std::filesystem::path();
+}
+
+std::vector<std::vector<Bytes>> StripsOf(const std::filesystem::path& path) {
+    std::vector<std::vector<Bytes>> pages;
+    MemorySource source{ReadFile(path)};
+    pdfras_reader* reader = OpenMemory(source);
+    if (!reader)
+        return pages;
+    for (int page = 0; page < pdfras_reader_page_count(reader); ++page) {
+        pages.emplace_back();
+        for (int strip = 0; strip < pdfras_reader_page_strip_count(reader, page); ++strip) {
+            Bytes bytes(pdfras_reader_read_raw_strip(reader, page, strip, nullptr, 0));
+            pdfras_reader_read_raw_strip(reader, page, strip, reinterpret_cast<char*>(bytes.data()),
+                                         bytes.size());
+            pages.back().push_back(std::move(bytes));
+        }
+    }
+    pdfras_reader_destroy(reader);
+    return pages;
+}

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "LKPDFRaster/ILKQelPDFRaster.h"
+#include "LKPDFRaster/tests/RasterTestSupport.h"
+#include "Platform/Base/Text.h"
+#include "Platform/Com/Activation.h"
+#include "Platform/Com/ComPtr.h"
+#include "Platform/Registry/Registry.h"
+#include "Platform/Testing/FreshRoot.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const WString kClassKey = u"Software\\Classes\\CLSID\\{7183EBBE-1B14-416E-8687-62DB15D770F2}";
+
+struct BstrFree {
+    void operator()(OLECHAR* text) const { SysFreeString(text); }
+};
+using Bstr = std::unique_ptr<OLECHAR, BstrFree>;
+Bstr MakeBstr(const WString& text) {
+    return Bstr(SysAllocString(text.c_str()));
+}
+
+// A REG_SZ value as text; "<none>" when the key or value is missing.
+std::string Value(HKEY root, const WString& key, LPCWSTR name = nullptr) {
+    WCHAR buffer[1024];
+    DWORD bytes = sizeof buffer;
+    if (RegGetValueW(root, key.c_str(), name, RRF_RT_REG_SZ, nullptr, buffer, &bytes) != ERROR_SUCCESS)
+        return "<none>";
+    return WideToUtf8(WStringView(buffer, bytes / 2 ? bytes / 2 - 1 : 0));
+}
+
+class ServerTest : public lk::testing::FreshRoot {
+  protected:
+    std::string Server() const { return (BinFolder() / "libLKPDFRaster.so").string(); }
+
+    void RegisterPerUser() {
+        Run reg = RunProgram("lkhost", {"register", "--user", Server()});
+        ASSERT_EQ(reg.exitCode, 0) << reg.err;
+    }
+};
+
+TEST_F(ServerTest, RegistersPerUserAndUnregistersAgain) {
+    RegisterPerUser();
+    EXPECT_EQ(Value(HKEY_CURRENT_USER, kClassKey), "LKQelPDFRaster Class");
+    EXPECT_EQ(Value(HKEY_CURRENT_USER, kClassKey, u"AppID"), "{9AB8026B-51B5-4834-B549-BC15DC14ED6D}");
+    EXPECT_EQ(Value(HKEY_CURRENT_USER, kClassKey + u"\\InprocServer32", u"ThreadingModel"), "Apartment");
+    EXPECT_EQ(Value(HKEY_CURRENT_USER, kClassKey + u"\\ProgID"), "QelLK4.LKQelPDFRaster.1");
+    EXPECT_EQ(Value(HKEY_CURRENT_USER, kClassKey + u"\\VersionIndependentProgID"), "QelLK4.LKQelPDFRaster");
+    EXPECT_EQ(Value(HKEY_CURRENT_USER, kClassKey + u"\\TypeLib"), "{03B750A8-DC04-40DF-A9AD-E54364A74342}");
+    EXPECT_EQ(Value(HKEY_CURRENT_USER, kClassKey + u"\\Version"), "1.0");
+    EXPECT_EQ(Value(HKEY_CURRENT_USER, u"Software\\Classes\\QelLK4.LKQelPDFRaster\\CurVer"),
+              "QelLK4.LKQelPDFRaster.1");
+    EXPECT_EQ(Value(HKEY_CURRENT_USER, u"Software\\Classes\\AppID\\LKPDFRaster.DLL", u"AppID"),
+              "{9AB8026B-51B5-4834-B549-BC15DC14ED6D}");
+    EXPECT_EQ(Value(HKEY_CURRENT_USER, u"Software\\Classes\\AppID\\{9AB8026B-51B5-4834-B549-BC15DC14ED6D}"),
+              "LKPDFRaster");
+    EXPECT_NE(
+        Value(HKEY_CURRENT_USER, u"Software\\Classes\\TypeLib\\{03B750A8-DC04-40DF-A9AD-E54364A74342}\\1.0"),
+        "<none>");
+    EXPECT_EQ(Value(HKEY_LOCAL_MACHINE, kClassKey), "<none>");
+
+    Run unreg = RunProgram("lkhost", {"unregister", "--user", Server()});
+    ASSERT_EQ(unreg.exitCode, 0) << unreg.err;
+    EXPECT_EQ(Value(HKEY_CURRENT_USER, kClassKey), "<none>");
+    EXPECT_EQ(Value(HKEY_CURRENT_USER, u"Software\\Classes\\AppID\\LKPDFRaster.DLL", u"AppID"), "<none>");
+    EXPECT_EQ(Value(HKEY_CURRENT_USER, u"Software\\Classes\\QelLK4.LKQelPDFRaster.1"), "<none>");
+}
+
+TEST_F(ServerTest, LkhostBuildsAndSplitsThroughTheServer) {
+    RegisterPerUser();
+    fs::path jpeg = root() / "photo.jpg", g4 = root() / "fax.tif", pdf = root() / "out.pdf",
+             pages = root() / "pages";
+    WriteFile(jpeg, MakeJpegAt(80, 40, 3, 200));
+    WriteBitonalTiff(g4, {.width = 96, .height = 50});
+    fs::create_directories(pages);
+    Run build = RunProgram("lkhost", {"pdf", "build", pdf.string(), jpeg.string(), g4.string(), "--title",
+                                      "T & <t>", "--author", "A", "--subject", "S", "--keywords", "K",
+                                      "--creator", "C", "--producer", "P", "--jpeg-quality", "90"});
+    ASSERT_EQ(build.exitCode, 0) << build.err;
+    ToolResult info = RunTool("pdfinfo '" + pdf.string() + "'");
+    for (const char* line :
+         {"Title:           T & <t>", "Author:          A", "Subject:         S", "Keywords:        K",
+          "Creator:         C", "Producer:        P", "Pages:           2"})
+        EXPECT_NE(info.output.find(line), std::string::npos) << line << " in\n" << info.output;
+    EXPECT_EQ(RunTool("qpdf --check '" + pdf.string() + "' >/dev/null").status, 0);
+
+    Run split = RunProgram("lkhost", {"pdf", "split", pdf.string(), pages.string()});
+    ASSERT_EQ(split.exitCode, 0) << split.err;
+    EXPECT_EQ(split.out, "0001.jpg\n0002.tif\n");
+    EXPECT_TRUE(ReadFile(pages / "0001.jpg") == ReadFile(jpeg));
+
+    Run refused = RunProgram("lkhost", {"pdf", "split", jpeg.string(), pages.string()});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.err.find("error 4101: input file is not a PDF/raster file"), std::string::npos)
+        << refused.err;
+    Run missing = RunProgram("lkhost", {"pdf", "build", pdf.string(), (root() / "none.jpg").string()});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_NE(missing.err.find("error -14"), std::string::npos) << missing.err;
+    EXPECT_EQ(
+        RunProgram("lkhost", {"pdf", "build", pdf.string(), jpeg.string(), "--bitonal", "maybe"}).exitCode,
+        2);
+}
+
+// The interface's own rules, through an object made by CoCreateInstance.
+TEST_F(ServerTest, InterfaceContract) {
+    RegisterPerUser();
+    ASSERT_EQ(CoInitialize(nullptr), S_OK);
+    {
+        ComPtr<ILKQelPDFRaster> server;
+        ASSERT_EQ(CoCreateInstance(CLSID_LKQelPDFRaster, nullptr, CLSCTX_INPROC_SERVER, IID_ILKQelPDFRaster,
+                                   server.AsOut()),
+                  S_OK);
+        EXPECT_EQ(server->GetLastError(nullptr, nullptr), S_OK);
+        EXPECT_EQ(server->SetTitle(nullptr), E_INVALIDARG);
+        Bstr none = MakeBstr(u"");
+        EXPECT_EQ(server->AddImageFile(none.get(), VARIANT_FALSE), E_FAIL);
+        LONG code = 0;
+        BSTR text = nullptr;
+        EXPECT_EQ(server->GetLastError(&code, &text), S_OK);
+        Bstr ownedText(text);
+        EXPECT_EQ(code, -3);
+        EXPECT_EQ(WideToUtf8(text), "There is no created PDF document");
+
+        LONG pages = 7, error = 7;
+        BSTR names = nullptr, description = nullptr;
+        Bstr in = MakeBstr(WinPath(root() / "missing.pdf")), out = MakeBstr(WinPath(root()));
+        EXPECT_EQ(server->Split(in.get(), out.get(), nullptr, &names, &error, &description), E_INVALIDARG);
+        EXPECT_EQ(error, 7);
+        EXPECT_EQ(server->Split(in.get(), out.get(), &pages, &names, &error, &description), S_OK);
+        Bstr ownedDescription(description);
+        EXPECT_EQ(error, 4115);
+        EXPECT_EQ(WideToUtf8(description), "failed to open file for reading");
+        EXPECT_EQ(pages, 7);
+        EXPECT_EQ(names, nullptr);
+        // Split leaves the document's last error alone.
+        EXPECT_EQ(server->GetLastError(&code, nullptr), S_OK);
+        EXPECT_EQ(code, -3);
+        EXPECT_EQ(server->CloseDocumentFile(), S_OK);
+        EXPECT_EQ(server->CloseDocumentFile(), S_OK);
+    }
+    CoUninitialize();
+}
+
+}  // namespace
