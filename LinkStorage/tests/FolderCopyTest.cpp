@@ -224,7 +224,6 @@ TEST_F(StorageLink, TheFolderDestinationChecksTheDocumentsAndOpensTheirFolder) {
     log = Log();
     EXPECT_NE(log.find(":Could not create C:\\Scans\\missing.tif\n"), std::string::npos) << log;
     EXPECT_NE(log.find("\nFalse,1,"), std::string::npos) << log;
-    EXPECT_TRUE(Awaits("LinkLogViewer", "started"));
 }
 
 TEST_F(StorageLink, AFolderShownAlreadyIsRaisedNotOpenedAgain) {
@@ -323,7 +322,6 @@ TEST_F(StorageLink, TheDiscCapacityQuestions) {
         EXPECT_EQ(fs::exists(Native(document)), c.result == E_ABORT) << c.stagedKb;
         if (c.result == E_ABORT) {
             EXPECT_NE(Log().find("User cancelled transfer operation.\nFalse,1,"), std::string::npos) << Log();
-            EXPECT_TRUE(Awaits("LinkLogViewer", "started"));
         }
         if (c.special) {
             EXPECT_NE(Log().find("User started CD writer wizard."), std::string::npos) << Log();

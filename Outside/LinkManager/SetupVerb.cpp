@@ -1,7 +1,9 @@
 // lkhost setup [--no-recorder] [--recorder-drive X:]: prepares the root for transfers: registers
-// every COM server of lkhost's folder, puts the stand-ins where the components look for them
-// (Links\LinkLogViewer.exe beside lkhost, the organiser's LK4queue.exe in the 32-bit program
-// files folder) and sets the CD recorder stand-in up (present, drive E: unless told otherwise).
+// every COM server of lkhost's folder, installs the link manager in the root (a copy of lkhost
+// in C:\Program Files (x86)\Qelvane\Larkspan 4, beside links to the libraries it loads, with
+// Links\LinkLogViewer.exe beside it), puts the organiser's LK4queue.exe in its place, and sets
+// the CD recorder stand-in up (present, drive E: unless told otherwise). The build folder itself
+// stays as it was: the installed host is the one whose folder the links look beside.
 #include <dlfcn.h>
 
 #include <cstdio>
@@ -44,17 +46,31 @@ bool Install(const fs::path& target, const fs::path& link) {
         std::fprintf(stderr, "lkhost: cannot install %s: %s\n", link.c_str(), error.message().c_str());
         return false;
     }
-    std::printf("installed %s\n", link.c_str());
     return true;
 }
 
-bool InstallAt(const fs::path& target, const std::string& windowsPath) {
+fs::path NativeOf(const std::string& windowsPath) {
     fs::path native;
-    if (lk::NativePath(windowsPath, native) != ERROR_SUCCESS) {
+    if (lk::NativePath(windowsPath, native) != ERROR_SUCCESS)
         std::fprintf(stderr, "lkhost: no place for %s\n", windowsPath.c_str());
+    return native;
+}
+
+// The host program copied into the install folder (its own file, so that the program's folder
+// is that one) with links to the build's libraries and the log viewer beside it.
+bool InstallHost(const fs::path& bin, const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    fs::copy_file(bin / "lkhost", folder / "lkhost", fs::copy_options::overwrite_existing, error);
+    if (error) {
+        std::fprintf(stderr, "lkhost: cannot install the host: %s\n", error.message().c_str());
         return false;
     }
-    return Install(target, native);
+    bool ok = true;
+    for (const fs::directory_entry& file : fs::directory_iterator(bin, error))
+        if (file.path().extension() == ".so")
+            ok = Install(file.path(), folder / file.path().filename()) && ok;
+    return Install(bin / "LinkLogViewer.exe", folder / "Links" / "LinkLogViewer.exe") && ok;
 }
 
 int RunVerb(const char* name, Arguments args) {
@@ -99,9 +115,13 @@ int Setup(Arguments args) {
             servers.push_back(file.path().string());
     std::sort(servers.begin(), servers.end());
     int code = servers.empty() ? 0 : RunVerb("register", servers);
-    bool installed = Install(bin / "LinkLogViewer.exe", bin / "Links" / "LinkLogViewer.exe") &&
-                     InstallAt(bin / "LK4queue.exe", lk::KnownFolderPath(CSIDL_PROGRAM_FILESX86) +
-                                                         "\\Qelvane\\QelvaneFilemind\\LK4queue.exe");
+    const std::string programs = lk::KnownFolderPath(CSIDL_PROGRAM_FILESX86) + "\\Qelvane";
+    const fs::path host = NativeOf(programs + "\\Larkspan 4");
+    const fs::path queue = NativeOf(programs + "\\QelvaneFilemind\\LK4queue.exe");
+    bool installed =
+        !host.empty() && !queue.empty() && InstallHost(bin, host) && Install(bin / "LK4queue.exe", queue);
+    if (installed)
+        std::printf("host: %s\n", (host / "lkhost").c_str());
     bool recorderSet = SetUpRecorder(recorder, drive);
     return code != 0 ? code : (installed && recorderSet ? 0 : 1);
 }

@@ -1,0 +1,92 @@
+// The Storage link driven by the installed link manager, as a person runs it: lkhost setup,
+// links and transfer in a fresh root, judged by the output, the files and the stand-ins' records.
+#include <fstream>
+#include <sstream>
+
+#include "Platform/Files/KnownFolders.h"
+#include "Platform/Files/Paths.h"
+#include "Platform/Process/Clock.h"
+#include "Platform/Testing/FreshRoot.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+class HostTransfer : public lk::testing::FreshRoot {
+  protected:
+    void SetUp() override {
+        FreshRoot::SetUp();
+        setenv("LARKSPAN_OPENER", (BinFolder() / "lkexplorer").c_str(), 1);
+        Run setup = RunProgram("lkhost", {"setup"});
+        ASSERT_EQ(setup.exitCode, 0) << setup.err;
+        ASSERT_EQ(lk::NativePath(
+                      lk::KnownFolderPath(CSIDL_PROGRAM_FILESX86) + "\\Qelvane\\Larkspan 4\\lkhost", host_),
+                  ERROR_SUCCESS);
+        Run pages = RunProgram("lksamplepages", {(root() / "drive_c" / "Scans").string()});
+        ASSERT_EQ(pages.exitCode, 0) << pages.err;
+        std::istringstream lines(pages.out);
+        for (std::string line; std::getline(lines, line);)
+            pages_.push_back(line);
+    }
+    Run Host(std::vector<std::string> args) const { return RunProgram(host_.string(), args); }
+    bool Awaits(const std::string& standIn, const std::string& text) const {
+        for (int k = 0; k < 100; ++k, Sleep(50))
+            if (ReadAll(root() / "run" / "records" / (standIn + ".txt")).find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+
+    fs::path host_;
+    std::vector<std::string> pages_;
+};
+
+TEST_F(HostTransfer, ListsTheDestinations) {
+    Run links = Host({"links", "Storage.FolderCopy"});
+    ASSERT_EQ(links.exitCode, 0) << links.err;
+    EXPECT_NE(links.out.find("0xB0000 \"Transfer to Storage\"\n  type: 0x1000F009"), std::string::npos)
+        << links.out;
+    EXPECT_NE(links.out.find("0xB0001 \"Burn to CD-ROM  E:\"\n  type: 0xF009"), std::string::npos)
+        << links.out;
+    EXPECT_NE(links.out.find("configuration page: {73538AB1-28A9-4703-82F9-AEB9B21A7586}"),
+              std::string::npos);
+}
+
+TEST_F(HostTransfer, BurnToCdStagesThePagesWhole) {
+    std::vector<std::string> before;
+    for (const std::string& page : pages_)
+        before.push_back(ReadAll(page));
+    std::vector<std::string> args{"transfer", "Storage.FolderCopy", "Burn to CD-ROM"};
+    args.insert(args.end(), pages_.begin(), pages_.end());
+    Run transfer = Host(args);
+    ASSERT_EQ(transfer.exitCode, 0) << transfer.out << transfer.err;
+    EXPECT_NE(transfer.out.find("result: 0x00000000 (S_OK)\nspecialhandling: 0\n"), std::string::npos);
+    EXPECT_NE(transfer.out.find("\nTrue,3,"), std::string::npos) << transfer.out;
+    fs::path staged;
+    ASSERT_EQ(lk::NativePath(lk::KnownFolderPath(CSIDL_CDBURN_AREA) + "\\TIF Documents", staged),
+              ERROR_SUCCESS);
+    for (size_t k = 0; k < pages_.size(); ++k) {
+        EXPECT_FALSE(fs::exists(pages_[k]));
+        EXPECT_EQ(ReadAll(staged / fs::path(pages_[k]).filename()), before[k]);
+    }
+    EXPECT_TRUE(Awaits("LK4queue", "TIF Documents\\page-3.jpg"));
+    EXPECT_TRUE(Awaits("ShellWindows", "explore: C:\\Users\\"));
+}
+
+TEST_F(HostTransfer, AMissingDocumentFailsAndStartsTheLogViewer) {
+    Run transfer =
+        Host({"transfer", "Storage.FolderCopy", "Transfer to Storage", pages_[0], "C:\\Scans\\gone.tif"});
+    EXPECT_EQ(transfer.exitCode, 1);
+    EXPECT_NE(transfer.out.find("result: 0x80004005\n"), std::string::npos) << transfer.out;
+    EXPECT_NE(transfer.out.find(":Could not create C:\\Scans\\gone.tif\nFalse,1,"), std::string::npos)
+        << transfer.out;
+    EXPECT_TRUE(Awaits("LinkLogViewer", "started: \"C:\\Program Files (x86)\\Qelvane\\Larkspan 4\\Links\\"));
+}
+
+}  // namespace
