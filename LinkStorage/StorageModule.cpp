@@ -4,6 +4,7 @@
 
 #include "LinkStorage/FolderCopy.h"
 #include "LinkStorage/StorageIds.h"
+#include "LinkStorage/StoragePages.h"
 #include "LinkSupport/ServerModule.h"
 #include "Platform/Base/Icon.h"
 #include "Platform/Base/Resources.h"
@@ -54,6 +55,48 @@ const RegistryScript kFolderCopyScript{
   }
 })"};
 
+const RegistryScript kStoragePropertiesScript{
+    uR"(HKCR
+{
+  QelLK4.StorageProperties = s 'StorageProperties Class'
+  {
+    CLSID = s '{57BD435E-0C7E-441A-A846-154661D4C8ED}'
+  }
+  NoRemove CLSID
+  {
+    ForceRemove {57BD435E-0C7E-441A-A846-154661D4C8ED} = s 'StorageProperties Class'
+    {
+      ProgID = s 'QelLK4.StorageProperties'
+      InprocServer32 = s '%MODULE%'
+      {
+        val ThreadingModel = s 'Apartment'
+      }
+      val AppID = s '%APPID%'
+    }
+  }
+})"};
+
+const RegistryScript kScanToFolderPropsScript{
+    uR"(HKCR
+{
+  QelLK4.ScanToFolderProps = s 'ScanToFolderProps Class'
+  {
+    CLSID = s '{73538AB1-28A9-4703-82F9-AEB9B21A7586}'
+  }
+  NoRemove CLSID
+  {
+    ForceRemove {73538AB1-28A9-4703-82F9-AEB9B21A7586} = s 'ScanToFolderProps Class'
+    {
+      ProgID = s 'QelLK4.ScanToFolderProps'
+      InprocServer32 = s '%MODULE%'
+      {
+        val ThreadingModel = s 'Apartment'
+      }
+      val AppID = s '%APPID%'
+    }
+  }
+})"};
+
 const TypeLibDesc kLibrary{
     .name = u"StorageLib",
     .libid = LIBID_StorageLib,
@@ -80,10 +123,15 @@ constexpr auto kCdPixels = IconPixels(0xFF404040, 0xFFC0C8D0);
 const lk::IconResource kFolderIcon{kIconSize, kIconSize, kFolderPixels.data()};
 const lk::IconResource kCdIcon{kIconSize, kIconSize, kCdPixels.data()};
 
-const ClassEntry kClasses[] = {Class<CFolderCopy>(CLSID_FolderCopy, 102)};
+const ClassEntry kClasses[] = {Class<CFolderCopy>(CLSID_FolderCopy, 102),
+                               Class<CStorageProperties>(CLSID_StorageProperties, 107),
+                               Class<CScanToFolderProps>(CLSID_ScanToFolderProps, 112)};
 
 const lk::ModuleResources kResources{lk::Resource::Of(101, kAppIdScript),
-                                     lk::Resource::Of(102, kFolderCopyScript), lk::Resource::Of(1, kLibrary),
+                                     lk::Resource::Of(102, kFolderCopyScript),
+                                     lk::Resource::Of(107, kStoragePropertiesScript),
+                                     lk::Resource::Of(112, kScanToFolderPropsScript),
+                                     lk::Resource::Of(1, kLibrary),
                                      lk::Resource::Of(KindFolder, kFolderIcon),
                                      lk::Resource::Of(KindCd, kCdIcon)};
 

@@ -4,6 +4,7 @@
 
 #include "Platform/Base/Text.h"
 #include "Platform/Com/Activation.h"
+#include "Platform/Com/ClassTable.h"
 #include "Platform/Registry/RegKey.h"
 
 namespace lkhost {
@@ -17,8 +18,11 @@ HRESULT Text(const std::string& text, BSTR* out) {
     return *out ? S_OK : E_OUTOFMEMORY;
 }
 
-HRESULT CreateEngine(REFIID riid, void** object) {
-    return lk::com::CreateObject<CLinkHost>(nullptr, riid, object);
+const lk::com::ClassEntry kEngineClass[] = {lk::com::Class<CLinkHost>(CLSID_LinkHostEngine)};
+
+// The class object of the engine, as CoGetClassObject hands it out.
+HRESULT EngineClassObject(REFIID riid, void** object) {
+    return lk::com::module_local::GetClassObject(kEngineClass, CLSID_LinkHostEngine, riid, object);
 }
 
 }  // namespace
@@ -84,7 +88,7 @@ HRESULT CLinkHost::GetSettingsPath(BSTR* path) {
 }
 
 void ServeLinkEngine() {
-    lk::com::AddBuiltInClass(CLSID_LinkHostEngine, &CreateEngine);
+    lk::com::AddBuiltInClass(CLSID_LinkHostEngine, &EngineClassObject);
     lk::RegKey key;
     if (key.Create(HKEY_CURRENT_USER, AnsiToWide(RegistryBase)) == ERROR_SUCCESS)
         key.WriteString(u"GUID", GuidToWString(CLSID_LinkHostEngine));
