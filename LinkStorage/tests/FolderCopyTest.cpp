@@ -149,6 +149,25 @@ TEST_F(StorageLink, ACleanProfileGetsBothDestinationsAndItsDefaults) {
     EXPECT_EQ(Names().size(), 2u);
 }
 
+TEST_F(StorageLink, UnregisteringRemovesTheModulesAppIdButNotTheAppIdKey) {
+    link_.Reset();
+    CoFreeUnusedLibraries();
+    auto exists = [](const std::u16string& key) {
+        lk::RegKey open;
+        return open.Open(HKEY_CLASSES_ROOT, key) == ERROR_SUCCESS;
+    };
+    EXPECT_TRUE(exists(u"AppID\\{0C5818E4-440B-4120-9AF3-9D24EBA45FF3}"));
+    EXPECT_TRUE(exists(u"AppID\\Storage.DLL"));
+    EXPECT_TRUE(exists(u"QelLK4.ScanToFolderProps"));
+    Run unregister = RunProgram("lkhost", {"unregister", (BinFolder() / "libStorage.so").string()});
+    ASSERT_EQ(unregister.exitCode, 0) << unregister.err;
+    EXPECT_FALSE(exists(u"AppID\\{0C5818E4-440B-4120-9AF3-9D24EBA45FF3}"));
+    EXPECT_FALSE(exists(u"AppID\\Storage.DLL"));
+    EXPECT_FALSE(exists(u"CLSID\\{9EF5673A-1BA9-434D-9D2D-0245F979F705}"));
+    EXPECT_FALSE(exists(u"Storage.FolderCopy"));
+    EXPECT_TRUE(exists(u"AppID"));
+}
+
 TEST_F(StorageLink, TheTypeFollowsTheLastNameAskedFor) {
     ULONG type = 0;
     ASSERT_EQ(link_->GetLinkType(&type), S_OK);

@@ -110,6 +110,16 @@ TEST_F(StoragePages, AFreshProfileShowsTheLayoutByTypeAndTheCdOptions) {
     EXPECT_EQ(ChoiceImage(GetWindow(tabs_, GW_CHILD), kByType), 2);
 }
 
+TEST_F(StoragePages, AnEmptyStoredLayoutChoosesNone) {
+    lk::RegKey key;
+    key.Create(HKEY_CURRENT_USER, u"Software\\Test\\LinkManager\\Storage");
+    key.WriteString(u"lkStorage_SelectedLayout", u"");
+    HWND page = Open(CLSID_StorageProperties, static_cast<ILinkTransferSource*>(host_.Get()));
+    for (const char* choice :
+         {"All documents are in the root", "Documents are put in folders by month", kByWeek, kByType})
+        EXPECT_EQ(ChoiceImage(page, choice), 3) << choice;
+}
+
 TEST_F(StoragePages, WithoutARecorderTheCdOptionsAreAbsent) {
     lk::RegKey recorder;
     recorder.Create(HKEY_LOCAL_MACHINE, AnsiToWide(CDRecorderKey));
