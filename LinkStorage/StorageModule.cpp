@@ -55,47 +55,22 @@ const RegistryScript kFolderCopyScript{
   }
 })"};
 
-const RegistryScript kStoragePropertiesScript{
-    uR"(HKCR
-{
-  QelLK4.StorageProperties = s 'StorageProperties Class'
-  {
-    CLSID = s '{57BD435E-0C7E-441A-A846-154661D4C8ED}'
-  }
-  NoRemove CLSID
-  {
-    ForceRemove {57BD435E-0C7E-441A-A846-154661D4C8ED} = s 'StorageProperties Class'
-    {
-      ProgID = s 'QelLK4.StorageProperties'
-      InprocServer32 = s '%MODULE%'
-      {
-        val ThreadingModel = s 'Apartment'
-      }
-      val AppID = s '%APPID%'
-    }
-  }
-})"};
+// The script of a property page's class: its ProgID and its CLSID in the module's AppID.
+WString PageScript(WStringView progId, WStringView name, WStringView clsid) {
+    const WString p(progId), n(name), c(clsid);
+    return u"HKCR\n{\n  " + p + u" = s '" + n + u"'\n  {\n    CLSID = s '" + c +
+           u"'\n  }\n  NoRemove CLSID\n  {\n    ForceRemove " + c + u" = s '" + n + u"'\n    {\n" +
+           u"      ProgID = s '" + p + u"'\n      InprocServer32 = s '%MODULE%'\n      {\n" +
+           u"        val ThreadingModel = s 'Apartment'\n      }\n      val AppID = s '%APPID%'\n    }\n  "
+           u"}\n}\n";
+}
 
-const RegistryScript kScanToFolderPropsScript{
-    uR"(HKCR
-{
-  QelLK4.ScanToFolderProps = s 'ScanToFolderProps Class'
-  {
-    CLSID = s '{73538AB1-28A9-4703-82F9-AEB9B21A7586}'
-  }
-  NoRemove CLSID
-  {
-    ForceRemove {73538AB1-28A9-4703-82F9-AEB9B21A7586} = s 'ScanToFolderProps Class'
-    {
-      ProgID = s 'QelLK4.ScanToFolderProps'
-      InprocServer32 = s '%MODULE%'
-      {
-        val ThreadingModel = s 'Apartment'
-      }
-      val AppID = s '%APPID%'
-    }
-  }
-})"};
+const WString kPropertiesText = PageScript(u"QelLK4.StorageProperties", u"StorageProperties Class",
+                                           u"{57BD435E-0C7E-441A-A846-154661D4C8ED}");
+const WString kOptionsText = PageScript(u"QelLK4.ScanToFolderProps", u"ScanToFolderProps Class",
+                                        u"{73538AB1-28A9-4703-82F9-AEB9B21A7586}");
+const RegistryScript kStoragePropertiesScript{kPropertiesText};
+const RegistryScript kScanToFolderPropsScript{kOptionsText};
 
 const TypeLibDesc kLibrary{
     .name = u"StorageLib",

@@ -8,9 +8,11 @@
 #include "LinkContract/LinkValues.h"
 #include "LinkStorage/StorageIds.h"
 #include "LinkStorage/StorageSettings.h"
+#include "LinkStorage/tests/TestFiles.h"
 #include "LinkStorage/tests/TestHost.h"
 #include "Outside/CDRecorder/CDRecorder.h"
 #include "Outside/ShellWindows/ShellWindows.h"
+#include "Outside/TextFiles/Utf16File.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Com/Activation.h"
 #include "Platform/Com/ComPtr.h"
@@ -31,13 +33,6 @@ constexpr ULONG kBase = LinkIdBaseStorage;
 constexpr ULONG kFolder = kBase;
 constexpr ULONG kCd = kBase + 1;
 constexpr ULONGLONG kKb = 1024;
-
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 class StorageLink : public lk::testing::FreshRoot {
   protected:
@@ -104,12 +99,7 @@ class StorageLink : public lk::testing::FreshRoot {
         for (const auto& entry : fs::directory_iterator(folder))
             if (entry.path().extension() == ".log" && entry.path() > newest)
                 newest = entry.path();
-        std::string raw = ReadAll(newest);
-        WString text;
-        for (size_t k = 2; k + 1 < raw.size(); k += 2)
-            text += static_cast<char16_t>(static_cast<unsigned char>(raw[k]) |
-                                          static_cast<unsigned char>(raw[k + 1]) << 8);
-        return WideToUtf8(text);
+        return WideToUtf8(lk::outside::ReadUtf16File(lk::WindowsPath(newest)).value_or(WString()));
     }
     std::string Record(const std::string& standIn) {
         return ReadAll(root() / "run" / "records" / (standIn + ".txt"));

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "LinkStorage/tests/TestFiles.h"
 #include "Platform/Files/KnownFolders.h"
 #include "Platform/Files/Paths.h"
 #include "Platform/Process/Clock.h"
@@ -11,13 +12,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 class HostTransfer : public lk::testing::FreshRoot {
   protected:

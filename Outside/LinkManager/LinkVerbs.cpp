@@ -5,15 +5,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "ConfigStore/ILarkspanConfig.h"
 #include "LinkContract/IPicdockLink.h"
 #include "LinkContract/LinkValues.h"
 #include "Outside/LinkManager/LinkHost.h"
 #include "Outside/LinkManager/Verbs.h"
+#include "Outside/TextFiles/Utf16File.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Com/Activation.h"
 #include "Platform/Com/ComPtr.h"
@@ -192,15 +191,9 @@ std::string NewestLog(fs::file_time_type since) {
                 (newest.empty() || file.path().filename() > newest.filename()))
                 newest = file.path();
     }
-    std::ifstream in(newest, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    std::string raw = bytes.str();
-    WString text;
-    for (size_t k = raw.starts_with("\xFF\xFE") ? 2 : 0; k + 1 < raw.size(); k += 2)
-        text += static_cast<char16_t>(static_cast<unsigned char>(raw[k]) |
-                                      (static_cast<unsigned char>(raw[k + 1]) << 8));
-    return WideToUtf8(text);
+    std::optional<WString> text =
+        newest.empty() ? std::nullopt : lk::outside::ReadUtf16File(lk::WindowsPath(newest));
+    return text ? WideToUtf8(*text) : std::string();
 }
 
 int TransferUsage() {

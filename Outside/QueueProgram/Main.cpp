@@ -8,42 +8,22 @@
 #include <vector>
 
 #include "Outside/Records/Records.h"
+#include "Outside/TextFiles/Utf16File.h"
 #include "Platform/Base/Text.h"
-#include "Platform/Files/FileIo.h"
 #include "Platform/Files/FileOps.h"
 #include "Platform/Process/CommandLine.h"
-
-namespace {
-
-bool ReadList(const std::string& path, WString& text) {
-    FILE* file = lk::OpenStream(path.c_str(), "rb");
-    if (!file)
-        return false;
-    std::string bytes;
-    char block[4096];
-    for (size_t n; (n = std::fread(block, 1, sizeof block, file)) > 0;)
-        bytes.append(block, n);
-    std::fclose(file);
-    if (bytes.size() < 2 || bytes[0] != '\xFF' || bytes[1] != '\xFE' || bytes.size() % 2)
-        return false;
-    for (size_t k = 2; k < bytes.size(); k += 2)
-        text.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[k]) |
-                                             static_cast<unsigned char>(bytes[k + 1]) << 8));
-    return true;
-}
-
-}  // namespace
 
 int main() {
     const std::string commandLine = GetCommandLineA();
     if (!lk::outside::AppendRecord("LK4queue", "started: " + commandLine))
         return 1;
     const std::vector<std::string> args = lk::SplitCommandLine(commandLine, lk::ArgvRules::Runtime);
-    WString text;
-    if (args.size() != 2 || !ReadList(args[1], text)) {
+    std::optional<WString> list = args.size() == 2 ? lk::outside::ReadUtf16File(args[1]) : std::nullopt;
+    if (!list) {
         lk::outside::AppendRecord("LK4queue", "error: no list file");
         return 2;
     }
+    const WString& text = *list;
     for (size_t start = 0; start < text.size();) {
         size_t end = text.find(u"\r\n", start);
         if (end == WString::npos) {
