@@ -7,6 +7,7 @@
 #include "Platform/Files/KnownFolders.h"
 #include "Platform/Files/Paths.h"
 #include "Platform/Process/Clock.h"
+#include "Platform/Registry/RegKey.h"
 #include "Platform/Testing/FreshRoot.h"
 
 namespace {
@@ -81,6 +82,34 @@ TEST_F(HostTransfer, AMissingDocumentFailsAndStartsTheLogViewer) {
     EXPECT_NE(transfer.out.find(":Could not create C:\\Scans\\gone.tif\nFalse,1,"), std::string::npos)
         << transfer.out;
     EXPECT_TRUE(Awaits("LinkLogViewer", "started: \"C:\\Program Files (x86)\\Qelvane\\Larkspan 4\\Links\\"));
+}
+
+TEST_F(HostTransfer, AConfigurationsOwnSettingsApplyToItsJobs) {
+    Run store =
+        RunProgram("lkhost", {"config", "--driver", "{5C0A3B2E-7D41-4E8A-9B6F-2A1C3D4E5F60}", "store",
+                              "Flatbed", "-", "name=Archive", "HasLinkConfig=1", "LinkConfig=archive"});
+    ASSERT_EQ(store.exitCode, 0) << store.err;
+    const std::string key = "Archive";  // the configuration's name
+    lk::RegKey settings;
+    ASSERT_EQ(settings.Create(HKEY_CURRENT_USER, u"Software\\Qelvane\\Larkspan 4.0\\LinkProfiles\\archive"),
+              ERROR_SUCCESS);
+    settings.WriteDword(u"lkStorage_OpenFolder", 0);
+    Run transfer = Host({"transfer", "Storage.FolderCopy", "Transfer to Storage", pages_[0], "--scanner",
+                         "Flatbed", "--config", key});
+    ASSERT_EQ(transfer.exitCode, 0) << transfer.out << transfer.err;
+    EXPECT_NE(transfer.out.find("User does not wish to open the folder containing the destination file."),
+              std::string::npos)
+        << transfer.out;
+
+    // A destination name that would reach outside the profile's key is refused.
+    Run nested = RunProgram(
+        "lkhost", {"config", "--driver", "{5C0A3B2E-7D41-4E8A-9B6F-2A1C3D4E5F60}", "store", "Flatbed", "-",
+                   "name=Nested", "HasLinkConfig=1", "LinkConfig=..\\..\\Elsewhere"});
+    ASSERT_EQ(nested.exitCode, 0) << nested.err;
+    transfer = Host({"transfer", "Storage.FolderCopy", "Transfer to Storage", pages_[0], "--scanner",
+                     "Flatbed", "--config", "Nested"});
+    EXPECT_EQ(transfer.exitCode, 1);
+    EXPECT_NE(transfer.out.find("is not a valid settings name."), std::string::npos) << transfer.out;
 }
 
 }  // namespace

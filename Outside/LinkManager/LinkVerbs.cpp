@@ -1,5 +1,5 @@
 // lkhost links LINK: the destinations a link offers, with their names, types and formats.
-// lkhost transfer LINK DESTINATION FILE... [--scanner SCANNER --config KEY]: one job to one
+// lkhost transfer LINK DESTINATION FILE... [--scanner SCANNER --config KEY|NAME]: one job to one
 // destination, with the files as the scanned documents; prints the outcome, specialhandling
 // and the transfer's log.
 #include <algorithm>
@@ -156,23 +156,29 @@ const Destination* FindDestination(const Session& s, const std::string& wanted) 
     return starting.size() == 1 ? starting.front() : nullptr;
 }
 
-// The configuration's LinkConfig, or nothing (and a message) when it cannot be had.
+// The LinkConfig of the scanner's configuration whose key or name is `config`, or nothing (and a
+// message) when there is none.
 std::optional<std::string> ConfigDestination(const std::string& scanner, const std::string& config) {
     ComPtr<ILarkspanConfig> store;
     HRESULT hr = CoCreateInstance(CLSID_LarkspanConfig, nullptr, CLSCTX_INPROC_SERVER, ILarkspanConfig::iid,
                                   store.AsOut());
-    _LKCONFIG record{};
+    WString name = AnsiToWide(scanner);
+    BSTR hardware = SysAllocStringLen(name.data(), static_cast<UINT>(name.size()));
+    LONG count = 0;
     if (SUCCEEDED(hr))
-        hr = store->GetConfigDetails(const_cast<LPSTR>(scanner.c_str()), const_cast<LPSTR>(config.c_str()),
-                                     &record);
-    if (FAILED(hr)) {
-        std::fprintf(stderr, "lkhost: no configuration %s of %s: 0x%08X\n", config.c_str(), scanner.c_str(),
-                     static_cast<unsigned>(hr));
-        return std::nullopt;
+        hr = store->LoadConfigInfo(hardware, LKCNFGFLAG_ALL, &count);
+    SysFreeString(hardware);
+    for (LONG k = 0; SUCCEEDED(hr) && k < count; ++k) {
+        _LKCONFIG record{};
+        if (FAILED(store->GetConfig(k, &record)) ||
+            (!EqualsNoCase(record.keyname, config) && !EqualsNoCase(record.name, config)))
+            continue;
+        if (!record.HasLinkConfig)
+            return std::string();
+        return std::string(record.LinkConfig, strnlen(record.LinkConfig, sizeof(record.LinkConfig)));
     }
-    if (!record.HasLinkConfig)
-        return std::string();
-    return std::string(record.LinkConfig, strnlen(record.LinkConfig, sizeof(record.LinkConfig)));
+    std::fprintf(stderr, "lkhost: no configuration %s of %s\n", config.c_str(), scanner.c_str());
+    return std::nullopt;
 }
 
 // The newest log file written since the transfer began, as UTF-8 text.
@@ -198,7 +204,7 @@ std::string NewestLog(fs::file_time_type since) {
 
 int TransferUsage() {
     std::fprintf(stderr,
-                 "usage: lkhost transfer LINK DESTINATION FILE... [--scanner SCANNER --config KEY]\n");
+                 "usage: lkhost transfer LINK DESTINATION FILE... [--scanner SCANNER --config KEY|NAME]\n");
     return 2;
 }
 
@@ -206,10 +212,12 @@ int Transfer(Arguments args) {
     std::vector<std::string> words;
     std::string scanner, config;
     for (size_t k = 0; k < args.size(); ++k) {
-        if ((args[k] == "--config" || args[k] == "--scanner") && k + 1 < args.size())
-            (args[k] == "--config" ? config : scanner) = args[++k];
-        else
+        if ((args[k] == "--config" || args[k] == "--scanner") && k + 1 < args.size()) {
+            std::string& option = args[k] == "--config" ? config : scanner;
+            option = args[++k];
+        } else {
             words.push_back(args[k]);
+        }
     }
     if (words.size() < 3 || config.empty() != scanner.empty())
         return TransferUsage();
@@ -248,7 +256,8 @@ int Transfer(Arguments args) {
 }
 
 const Verb linksVerb{"links", "LINK", Links};
-const Verb transferVerb{"transfer", "LINK DESTINATION FILE... [--scanner SCANNER --config KEY]", Transfer};
+const Verb transferVerb{"transfer", "LINK DESTINATION FILE... [--scanner SCANNER --config KEY|NAME]",
+                        Transfer};
 
 }  // namespace
 }  // namespace lkhost
