@@ -39,9 +39,6 @@ class CFolderCopy
     HRESULT GetConfigurationGUID(GUID* guid) override;
     HRESULT GetLinkPreferences(BSTR link, _LKPREFCONFIG* prefs) override;
 
-    // The counts of the last transfer.
-    const TransferCounts& Counts() const { return counts_; }
-
   private:
     // Rebuilds the destination list from the host's registry base.
     HRESULT LoadLinkList(IUnknown* host);
