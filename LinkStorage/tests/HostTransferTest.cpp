@@ -112,4 +112,28 @@ TEST_F(HostTransfer, AConfigurationsOwnSettingsApplyToItsJobs) {
     EXPECT_NE(transfer.out.find("is not a valid settings name."), std::string::npos) << transfer.out;
 }
 
+TEST_F(HostTransfer, BothPagesRunInTheLinkManagersFrame) {
+    Run properties =
+        RunProgram("lkhost", {"page", "QelLK4.StorageProperties", "--objects", "source", "--ok"});
+    ASSERT_EQ(properties.exitCode, 0) << properties.err;
+    EXPECT_NE(properties.out.find("frame \"Larkspan 4.6 Link Properties\""), std::string::npos)
+        << properties.out;
+    EXPECT_NE(properties.out.find("- \"CD burner options\""), std::string::npos) << properties.out;
+
+    Run options = RunProgram(
+        "lkhost", {"page", "QelLK4.ScanToFolderProps", "--store", "--check", "219", "--apply", "--ok"});
+    ASSERT_EQ(options.exitCode, 0) << options.err;
+    lk::RegKey profiles;
+    std::vector<WString> names;
+    ASSERT_EQ(profiles.Open(HKEY_CURRENT_USER, u"Software\\Qelvane\\Larkspan 4.0\\LinkProfiles"),
+              ERROR_SUCCESS);
+    profiles.SubkeyNames(names);
+    ASSERT_EQ(names.size(), 1u);
+    lk::RegKey own;
+    own.Open(profiles.Handle(), names[0]);
+    DWORD prompt = 0;
+    EXPECT_EQ(own.ReadDword(u"lkStorage_PromptForLocation", prompt), ERROR_SUCCESS);
+    EXPECT_EQ(prompt, 1u);
+}
+
 }  // namespace

@@ -1,6 +1,9 @@
 #include "Outside/LinkManager/LinkHost.h"
 
 #include <cstdio>
+#include <cstring>
+
+#include "ConfigStore/ILarkspanConfig.h"
 
 #include "Platform/Base/Text.h"
 #include "Platform/Com/Activation.h"
@@ -92,6 +95,23 @@ void ServeLinkEngine() {
     lk::RegKey key;
     if (key.Create(HKEY_CURRENT_USER, AnsiToWide(RegistryBase)) == ERROR_SUCCESS)
         key.WriteString(u"GUID", GuidToWString(CLSID_LinkHostEngine));
+}
+
+HRESULT MakeTransferSource(ComPtr<IUnknown>* object) {
+    ServeLinkEngine();
+    return lk::com::CreateObject<CLinkHost>(nullptr, IID_IUnknown, object->AsOut());
+}
+
+void PrepareConfigurationPage(IUnknown* store) {
+    ServeLinkEngine();
+    ComPtr<ILarkspanConfig> config;
+    _LKCONFIG* active = nullptr;
+    if (FAILED(store->QueryInterface(ILarkspanConfig::iid, config.AsOut())) ||
+        FAILED(config->GetActiveConfig(&active)) || !active)
+        return;
+    const std::string signature = GuidToString(CLSID_LinkHostEngine);
+    std::memset(active->LinkSignature, 0, sizeof(active->LinkSignature));
+    std::memcpy(active->LinkSignature, signature.data(), signature.size());
 }
 
 }  // namespace lkhost

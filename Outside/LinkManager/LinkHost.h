@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "LinkContract/HostInterfaces.h"
+#include "Platform/Com/ComPtr.h"
 #include "Platform/Com/Object.h"
 
 namespace lkhost {
@@ -42,5 +43,13 @@ class CLinkHost : public lk::com::ComObject<CLinkHost, ILinkTransferSource, ILin
 
 // Makes CLSID_LinkHostEngine creatable in this process and names it under "LinkManager 4.0".
 void ServeLinkEngine();
+
+// A new host object for a page (as its ILinkTransferSource's IUnknown).
+HRESULT MakeTransferSource(ComPtr<IUnknown>* object);
+
+// What the link manager does before a configuration page runs: its engine is served and its
+// CLSID text starts the active configuration's LinkSignature, so that the page finds the
+// engine's settings path. The object is the configuration store.
+void PrepareConfigurationPage(IUnknown* store);
 
 }  // namespace lkhost
