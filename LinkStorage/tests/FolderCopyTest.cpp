@@ -1,6 +1,7 @@
 // The Storage link through COM as the link manager drives it: its destinations, the ids it
 // hands out, and transfers to the folder and the CD destination, judged by the files, the
 // link log and the records of the stand-ins.
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -291,6 +292,28 @@ TEST_F(StorageLink, TheCdDestinationStagesWholeDocumentsForTheQueue) {
         << queue;
     EXPECT_NE(queue.find("file: " + staged + "\\scan (1).pdf\n"), std::string::npos) << queue;
     EXPECT_EQ(queue.find("error"), std::string::npos) << queue;
+}
+
+// A document whose folder refuses to let it go (an immutable folder: even root cannot move out
+// of it) is copied instead; the copy is whole and the original stays where it was.
+TEST_F(StorageLink, AMoveThatFailsFallsBackToACopyAndLosesNothing) {
+    Settings("\\Storage").WriteDword(u"lkStorage_UseMove", 1);
+    ULONG first = 0;
+    ASSERT_EQ(link_->GetFirstLink(Host(), &first), S_OK);
+    const std::string page(150000, 'g');
+    const std::string document = Write("C:\\Locked\\scan.tif", page);
+    const fs::path folder = Native("C:\\Locked");
+    if (std::system(("chattr +i '" + folder.string() + "' 2>/dev/null").c_str()) != 0)
+        GTEST_SKIP() << "this file system cannot make a folder immutable";
+    HRESULT hr = Transfer(kCd, {document});
+    std::system(("chattr -i '" + folder.string() + "'").c_str());
+    EXPECT_EQ(hr, S_OK);
+    EXPECT_EQ(ReadAll(Native(Staging() + "\\TIF Documents\\scan.tif")), page);
+    EXPECT_EQ(ReadAll(Native(document)), page);
+    const std::string log = Log();
+    EXPECT_NE(log.find("- Unable to move " + document), std::string::npos) << log;
+    EXPECT_NE(log.find("- Copied " + document), std::string::npos) << log;
+    EXPECT_NE(log.find("\nTrue,1,"), std::string::npos) << log;
 }
 
 struct CapacityCase {
