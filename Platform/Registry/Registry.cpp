@@ -17,6 +17,7 @@
 #include "Platform/Base/Text.h"
 #include "Platform/Registry/Database.h"
 #include "Platform/Registry/RegKey.h"
+#include "Platform/Registry/Transaction.h"
 #include "Platform/Registry/Tree.h"
 
 namespace lk::registry {
@@ -285,7 +286,8 @@ LONG DeleteKey(HKEY key, WStringView subKey, bool wholeTree) {
     });
 }
 
-LONG CopyTree(HKEY source, WStringView subKey, HKEY dest) {
+// RegCopyTree merges the source into dest; RegReplaceTree makes dest an exact copy of it.
+LONG CopyTree(HKEY source, WStringView subKey, HKEY dest, bool replace) {
     std::vector<WString> names;
     if (const LONG rc = SplitPath(subKey, names))
         return rc;
@@ -296,10 +298,21 @@ LONG CopyTree(HKEY source, WStringView subKey, HKEY dest) {
         KeyRef to;
         if (const LONG rc = Resolve(tree, dest, true, to))
             return rc;
-        // The machine's layer first, so that the user's wins where both have a value.
-        for (KeyId layer : {from.base, from.top})
-            if (layer)
-                tree.CopyTree(layer, to.Target());
+        const KeyId target = to.Target();
+        // The machine's layer first, so that the user's wins where both have a value; a
+        // replace takes the first layer whole and merges the user's over it.
+        bool first = true;
+        for (KeyId layer : {from.base, from.top}) {
+            if (!layer)
+                continue;
+            if (replace && (tree.Contains(layer, target) || tree.Contains(target, layer)))
+                return ERROR_INVALID_PARAMETER;
+            if (replace && first)
+                tree.ReplaceTree(layer, target);
+            else
+                tree.CopyTree(layer, target);
+            first = false;
+        }
         return ERROR_SUCCESS;
     });
 }
@@ -694,10 +707,16 @@ LONG RegDeleteTreeW(HKEY key, LPCWSTR subKey) {
     return DeleteKey(key, In(subKey), true);
 }
 LONG RegCopyTreeA(HKEY source, LPCSTR subKey, HKEY dest) {
-    return CopyTree(source, In(subKey), dest);
+    return CopyTree(source, In(subKey), dest, false);
 }
 LONG RegCopyTreeW(HKEY source, LPCWSTR subKey, HKEY dest) {
-    return CopyTree(source, In(subKey), dest);
+    return CopyTree(source, In(subKey), dest, false);
+}
+LONG RegReplaceTreeA(HKEY source, LPCSTR subKey, HKEY dest) {
+    return CopyTree(source, In(subKey), dest, true);
+}
+LONG RegReplaceTreeW(HKEY source, LPCWSTR subKey, HKEY dest) {
+    return CopyTree(source, In(subKey), dest, true);
 }
 
 LONG RegEnumKeyExA(HKEY key, DWORD index, LPSTR name, LPDWORD cchName, LPDWORD, LPSTR keyClass,
@@ -750,11 +769,17 @@ LONG RegOverridePredefKey(HKEY key, HKEY newKey) {
 }
 
 LONG RegFlushKey(HKEY key) {
-    const LONG rc = OnKey(key, false, [](Tree&, KeyRef&) -> LONG { return ERROR_SUCCESS; });
-    return rc ? rc : Database::Checkpoint();
+    return OnKey(key, false, [](Tree&, KeyRef&) -> LONG {
+        Database::SyncLog();
+        return ERROR_SUCCESS;
+    });
 }
 
 namespace lk {
+
+LONG RegRunInTransaction(const std::function<LONG()>& work) {
+    return Database::Run(true, [&](sqlite3*) { return work(); });
+}
 
 std::string RegistryUserName() {
     if (const passwd* pw = getpwuid(geteuid()); pw && pw->pw_name && *pw->pw_name)

@@ -1,5 +1,7 @@
 #include "Platform/Registry/Tree.h"
 
+#include <limits>
+
 #include "Platform/Base/Text.h"
 
 namespace lk::registry {
@@ -31,6 +33,28 @@ StoredValue ReadValue(const Query& q) {
 
 constexpr const char* kSubtree =
     "WITH RECURSIVE sub(id) AS (SELECT ?1 UNION ALL SELECT k.id FROM keys k JOIN sub ON k.parent = sub.id) ";
+
+// The keys of the tree below ?1 (ids up to ?3) paired with their counterparts of the same
+// name below ?2, level by level; a key without a counterpart ends its branch.
+constexpr const char* kPairs =
+    "WITH RECURSIVE pairs(src, dst) AS (SELECT ?1, ?2 UNION ALL SELECT s.id, d.id FROM pairs p "
+    "JOIN keys s ON s.parent = p.src AND s.id <= ?3 JOIN keys d ON d.parent = p.dst AND d.fold = s.fold) ";
+
+// A statement text made of a shared head and its own body, built once: the statement cache
+// knows a text by its address.
+class Sql {
+  public:
+    Sql(std::initializer_list<const char*> parts) {
+        for (const char* part : parts)
+            text_ += part;
+    }
+    operator const char*() const { return text_.c_str(); }
+
+  private:
+    std::string text_;
+};
+
+constexpr KeyId kAnyKey = std::numeric_limits<KeyId>::max();
 
 }  // namespace
 
@@ -127,33 +151,85 @@ bool Tree::DeleteValue(KeyId key, WStringView name) {
 }
 
 void Tree::DeleteTree(KeyId key, bool keepKey) {
-    static const std::string values = std::string(kSubtree) + "DELETE FROM vals WHERE key IN sub";
-    static const std::string keys = std::string(kSubtree) + "DELETE FROM keys WHERE id IN sub AND id != ?2";
-    Query(db_, values.c_str(), key).Step();
-    Query(db_, keys.c_str(), key, keepKey ? key : KeyId{0}).Step();
+    static const Sql values{kSubtree, "DELETE FROM vals WHERE key IN sub"};
+    static const Sql keys{kSubtree, "DELETE FROM keys WHERE id IN sub AND id != ?2"};
+    Query(db_, values, key).Step();
+    Query(db_, keys, key, keepKey ? key : KeyId{0}).Step();
 }
 
-Tree::Node Tree::Snapshot(const StoredKey& key) {
-    Node node{key, {}};
-    for (const StoredKey& child : Children(key.id))
-        node.children.push_back(Snapshot(child));
-    return node;
+bool Tree::Contains(KeyId outer, KeyId inner) {
+    Query q(
+        db_,
+        "WITH RECURSIVE up(id) AS (SELECT ?2 UNION ALL SELECT k.parent FROM keys k JOIN up ON k.id = up.id) "
+        "SELECT 1 FROM up WHERE id = ?1",
+        outer, inner);
+    return q.Step();
 }
 
-void Tree::Paste(const Node& node, KeyId to) {
-    Query(db_,
-          "INSERT INTO vals(key, name, fold, type, data) SELECT ?1, name, fold, type, data FROM vals "
-          "WHERE key = ?2 ORDER BY seq "
-          "ON CONFLICT(key, fold) DO UPDATE SET type = excluded.type, data = excluded.data",
-          to, node.key.id)
-        .Step();
-    for (const Node& child : node.children)
-        Paste(child, ChildOrCreate(to, child.key));
+void Tree::CreateMissingKeys(KeyId from, KeyId to, KeyId newest) {
+    static const Sql create{
+        kPairs,
+        "INSERT INTO keys(parent, name, fold, sort) SELECT p.dst, s.name, s.fold, s.sort "
+        "FROM pairs p JOIN keys s ON s.parent = p.src AND s.id <= ?3 "
+        "WHERE NOT EXISTS (SELECT 1 FROM keys d WHERE d.parent = p.dst AND d.fold = s.fold)"};
+    // Each round pairs the keys it made and so reaches one level deeper.
+    do
+        Query(db_, create, from, to, newest).Step();
+    while (sqlite3_changes(db_) > 0);
 }
 
 void Tree::CopyTree(KeyId from, KeyId to) {
-    // The source's shape is taken first, so that a copy into its own subtree ends.
-    Paste(Snapshot({from, {}, {}, {}}), to);
+    static const Sql values{
+        kPairs,
+        "INSERT INTO vals(key, name, fold, type, data) "
+        "SELECT p.dst, s.name, s.fold, s.type, s.data FROM pairs p JOIN vals s ON s.key = p.src "
+        "WHERE true ORDER BY s.seq "
+        "ON CONFLICT(key, fold) DO UPDATE SET type = excluded.type, data = excluded.data"};
+    // Keys made by the copy have larger ids than any before it, so they are no source.
+    Query q(db_, "SELECT max(id) FROM keys");
+    q.Step();
+    const KeyId newest = q.Int(0);
+    CreateMissingKeys(from, to, newest);
+    Query(db_, values, from, to, newest).Step();
+}
+
+void Tree::ReplaceTree(KeyId from, KeyId to) {
+    static const char* const kGone =
+        ", dsub(id) AS (SELECT ?2 UNION ALL SELECT k.id FROM keys k JOIN dsub ON k.parent = dsub.id), "
+        "gone(id) AS (SELECT id FROM dsub EXCEPT SELECT dst FROM pairs) ";
+    static const Sql goneValues{kPairs, kGone, "DELETE FROM vals WHERE key IN gone"};
+    static const Sql goneKeys{kPairs, kGone, "DELETE FROM keys WHERE id IN gone"};
+    static const Sql renamed{
+        kPairs,
+        "UPDATE keys SET name = s.name, sort = s.sort FROM pairs p JOIN keys s ON s.id = p.src "
+        "WHERE keys.id = p.dst AND p.dst != ?2 AND keys.name != s.name"};
+    // The pairs whose values may differ: those not recorded as copies since.
+    static const char* const kStale =
+        ", stale(src, dst) AS (SELECT src, dst FROM pairs p "
+        "WHERE NOT EXISTS (SELECT 1 FROM copies c WHERE c.dst = p.dst AND c.src = p.src)) ";
+    static const Sql lostValues{
+        kPairs, kStale,
+        "DELETE FROM vals WHERE seq IN (SELECT d.seq FROM stale p JOIN vals d ON d.key = p.dst "
+        "WHERE NOT EXISTS (SELECT 1 FROM vals s WHERE s.key = p.src AND s.fold = d.fold))"};
+    static const Sql changedValues{kPairs, kStale,
+                                   "UPDATE vals SET name = s.name, type = s.type, data = s.data "
+                                   "FROM stale p JOIN vals s ON s.key = p.src "
+                                   "WHERE vals.key = p.dst AND vals.fold = s.fold "
+                                   "AND (vals.name != s.name OR vals.type != s.type OR vals.data != s.data)"};
+    static const Sql newValues{
+        kPairs, kStale,
+        "INSERT INTO vals(key, name, fold, type, data) "
+        "SELECT p.dst, s.name, s.fold, s.type, s.data FROM stale p JOIN vals s ON s.key = p.src "
+        "WHERE NOT EXISTS (SELECT 1 FROM vals d WHERE d.key = p.dst AND d.fold = s.fold) "
+        "ORDER BY s.seq"};
+    static const Sql recorded{kPairs, kStale,
+                              "INSERT OR REPLACE INTO copies(dst, src) SELECT dst, src FROM stale"};
+    // Keys first, so that the values then pair over the final shape of the tree.
+    for (const Sql* sql : {&goneValues, &goneKeys})
+        Query(db_, *sql, from, to, kAnyKey).Step();
+    CreateMissingKeys(from, to, kAnyKey);
+    for (const Sql* sql : {&renamed, &lostValues, &changedValues, &newValues, &recorded})
+        Query(db_, *sql, from, to, kAnyKey).Step();
 }
 
 }  // namespace lk::registry

@@ -52,17 +52,21 @@ class Tree {
     // Removes the key with its tree, or with keepKey only its values and subkeys.
     void DeleteTree(KeyId key, bool keepKey);
     // Merges the tree below `from` (its values and subkeys) into `to`; a value present in
-    // both takes from's type and data and keeps to's place and name.
+    // both takes from's type and data and keeps to's place and name. The source is the tree as
+    // it was when the copy began, so that a copy into its own subtree ends.
     void CopyTree(KeyId from, KeyId to);
+    // Makes the tree below `to` an exact copy of the one below `from`, writing only what
+    // differs: what `from` lacks goes, what it adds is created (new values after the old ones),
+    // and a changed value or a key whose name changed case keeps its place. Neither tree may
+    // hold the other (the caller checks with Contains).
+    void ReplaceTree(KeyId from, KeyId to);
+    // True when `inner` is `outer` or lies below it.
+    bool Contains(KeyId outer, KeyId inner);
 
   private:
-    struct Node {
-        StoredKey key;
-        std::vector<Node> children;
-    };
-    Node Snapshot(const StoredKey& key);
-    void Paste(const Node& node, KeyId to);
     KeyId ChildOrCreate(KeyId parent, const StoredKey& like);
+    // Creates below `to` every key of from's tree that has no counterpart there yet.
+    void CreateMissingKeys(KeyId from, KeyId to, KeyId newest);
 
     sqlite3* db_;
 };
