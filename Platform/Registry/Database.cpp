@@ -35,14 +35,15 @@ INSERT INTO keys(id, parent, name, fold, sort) VALUES
 
 // Version 2 adds what lets a tree replace skip the keys it copied before: `copies` holds the
 // pairs of keys whose values were equal when a replace wrote them, and any later change to the
-// values of either key (or its deletion) drops the pair.
+// values of either key (or its deletion) drops the pair. A value never moves to another key.
 constexpr const char* kCopies = R"(
 CREATE TABLE copies(dst INTEGER PRIMARY KEY, src INTEGER NOT NULL);
 CREATE INDEX copies_by_source ON copies(src);
 CREATE TRIGGER copies_on_insert AFTER INSERT ON vals BEGIN
   DELETE FROM copies WHERE dst = NEW.key OR src = NEW.key; END;
-CREATE TRIGGER copies_on_update AFTER UPDATE ON vals BEGIN
-  DELETE FROM copies WHERE dst IN (OLD.key, NEW.key) OR src IN (OLD.key, NEW.key); END;
+CREATE TRIGGER copies_on_update AFTER UPDATE OF name, type, data ON vals
+  WHEN OLD.name IS NOT NEW.name OR OLD.type IS NOT NEW.type OR OLD.data IS NOT NEW.data BEGIN
+  DELETE FROM copies WHERE dst = OLD.key OR src = OLD.key; END;
 CREATE TRIGGER copies_on_delete AFTER DELETE ON vals BEGIN
   DELETE FROM copies WHERE dst = OLD.key OR src = OLD.key; END;
 CREATE TRIGGER copies_on_key_delete AFTER DELETE ON keys BEGIN

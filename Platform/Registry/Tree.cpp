@@ -179,18 +179,26 @@ void Tree::CreateMissingKeys(KeyId from, KeyId to, KeyId newest) {
 }
 
 void Tree::CopyTree(KeyId from, KeyId to) {
-    static const Sql values{
-        kPairs,
-        "INSERT INTO vals(key, name, fold, type, data) "
-        "SELECT p.dst, s.name, s.fold, s.type, s.data FROM pairs p JOIN vals s ON s.key = p.src "
-        "WHERE true ORDER BY s.seq "
-        "ON CONFLICT(key, fold) DO UPDATE SET type = excluded.type, data = excluded.data"};
+    static const Sql pairs{kPairs, "SELECT src, dst FROM pairs"};
     // Keys made by the copy have larger ids than any before it, so they are no source.
-    Query q(db_, "SELECT max(id) FROM keys");
-    q.Step();
-    const KeyId newest = q.Int(0);
+    KeyId newest = 0;
+    {
+        Query q(db_, "SELECT max(id) FROM keys");
+        q.Step();
+        newest = q.Int(0);
+    }
     CreateMissingKeys(from, to, newest);
-    Query(db_, values, from, to, newest).Step();
+    std::vector<std::pair<KeyId, KeyId>> copies;
+    for (Query q(db_, pairs, from, to, newest); q.Step();)
+        copies.emplace_back(q.Int(0), q.Int(1));
+    // Key by key, so that the values come in their order without sorting them all.
+    for (auto [src, dst] : copies)
+        Query(db_,
+              "INSERT INTO vals(key, name, fold, type, data) SELECT ?1, name, fold, type, data FROM vals "
+              "WHERE key = ?2 ORDER BY seq "
+              "ON CONFLICT(key, fold) DO UPDATE SET type = excluded.type, data = excluded.data",
+              dst, src)
+            .Step();
 }
 
 void Tree::ReplaceTree(KeyId from, KeyId to) {
