@@ -261,6 +261,13 @@ void Database::SyncLog() {
         Check(log->pMethods->xSync(log, SQLITE_SYNC_NORMAL));
 }
 
+std::array<std::int64_t, 2> Database::Version() {
+    // data_version moves with other connections' commits, the change count with our own writes.
+    Query q(g_db, "PRAGMA data_version");
+    q.Step();
+    return {q.Int(0), sqlite3_total_changes64(g_db)};
+}
+
 bool Database::InTransaction() {
     return t_depth > 0;
 }

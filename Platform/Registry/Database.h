@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -72,6 +73,10 @@ class Database {
 
     // True inside op: a Run now joins the running transaction.
     static bool InTransaction();
+
+    // Changes with every write to the database, by this process or another; only for use
+    // inside op.
+    static std::array<std::int64_t, 2> Version();
 
     // The root generation of the open connection; only for use inside op.
     static unsigned Generation();

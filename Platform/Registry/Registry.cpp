@@ -34,11 +34,26 @@ struct KeyRef {
     std::array<KeyId, 2> Layers() const { return {top, base}; }
 };
 
+// Where a handle's last enumeration stopped, so that asking for the next index continues from
+// there instead of counting from the first item again; it holds while the registry is unchanged.
+struct EnumMark {
+    KeyId key = 0;
+    DWORD index = 0;
+    std::array<std::int64_t, 2> version{};
+    StoredKey subkey;      // the subkey enumerated last
+    std::int64_t seq = 0;  // the creation order of the value enumerated last
+
+    bool Continues(KeyId target, DWORD next, const std::array<std::int64_t, 2>& now) const {
+        return key == target && next == index + 1 && version == now;
+    }
+};
+
 }  // namespace lk::registry
 
 struct HKEY__ {
     lk::registry::KeyRef ref;
     unsigned generation;  // the root the key belongs to
+    lk::registry::EnumMark subkeys, values;
 };
 
 namespace {
@@ -184,7 +199,7 @@ LONG OnKey(HKEY key, bool write, const std::function<LONG(Tree&, KeyRef&)>& op) 
 }
 
 HKEY NewHandle(const KeyRef& ref, unsigned generation) {
-    auto* handle = new HKEY__{ref, generation};
+    auto* handle = new HKEY__{ref, generation, {}, {}};
     std::lock_guard lock(g_handleMutex);
     g_handles.insert(handle);
     return handle;
@@ -353,11 +368,35 @@ bool Merged(const KeyRef& ref) {
     return ref.top && ref.base;
 }
 
+// The item at `index` of a single-layer key, continuing from the handle's mark when it can.
+template <typename Item>
+std::optional<Item> Enumerate(HKEY key, KeyId target, DWORD index, EnumMark HKEY__::*which,
+                              std::optional<Item> (*first)(Tree&, KeyId, DWORD),
+                              std::optional<Item> (*after)(Tree&, KeyId, const EnumMark&),
+                              void (*remember)(EnumMark&, const Item&), Tree& tree) {
+    if (PredefinedIndex(key))
+        return first(tree, target, index);
+    EnumMark& mark = key->*which;
+    const auto now = Database::Version();
+    auto found = mark.Continues(target, index, now) ? after(tree, target, mark) : first(tree, target, index);
+    if (found) {
+        mark.key = target;
+        mark.index = index;
+        mark.version = now;
+        remember(mark, *found);
+    }
+    return found;
+}
+
 LONG EnumKey(HKEY key, DWORD index, std::string& name) {
     return OnKey(key, false, [&](Tree& tree, KeyRef& ref) -> LONG {
         if (!Merged(ref)) {
-            auto found = tree.ChildAt(ref.Target(), index);
-            name = found ? *found : std::string();
+            auto found = Enumerate<StoredKey>(
+                key, ref.Target(), index, &HKEY__::subkeys,
+                [](Tree& t, KeyId k, DWORD i) { return t.ChildAt(k, i); },
+                [](Tree& t, KeyId k, const EnumMark& m) { return t.ChildAfter(k, m.subkey); },
+                [](EnumMark& m, const StoredKey& found) { m.subkey = found; }, tree);
+            name = found ? found->name : std::string();
             return found ? ERROR_SUCCESS : ERROR_NO_MORE_ITEMS;
         }
         const auto all = MergedChildren(tree, ref);
@@ -371,7 +410,11 @@ LONG EnumKey(HKEY key, DWORD index, std::string& name) {
 LONG EnumValue(HKEY key, DWORD index, StoredValue& value) {
     return OnKey(key, false, [&](Tree& tree, KeyRef& ref) -> LONG {
         if (!Merged(ref)) {
-            auto found = tree.ValueAt(ref.Target(), index);
+            auto found = Enumerate<StoredValue>(
+                key, ref.Target(), index, &HKEY__::values,
+                [](Tree& t, KeyId k, DWORD i) { return t.ValueAt(k, i); },
+                [](Tree& t, KeyId k, const EnumMark& m) { return t.ValueAfter(k, m.seq); },
+                [](EnumMark& m, const StoredValue& found) { m.seq = found.seq; }, tree);
             if (!found)
                 return ERROR_NO_MORE_ITEMS;
             value = std::move(*found);

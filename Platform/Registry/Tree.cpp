@@ -26,9 +26,25 @@ Bytes AsBytes(const std::string& s) {
     return Bytes(reinterpret_cast<const BYTE*>(s.data()), s.size());
 }
 
+// A row of `name, type, data, seq`.
 StoredValue ReadValue(const Query& q) {
     const Bytes data = q.Blob(2);
-    return {std::string(q.Text(0)), static_cast<DWORD>(q.Int(1)), {data.begin(), data.end()}};
+    return {std::string(q.Text(0)), static_cast<DWORD>(q.Int(1)), {data.begin(), data.end()}, q.Int(3)};
+}
+
+// A row of `id, name, fold, sort`.
+StoredKey ReadKey(const Query& q) {
+    const Bytes sort = q.Blob(3);
+    return {q.Int(0), std::string(q.Text(1)), std::string(q.Text(2)),
+            std::string(reinterpret_cast<const char*>(sort.data()), sort.size())};
+}
+
+// The first row of q as a T, if there is one.
+template <typename T>
+std::optional<T> First(Query& q, T (*read)(const Query&)) {
+    if (!q.Step())
+        return std::nullopt;
+    return read(q);
 }
 
 constexpr const char* kSubtree =
@@ -89,23 +105,27 @@ KeyId Tree::ChildOrCreate(KeyId parent, const StoredKey& like) {
     return sqlite3_last_insert_rowid(db_);
 }
 
+// Subkeys enumerate by their sort key; ties (names that differ only beyond case) by creation.
 std::vector<StoredKey> Tree::Children(KeyId parent) {
     std::vector<StoredKey> children;
-    Query q(db_, "SELECT id, name, fold, sort FROM keys WHERE parent = ? ORDER BY sort", parent);
-    while (q.Step()) {
-        const Bytes sort = q.Blob(3);
-        children.push_back({q.Int(0), std::string(q.Text(1)), std::string(q.Text(2)),
-                            std::string(reinterpret_cast<const char*>(sort.data()), sort.size())});
-    }
+    Query q(db_, "SELECT id, name, fold, sort FROM keys WHERE parent = ? ORDER BY sort, id", parent);
+    while (q.Step())
+        children.push_back(ReadKey(q));
     return children;
 }
 
-std::optional<std::string> Tree::ChildAt(KeyId parent, DWORD index) {
-    Query q(db_, "SELECT name FROM keys WHERE parent = ? ORDER BY sort LIMIT 1 OFFSET ?", parent,
-            static_cast<std::int64_t>(index));
-    if (!q.Step())
-        return std::nullopt;
-    return std::string(q.Text(0));
+std::optional<StoredKey> Tree::ChildAt(KeyId parent, DWORD index) {
+    Query q(db_, "SELECT id, name, fold, sort FROM keys WHERE parent = ? ORDER BY sort, id LIMIT 1 OFFSET ?",
+            parent, static_cast<std::int64_t>(index));
+    return First(q, ReadKey);
+}
+
+std::optional<StoredKey> Tree::ChildAfter(KeyId parent, const StoredKey& last) {
+    Query q(db_,
+            "SELECT id, name, fold, sort FROM keys WHERE parent = ?1 AND (sort, id) > (?2, ?3) "
+            "ORDER BY sort, id LIMIT 1",
+            parent, AsBytes(last.sort), last.id);
+    return First(q, ReadKey);
 }
 
 bool Tree::HasChildren(KeyId parent) {
@@ -114,23 +134,25 @@ bool Tree::HasChildren(KeyId parent) {
 }
 
 std::optional<StoredValue> Tree::Value(KeyId key, WStringView name) {
-    Query q(db_, "SELECT name, type, data FROM vals WHERE key = ? AND fold = ?", key, Fold(name));
-    if (!q.Step())
-        return std::nullopt;
-    return ReadValue(q);
+    Query q(db_, "SELECT name, type, data, seq FROM vals WHERE key = ? AND fold = ?", key, Fold(name));
+    return First(q, ReadValue);
 }
 
 std::optional<StoredValue> Tree::ValueAt(KeyId key, DWORD index) {
-    Query q(db_, "SELECT name, type, data FROM vals WHERE key = ? ORDER BY seq LIMIT 1 OFFSET ?", key,
+    Query q(db_, "SELECT name, type, data, seq FROM vals WHERE key = ? ORDER BY seq LIMIT 1 OFFSET ?", key,
             static_cast<std::int64_t>(index));
-    if (!q.Step())
-        return std::nullopt;
-    return ReadValue(q);
+    return First(q, ReadValue);
+}
+
+std::optional<StoredValue> Tree::ValueAfter(KeyId key, std::int64_t seq) {
+    Query q(db_, "SELECT name, type, data, seq FROM vals WHERE key = ? AND seq > ? ORDER BY seq LIMIT 1", key,
+            seq);
+    return First(q, ReadValue);
 }
 
 std::vector<StoredValue> Tree::Values(KeyId key) {
     std::vector<StoredValue> values;
-    Query q(db_, "SELECT name, type, data FROM vals WHERE key = ? ORDER BY seq", key);
+    Query q(db_, "SELECT name, type, data, seq FROM vals WHERE key = ? ORDER BY seq", key);
     while (q.Step())
         values.push_back(ReadValue(q));
     return values;

@@ -20,6 +20,7 @@ struct StoredValue {
     std::string name;  // UTF-8, as created
     DWORD type = 0;
     std::vector<BYTE> data;
+    std::int64_t seq = 0;  // its place in the creation order
 };
 
 struct StoredKey {
@@ -39,12 +40,16 @@ class Tree {
     KeyId CreateChild(KeyId parent, WStringView name, bool* created = nullptr);
     // Subkeys in enumeration order (sorted without regard to case).
     std::vector<StoredKey> Children(KeyId parent);
-    std::optional<std::string> ChildAt(KeyId parent, DWORD index);
+    std::optional<StoredKey> ChildAt(KeyId parent, DWORD index);
+    // The subkey that follows `last` in enumeration order.
+    std::optional<StoredKey> ChildAfter(KeyId parent, const StoredKey& last);
     bool HasChildren(KeyId parent);
 
     std::optional<StoredValue> Value(KeyId key, WStringView name);
     // Values in creation order.
     std::optional<StoredValue> ValueAt(KeyId key, DWORD index);
+    // The value created next after the one of creation order `seq`.
+    std::optional<StoredValue> ValueAfter(KeyId key, std::int64_t seq);
     std::vector<StoredValue> Values(KeyId key);
     void SetValue(KeyId key, WStringView name, DWORD type, Bytes data);
     bool DeleteValue(KeyId key, WStringView name);
