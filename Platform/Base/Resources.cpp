@@ -60,4 +60,17 @@ const void* FindResourceData(HMODULE module, std::string_view type, DWORD id, LA
     return found->data;
 }
 
+std::vector<DWORD> ResourceIds(HMODULE module, std::string_view type) {
+    std::lock_guard guard(TablesLock());
+    std::vector<DWORD> ids;
+    for (const ModuleResources* table : Tables())
+        if (table->module() == module)
+            for (const Resource& r : table->entries())
+                if (r.type == type)
+                    ids.push_back(r.id);
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return ids;
+}
+
 }  // namespace lk

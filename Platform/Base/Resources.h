@@ -59,6 +59,10 @@ class ModuleResources {
 const void* FindResourceData(HMODULE module, std::string_view type, DWORD id,
                              LANGID language = kNeutralLanguage);
 
+// The numbers of the module's entries of that type, ascending and each once (the order in which
+// ExtractIconEx counts a module's icons).
+std::vector<DWORD> ResourceIds(HMODULE module, std::string_view type);
+
 template <typename T>
 const T* FindResource(HMODULE module, DWORD id, LANGID language = kNeutralLanguage) {
     return static_cast<const T*>(FindResourceData(module, T::resourceType, id, language));

@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/ItemList.h"
 
@@ -120,29 +123,38 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
+// Each step tells the parent something, which may close the dialog: the record stays alive
+// meanwhile, and the steps stop once the window is gone.
 bool PersonPicksItem(HWND control, int index) {
-    if (auto* combo = ControlOf<ComboState>(control)) {
-        if (index < 0 || static_cast<size_t>(index) >= combo->items.size())
-            return false;
-        SetFocus(control);
-        SendMessageW(control, CB_SHOWDROPDOWN, TRUE, 0);
-        combo->current = index;
-        ShowSelection(control, *combo);
-        NotifyCommand(control, CBN_SELENDOK);
-        SendMessageW(control, CB_SHOWDROPDOWN, FALSE, 0);
-        NotifyCommand(control, CBN_SELCHANGE);  // also when the person picks the same item again
-        return true;
+    auto window = Peek(control);
+    auto* combo = ControlOf<ComboState>(control);
+    auto* list = ControlOf<ListBoxState>(control);
+    ItemListState* items = combo ? static_cast<ItemListState*>(combo) : list;
+    if (!items || index < 0 || static_cast<size_t>(index) >= items->items.size())
+        return false;
+    auto steps =
+        combo ? std::vector<std::function<void()>>{[&] { SetFocus(control); },
+                                                   [&] { SendMessageW(control, CB_SHOWDROPDOWN, TRUE, 0); },
+                                                   [&] {
+                                                       combo->current = index;
+                                                       ShowSelection(control, *combo);
+                                                       NotifyCommand(control, CBN_SELENDOK);
+                                                   },
+                                                   [&] { SendMessageW(control, CB_SHOWDROPDOWN, FALSE, 0); },
+                                                   // also when the person picks the same item again
+                                                   [&] { NotifyCommand(control, CBN_SELCHANGE); }}
+              : std::vector<std::function<void()>>{[&] { SetFocus(control); },
+                                                   [&] {
+                                                       list->current = index;
+                                                       if (StyleOf(control) & LBS_NOTIFY)
+                                                           NotifyCommand(control, LBN_SELCHANGE);
+                                                   }};
+    for (const auto& step : steps) {
+        if (!IsWindow(control))
+            break;
+        step();
     }
-    if (auto* list = ControlOf<ListBoxState>(control)) {
-        if (index < 0 || static_cast<size_t>(index) >= list->items.size())
-            return false;
-        SetFocus(control);
-        list->current = index;
-        if (StyleOf(control) & LBS_NOTIFY)
-            NotifyCommand(control, LBN_SELCHANGE);
-        return true;
-    }
-    return false;
+    return true;
 }
 
 }  // namespace lk::ui::detail

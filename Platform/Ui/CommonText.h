@@ -1,4 +1,5 @@
-// Inside the window layer: the text fields of the common controls' A and W records.
+// Inside the window layer: what the common controls (list view, tree view) share: the text
+// fields of their A and W records and their default message handling.
 #pragma once
 
 #include "Platform/Base/Text.h"
@@ -29,6 +30,23 @@ int TextOut(WStringView text, Char* buffer, int max) {
         return CopyOut(WideToAnsi(text), buffer, max);
     else
         return CopyOut(text, buffer, max);
+}
+
+// Focus changes as NM_SETFOCUS and NM_KILLFOCUS to the parent, the keys a list wants in a
+// dialog, and DefWindowProc for the rest.
+inline LRESULT CommonControlDefault(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS: {
+            NMHDR header;
+            NotifyParent(hwnd, message == WM_SETFOCUS ? NM_SETFOCUS : NM_KILLFOCUS, &header);
+            return 0;
+        }
+        case WM_GETDLGCODE:
+            return DLGC_WANTARROWS | DLGC_WANTCHARS;
+        default:
+            return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
 }
 
 }  // namespace lk::ui::detail

@@ -166,6 +166,10 @@ bool IsDialogWindow(HWND hwnd) {
     return StateOf(hwnd) != nullptr;
 }
 
+bool DialogEnded(HWND hwnd) {
+    return Ended(hwnd);
+}
+
 namespace detail {
 void RegisterDialogClass() {
     RegisterBuiltInClass(WC_DIALOG, DialogProc);

@@ -51,6 +51,8 @@ Resource Dialog(DWORD id, const DialogTemplate& dialog);
 
 // True for a window made from a dialog template.
 bool IsDialogWindow(HWND hwnd);
+// True once EndDialog was called for the dialog, or when the window is gone.
+bool DialogEnded(HWND hwnd);
 
 }  // namespace lk::ui
 

@@ -6,6 +6,7 @@
 // disabled) does nothing and returns false.
 #pragma once
 
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,5 +60,12 @@ int TreeItemStateImage(HWND dialog, int id, HTREEITEM item);
 std::string ListItemText(HWND dialog, int id, int index, int subItem = 0);
 int ListItemStateImage(HWND dialog, int id, int index);
 bool ListItemSelected(HWND dialog, int id, int index);
+
+// A person at a terminal: shows the dialog's controls on `out` and carries out the commands
+// read from `in`, one a line, until "done", the end of the input, or the dialog's end:
+//   show | type ID TEXT | replace ID TEXT | leave ID | click ID | pick ID TEXT | key ID VK |
+//   f1 [ID] | help ID | tree ID TEXT [state|icon|button] | list ID INDEX [check] | page N | done
+// A control is named by its id anywhere inside the dialog (a property frame's page too).
+void Console(HWND dialog, std::istream& in, std::ostream& out);
 
 }  // namespace lk::ui::driver

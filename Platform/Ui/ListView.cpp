@@ -498,16 +498,8 @@ LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             return Mouse(hwnd, state, message, lParam);
         case WM_KEYDOWN:
             return Key(hwnd, state, wParam);
-        case WM_SETFOCUS:
-        case WM_KILLFOCUS: {
-            NMHDR header;
-            NotifyParent(hwnd, message == WM_SETFOCUS ? NM_SETFOCUS : NM_KILLFOCUS, &header);
-            return 0;
-        }
-        case WM_GETDLGCODE:
-            return DLGC_WANTARROWS | DLGC_WANTCHARS;
         default:
-            return DefWindowProcW(hwnd, message, wParam, lParam);
+            return CommonControlDefault(hwnd, message, wParam, lParam);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Platform/Base/Text.h"
+#include "Platform/Ui/Driver.h"
 #include "Platform/Ui/Window.h"
 
 namespace lk::ui {
@@ -25,15 +26,6 @@ void Note(const std::string& line) {
 
 std::string Utf8(const WString& text) {
     return WideToUtf8(text);
-}
-
-template <typename T>
-std::optional<T> Next(std::deque<T>& queue) {
-    if (queue.empty())
-        return std::nullopt;
-    T value = std::move(queue.front());
-    queue.pop_front();
-    return value;
 }
 
 constexpr struct {
@@ -143,35 +135,23 @@ LK_RECORD_GETTER(dialogs, dialogs_)
 #undef LK_RECORD_GETTER
 
 int ScriptedResponder::AnswerMessageBox(const MessageBoxRequest& request) {
-    std::unique_lock lock(lock_);
-    messageBoxes_.push_back(request);
-    auto answer = Next(buttons_);
-    lock.unlock();
+    auto answer = Take(messageBoxes_, request, buttons_);
     return answer ? *answer : fallback_.AnswerMessageBox(request);
 }
 
 std::optional<WString> ScriptedResponder::PickFile(const FileRequest& request) {
-    std::unique_lock lock(lock_);
-    fileRequests_.push_back(request);
-    auto answer = Next(files_);
-    lock.unlock();
+    auto answer = Take(fileRequests_, request, files_);
     return answer ? *answer : fallback_.PickFile(request);
 }
 
 std::optional<WString> ScriptedResponder::PickFolder(const FolderRequest& request,
                                                      const std::function<bool(const WString&)>& acceptable) {
-    std::unique_lock lock(lock_);
-    folderRequests_.push_back(request);
-    auto answer = Next(folders_);
-    lock.unlock();
+    auto answer = Take(folderRequests_, request, folders_);
     return answer ? *answer : fallback_.PickFolder(request, acceptable);
 }
 
 UINT ScriptedResponder::PickMenuItem(const MenuRequest& request) {
-    std::unique_lock lock(lock_);
-    menuRequests_.push_back(request);
-    auto answer = Next(menus_);
-    lock.unlock();
+    auto answer = Take(menuRequests_, request, menus_);
     return answer ? *answer : fallback_.PickMenuItem(request);
 }
 
@@ -183,10 +163,7 @@ void ScriptedResponder::ShowHelpPopup(const HelpPopup& popup) {
 void ScriptedResponder::DriveDialog(HWND dialog) {
     WString caption(256, u'\0');
     caption.resize(static_cast<size_t>(GetWindowTextW(dialog, caption.data(), 256)));
-    std::unique_lock lock(lock_);
-    dialogs_.push_back(caption);
-    auto script = Next(dialogScripts_);
-    lock.unlock();
+    auto script = Take(dialogs_, caption, dialogScripts_);
     if (script)
         (*script)(dialog);
 }
@@ -257,9 +234,7 @@ void TerminalResponder::ShowHelpPopup(const HelpPopup& popup) {
 }
 
 void TerminalResponder::DriveDialog(HWND dialog) {
-    WString caption(256, u'\0');
-    caption.resize(static_cast<size_t>(GetWindowTextW(dialog, caption.data(), 256)));
-    out_ << "[dialog] " << Utf8(caption) << " (default button)\n";
+    driver::Console(dialog, in_, out_);
 }
 
 }  // namespace lk::ui

@@ -141,6 +141,19 @@ class ScriptedResponder : public Responder {
     void DriveDialog(HWND dialog) override;
 
   private:
+    // Records the request and takes the next scripted answer of its kind, if any.
+    template <typename Request, typename Answer>
+    std::optional<Answer> Take(std::vector<Request>& records, const Request& request,
+                               std::deque<Answer>& answers) {
+        std::lock_guard lock(lock_);
+        records.push_back(request);
+        if (answers.empty())
+            return std::nullopt;
+        Answer answer = std::move(answers.front());
+        answers.pop_front();
+        return answer;
+    }
+
     mutable std::mutex lock_;
     DefaultResponder fallback_;
     Responder* previous_;

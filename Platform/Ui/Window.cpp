@@ -9,6 +9,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <set>
 #include <unordered_map>
 
 #include "Platform/Base/Errors.h"
@@ -20,8 +21,12 @@
 namespace lk::ui::detail {
 namespace {
 
-constexpr DWORD kCannotFindWindowClass = 1407;
-constexpr DWORD kNotChildWindow = 1421;
+// Win32 errors of the window manager.
+constexpr DWORD kTopLevelWithChildStyle = 1406;  // ERROR_TLW_WITH_WSCHILD
+constexpr DWORD kCannotFindWindowClass = 1407;   // ERROR_CANNOT_FIND_WND_CLASS
+constexpr DWORD kClassAlreadyExists = 1410;      // ERROR_CLASS_ALREADY_EXISTS
+constexpr DWORD kInvalidIndex = 1413;            // ERROR_INVALID_INDEX
+constexpr DWORD kInvalidThreadId = 1444;         // ERROR_INVALID_THREAD_ID
 
 }  // namespace
 
@@ -142,6 +147,15 @@ void ProcessSent(Queue& queue) {
     }
 }
 
+thread_local std::set<WPARAM> t_keysDown;
+
+void TrackKeys(const MSG& msg) {
+    if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN)
+        t_keysDown.insert(msg.wParam);
+    else if (msg.message == WM_KEYUP || msg.message == WM_SYSKEYUP)
+        t_keysDown.erase(msg.wParam);
+}
+
 bool Matches(const MSG& msg, HWND filter, UINT min, UINT max) {
     if (filter && msg.hwnd != filter && !IsChild(filter, msg.hwnd))
         return false;
@@ -155,8 +169,10 @@ bool TakePosted(Queue& queue, MSG* msg, HWND hwnd, UINT min, UINT max, bool remo
                            [&](const MSG& m) { return Matches(m, hwnd, min, max); });
     if (it != queue.posted.end()) {
         *msg = *it;
-        if (remove)
+        if (remove) {
             queue.posted.erase(it);
+            TrackKeys(*msg);
+        }
         return true;
     }
     if (queue.quit && queue.posted.empty()) {
@@ -341,7 +357,7 @@ ATOM RegisterClassExW(const WNDCLASSEXW* wc) {
     std::lock_guard lock(TheTable().lock);
     auto [it, added] = TheTable().classes.emplace(FoldCase(windowClass->name), windowClass);
     if (!added) {
-        SetLastError(1410);  // ERROR_CLASS_ALREADY_EXISTS
+        SetLastError(kClassAlreadyExists);
         return 0;
     }
     return static_cast<ATOM>(0xC000 + TheTable().classes.size());
@@ -372,7 +388,7 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
     else if (parent && !Find(parent))
         return nullptr;
     if ((style & WS_CHILD) && !parent) {
-        SetLastError(1406);  // ERROR_TLW_WITH_WSCHILD
+        SetLastError(kTopLevelWithChildStyle);
         return nullptr;
     }
     auto window = std::make_shared<Window>();
@@ -415,7 +431,6 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
     if (!CallProc(window, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&create)) ||
         CallProc(window, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1) {
         Destroy(window);
-        SetLastError(1411);  // ERROR_INVALID_WINDOW_... creation refused by the window
         return nullptr;
     }
     return window->handle;
@@ -564,6 +579,50 @@ BOOL EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM param) {
         if (IsWindow(hwnd) && !proc(hwnd, param))
             break;
     return TRUE;
+}
+
+HWND FindWindowExW(HWND parent, HWND childAfter, LPCWSTR className, LPCWSTR windowName) {
+    if (parent && !Find(parent))
+        return nullptr;
+    std::vector<HWND> candidates;
+    {
+        std::lock_guard lock(TheTable().lock);
+        if (auto record = Peek(parent)) {
+            candidates = record->children;
+        } else {
+            for (auto& [id, window] : TheTable().windows)
+                if (!(window->style & WS_CHILD))
+                    candidates.push_back(window->handle);
+            std::sort(candidates.begin(), candidates.end());  // creation order
+        }
+    }
+    auto at = childAfter ? std::find(candidates.begin(), candidates.end(), childAfter) : candidates.end();
+    for (auto it = at == candidates.end() ? candidates.begin() : at + 1; it != candidates.end(); ++it) {
+        auto window = Peek(*it);
+        if (!window)
+            continue;
+        bool classMatches = !className || IS_INTRESOURCE(className) ||
+                            EqualsNoCase(WStringView(window->windowClass->name), WStringView(className));
+        if (classMatches && (!windowName || TextOf(*it) == windowName))
+            return *it;
+    }
+    return nullptr;
+}
+
+HWND FindWindowExA(HWND parent, HWND childAfter, LPCSTR className, LPCSTR windowName) {
+    WString wideClass = className && !IS_INTRESOURCE(className) ? AnsiToWide(className) : WString();
+    WString wideName = windowName ? AnsiToWide(windowName) : WString();
+    return FindWindowExW(parent, childAfter,
+                         className && !IS_INTRESOURCE(className) ? wideClass.c_str() : nullptr,
+                         windowName ? wideName.c_str() : nullptr);
+}
+
+HWND FindWindowW(LPCWSTR className, LPCWSTR windowName) {
+    return FindWindowExW(nullptr, nullptr, className, windowName);
+}
+
+HWND FindWindowA(LPCSTR className, LPCSTR windowName) {
+    return FindWindowExA(nullptr, nullptr, className, windowName);
 }
 
 BOOL SetWindowTextW(HWND hwnd, LPCWSTR text) {
@@ -751,7 +810,7 @@ LONG_PTR GetWindowLongPtrW(HWND hwnd, int index) {
         case DWLP_USER:
             return window->dialogLongs[2];
         default:
-            SetLastError(1413);  // ERROR_INVALID_INDEX
+            SetLastError(kInvalidIndex);
             return 0;
     }
 }
@@ -806,7 +865,7 @@ LONG_PTR SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value) {
         case DWLP_USER:
             return swap(window->dialogLongs[2], value);
         default:
-            SetLastError(1413);  // ERROR_INVALID_INDEX
+            SetLastError(kInvalidIndex);
             return 0;
     }
 }
@@ -861,26 +920,28 @@ BOOL GetClientRect(HWND hwnd, LPRECT rect) {
     return TRUE;
 }
 
-BOOL ScreenToClient(HWND hwnd, LPPOINT point) {
+namespace {
+
+// Moves a point by the window's screen origin, forth (+1) or back (-1).
+BOOL ShiftByOrigin(HWND hwnd, LPPOINT point, int direction) {
     auto window = Find(hwnd);
     if (!window || !point)
         return FALSE;
     std::lock_guard lock(TheTable().lock);
     POINT origin = ScreenOrigin(window);
-    point->x -= origin.x;
-    point->y -= origin.y;
+    point->x += direction * origin.x;
+    point->y += direction * origin.y;
     return TRUE;
 }
 
+}  // namespace
+
+BOOL ScreenToClient(HWND hwnd, LPPOINT point) {
+    return ShiftByOrigin(hwnd, point, -1);
+}
+
 BOOL ClientToScreen(HWND hwnd, LPPOINT point) {
-    auto window = Find(hwnd);
-    if (!window || !point)
-        return FALSE;
-    std::lock_guard lock(TheTable().lock);
-    POINT origin = ScreenOrigin(window);
-    point->x += origin.x;
-    point->y += origin.y;
-    return TRUE;
+    return ShiftByOrigin(hwnd, point, 1);
 }
 
 int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count) {
@@ -913,6 +974,14 @@ BOOL SetCursorPos(int x, int y) {
     std::lock_guard lock(TheTable().lock);
     TheTable().cursor = POINT{x, y};
     return TRUE;
+}
+
+SHORT GetKeyState(int key) {
+    return t_keysDown.count(static_cast<WPARAM>(key)) ? static_cast<SHORT>(0x8000) : 0;
+}
+
+SHORT GetAsyncKeyState(int key) {
+    return GetKeyState(key);
 }
 
 LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -1096,7 +1165,7 @@ BOOL PostMessageW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 BOOL PostThreadMessageW(DWORD threadId, UINT message, WPARAM wParam, LPARAM lParam) {
     auto queue = QueueOf(threadId);
     if (!queue) {
-        SetLastError(1444);  // ERROR_INVALID_THREAD_ID
+        SetLastError(kInvalidThreadId);
         return FALSE;
     }
     return PostTo(queue, MakeMsg(nullptr, message, wParam, lParam));
@@ -1263,6 +1332,7 @@ bool FilterMessage(MSG& msg) {
 }
 
 void ProcessMessage(MSG& msg) {
+    detail::TrackKeys(msg);
     if (FilterMessage(msg))
         return;
     // A modeless dialog gets its keyboard handling, as the loop of its program provides it.

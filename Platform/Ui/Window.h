@@ -62,6 +62,12 @@ DWORD GetWindowThreadProcessId(HWND hwnd, LPDWORD processId);
 // Children of a window (or the top-level windows for a null parent), depth first.
 using WNDENUMPROC = BOOL (*)(HWND, LPARAM);
 BOOL EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM param);
+// The next child of parent (top-level windows for a null parent) after childAfter whose class
+// (without regard to case) and text match; a null class or text matches any.
+HWND FindWindowExW(HWND parent, HWND childAfter, LPCWSTR className, LPCWSTR windowName);
+HWND FindWindowExA(HWND parent, HWND childAfter, LPCSTR className, LPCSTR windowName);
+HWND FindWindowW(LPCWSTR className, LPCWSTR windowName);
+HWND FindWindowA(LPCSTR className, LPCSTR windowName);
 
 BOOL SetWindowTextW(HWND hwnd, LPCWSTR text);
 BOOL SetWindowTextA(HWND hwnd, LPCSTR text);
@@ -119,6 +125,11 @@ BOOL UpdateWindow(HWND hwnd);
 // The one cursor of the session; tests place it where a person would click.
 BOOL GetCursorPos(LPPOINT point);
 BOOL SetCursorPos(int x, int y);
+// Whether a key is down (the high bit), as the thread's messages have told it so far: a key is
+// down from its WM_KEYDOWN being taken from the queue (or handled by ProcessMessage) to its
+// WM_KEYUP.
+SHORT GetKeyState(int key);
+SHORT GetAsyncKeyState(int key);
 
 LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 inline LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

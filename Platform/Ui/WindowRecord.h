@@ -72,10 +72,16 @@ State* ControlOf(HWND hwnd) {
     return window ? dynamic_cast<State*>(window->control.get()) : nullptr;
 }
 
-// The control state of a window, made on first use (controls make it in WM_NCCREATE).
+// The control state of a window, made on first use (controls make it in WM_NCCREATE); for a
+// window gone meanwhile, a fresh state that nobody keeps.
 template <typename State>
 State& EnsureControl(HWND hwnd) {
     auto window = Peek(hwnd);
+    if (!window) {  // destroyed by whom it just told something: its state no longer matters
+        thread_local State gone;
+        gone = State();
+        return gone;
+    }
     std::lock_guard lock(TableLock());
     if (!dynamic_cast<State*>(window->control.get()))
         window->control = std::make_unique<State>();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -226,6 +228,38 @@ TEST_F(DialogTest, ADestroyedDialogIgnoresEverything) {
     EXPECT_TRUE(g_log.empty());
 }
 
+// A dialog that goes away as soon as anything happens to it, once armed.
+bool g_armed = false;
+INT_PTR SelfDestroyingProc(HWND dialog, UINT message, WPARAM, LPARAM) {
+    if (g_armed && (message == WM_COMMAND || message == WM_NOTIFY))
+        DestroyWindow(dialog);
+    return message == WM_INITDIALOG;
+}
+
+TEST(DestroyedDialogTest, ADialogGoneInTheMiddleOfAnActionIsNoCrash) {
+    struct Action {
+        int id;
+        std::function<bool(HWND)> act;
+    } actions[] = {
+        {kOpenFolder, [](HWND d) { return drive::Click(d, kOpenFolder); }},
+        {kLocation, [](HWND d) { return drive::Type(d, kLocation, "abc"); }},
+        {kSecurity, [](HWND d) { return drive::Pick(d, kSecurity, 0); }},
+        {kTree, [](HWND d) { return drive::PressKey(d, kTree, VK_DOWN); }},
+    };
+    for (const auto& action : actions) {
+        HWND dialog = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kModal), nullptr,
+                                         SelfDestroyingProc, 0);
+        ASSERT_TRUE(dialog);
+        ShowWindow(dialog, SW_SHOW);
+        SendDlgItemMessageA(dialog, kSecurity, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("None"));
+        g_armed = true;
+        action.act(dialog);
+        g_armed = false;
+        EXPECT_FALSE(IsWindow(dialog)) << action.id;
+        EXPECT_FALSE(drive::Click(dialog, IDOK));
+    }
+}
+
 TEST(ModalDialogTest, TheResponderActsOnTheOpenDialog) {
     ScriptedResponder responder;
     responder.OnNextDialog([](HWND dialog) {
@@ -237,6 +271,24 @@ TEST(ModalDialogTest, TheResponderActsOnTheOpenDialog) {
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(g_acceptedText, "E:\\Out");
     EXPECT_EQ(responder.dialogs().size(), 1u);
+}
+
+TEST(ModalDialogTest, APersonAtTheTerminalDrivesTheDialog) {
+    std::istringstream in("replace 204 E:\\Terminal\npick 216 TLS\nclick 208\nshow\nclick 999\nclick 1\n");
+    std::ostringstream out;
+    TerminalResponder terminal(in, out);
+    SetResponder(&terminal);
+    EXPECT_EQ(DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kModal), nullptr, PageProc, 0),
+              IDOK);
+    SetResponder(nullptr);
+    EXPECT_EQ(g_acceptedText, "E:\\Terminal");
+    std::string shown = out.str();
+    EXPECT_NE(shown.find("[dialog] Storage"), std::string::npos);
+    EXPECT_NE(shown.find("204 Edit \"C:\\Scans\""), std::string::npos);
+    EXPECT_NE(shown.find("208 Button \"Open storage folder when scan is complete\" [x]"), std::string::npos);
+    EXPECT_NE(shown.find("* TLS"), std::string::npos);
+    EXPECT_NE(shown.find("- Documents are put in folders by month [ ]"), std::string::npos);
+    EXPECT_NE(shown.find("Cannot do that here."), std::string::npos);
 }
 
 TEST(ModalDialogTest, LeftOpenTheDefaultButtonIsPressed) {

@@ -118,10 +118,11 @@ class PropertyFrameTest : public ::testing::Test {
         CoUninitialize();
     }
 
-    HRESULT OpenFrame() {
+    HRESULT OpenFrame(ULONG pageCount = 1) {
         IUnknown* objects[] = {object_.Get()};
-        CLSID pages[] = {kPageClass};
-        return OleCreatePropertyFrame(nullptr, 0, 0, u"Link", 1, objects, 1, pages, 0x0409, 0, nullptr);
+        CLSID pages[] = {kPageClass, kPageClass};
+        return OleCreatePropertyFrame(nullptr, 0, 0, u"Link", 1, objects, pageCount, pages, 0x0409, 0,
+                                      nullptr);
     }
 
     ScriptedResponder responder_;
@@ -162,6 +163,24 @@ TEST_F(PropertyFrameTest, ARefusedApplyKeepsTheFrameOpen) {
     });
     EXPECT_EQ(OpenFrame(), S_OK);
     EXPECT_EQ(g_page.applies, 1);
+}
+
+TEST_F(PropertyFrameTest, EveryDirtyPageIsApplied) {
+    responder_.OnNextDialog([](HWND frame) {
+        HWND first = PropertyFramePage(frame);
+        drive::Type(first, kLocation, "D:\\First");
+        ASSERT_TRUE(SelectPropertyPage(frame, 1));
+        HWND second = PropertyFramePage(frame);
+        EXPECT_NE(second, first);
+        EXPECT_FALSE(IsWindowVisible(first));
+        drive::Click(second, kOpenFolder);
+        EXPECT_FALSE(SelectPropertyPage(frame, 2));
+        drive::Click(frame, kPropertyFrameApply);
+        EXPECT_FALSE(drive::IsEnabled(frame, kPropertyFrameApply));  // all clean again
+        drive::Click(frame, IDCANCEL);
+    });
+    EXPECT_EQ(OpenFrame(2), S_OK);
+    EXPECT_EQ(g_page.applies, 2);
 }
 
 TEST_F(PropertyFrameTest, ACleanPageIsNotApplied) {

@@ -4,7 +4,9 @@
 
 #include "Platform/Base/Errors.h"
 #include "Platform/Base/Icon.h"
+#include "Platform/Files/Module.h"
 #include "Platform/Ui/Resources.h"
+#include "Platform/Ui/ShellIcons.h"
 
 namespace {
 
@@ -131,6 +133,21 @@ TEST_F(ResourcesTest, IconsAndBitmapsByNumber) {
     EXPECT_EQ(BitmapData(bitmap)->width, 80);
     HICON viaImage = LoadImageA(nullptr, MAKEINTRESOURCEA(201), IMAGE_ICON, 32, 32, 0);
     EXPECT_EQ(lk::IconData(viaImage), &kIcon);
+}
+
+TEST_F(ResourcesTest, AModuleFileHasItsIconsAndOtherFilesNone) {
+    WCHAR program[1024];
+    ASSERT_GT(GetModuleFileNameW(nullptr, program, 1024), 0u);
+    EXPECT_EQ(ExtractIconExW(program, -1, nullptr, nullptr, 0), 1u);
+    HICON large[2] = {};
+    HICON small[2] = {};
+    EXPECT_EQ(ExtractIconExW(program, 0, large, small, 2), 1u);
+    EXPECT_EQ(lk::IconData(large[0]), &kIcon);
+    EXPECT_EQ(lk::IconData(small[0]), &kIcon);
+    EXPECT_EQ(ExtractIconExW(program, -201, large, nullptr, 1), 1u);
+    EXPECT_EQ(ExtractIconExW(program, 1, large, nullptr, 1), 0u);
+    EXPECT_EQ(ExtractIconExA("C:\\Program Files\\Viewer\\view.exe", -1, nullptr, nullptr, 0), 0u);
+    EXPECT_FALSE(ExtractIconA(nullptr, "C:\\Program Files\\Viewer\\view.exe", 0));
 }
 
 }  // namespace

@@ -146,6 +146,31 @@ TEST_F(WindowTest, TheMessageWaitWakesForAHandleOrAMessage) {
     DestroyWindow(hwnd);
 }
 
+TEST_F(WindowTest, FindingWindowsAndKeysHeld) {
+    HWND frame = Make();
+    HWND first =
+        CreateWindowExA(0, "Button", "Cancel", WS_CHILD, 0, 0, 10, 10, frame, HMENU(2u), nullptr, nullptr);
+    HWND apply = CreateWindowExA(0, "Button", "&Apply", WS_CHILD, 0, 0, 10, 10, frame, HMENU(12321u), nullptr,
+                                 nullptr);
+    EXPECT_EQ(FindWindowExA(frame, nullptr, "button", nullptr), first);
+    EXPECT_EQ(FindWindowExA(frame, first, "Button", nullptr), apply);
+    EXPECT_EQ(FindWindowExW(frame, apply, u"Button", nullptr), HWND());
+    EXPECT_EQ(FindWindowExA(frame, nullptr, nullptr, "&Apply"), apply);
+    EXPECT_EQ(FindWindowW(u"RecordingWindow", u"title"), frame);
+
+    EXPECT_EQ(GetKeyState(VK_SHIFT), 0);
+    MSG down;
+    down.hwnd = frame;
+    down.message = WM_KEYDOWN;
+    down.wParam = VK_SHIFT;
+    lk::ui::ProcessMessage(down);
+    EXPECT_LT(GetKeyState(VK_SHIFT), 0);
+    PostMessageW(frame, WM_KEYUP, VK_SHIFT, 0);
+    lk::ui::PumpPending();
+    EXPECT_EQ(GetKeyState(VK_SHIFT), 0);
+    DestroyWindow(frame);
+}
+
 TEST_F(WindowTest, StyleChangesPassThroughTheWindow) {
     HWND hwnd = Make();
     SetWindowLongPtrW(hwnd, GWL_EXSTYLE, WS_EX_CLIENTEDGE);
