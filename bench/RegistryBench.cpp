@@ -80,6 +80,26 @@ void BM_CopyTreeIntoEmptyKey(benchmark::State& state) {
 BENCHMARK(BM_CopyTreeOverBackup)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyTreeIntoEmptyKey)->Unit(benchmark::kMillisecond);
 
+// The backup replaced by an exact copy (RegReplaceTree) after `changes` values of the product
+// changed, as a release after that many writes does.
+void BM_ReplaceTreeOverBackup(benchmark::State& state) {
+    BenchRoot root;
+    lk::RegKey backup, profile;
+    backup.Create(HKEY_CURRENT_USER, u"Software\\Bench\\Backup");
+    DWORD stamp = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int k = 0; k < state.range(0); ++k) {
+            profile.Open(HKEY_CURRENT_USER, u"Software\\Bench\\Product\\Scanner0\\" + Name("Profile", k));
+            profile.WriteDword(u"Number1", ++stamp);
+        }
+        state.ResumeTiming();
+        if (RegReplaceTreeW(HKEY_CURRENT_USER, u"Software\\Bench\\Product", backup.Handle()) != ERROR_SUCCESS)
+            state.SkipWithError("RegReplaceTree failed");
+    }
+}
+BENCHMARK(BM_ReplaceTreeOverBackup)->Arg(0)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
 // Runs `read` on an open key of the product tree in each iteration; it says whether it worked.
 template <typename Read>
 void ReadKey(benchmark::State& state, const WString& path, Read read) {
