@@ -36,12 +36,12 @@ struct KeyRef {
 
 // Where a handle's last enumeration stopped, so that asking for the next index continues from
 // there instead of counting from the first item again; it holds while the registry is unchanged.
+template <typename Item>
 struct EnumMark {
     KeyId key = 0;
     DWORD index = 0;
     std::array<std::int64_t, 2> version{};
-    StoredKey subkey;      // the subkey enumerated last
-    std::int64_t seq = 0;  // the creation order of the value enumerated last
+    Item last;  // the item at index
 
     bool Continues(KeyId target, DWORD next, const std::array<std::int64_t, 2>& now) const {
         return key == target && next == index + 1 && version == now;
@@ -53,7 +53,8 @@ struct EnumMark {
 struct HKEY__ {
     lk::registry::KeyRef ref;
     unsigned generation;  // the root the key belongs to
-    lk::registry::EnumMark subkeys, values;
+    lk::registry::EnumMark<lk::registry::StoredKey> subkeys;
+    lk::registry::EnumMark<lk::registry::StoredValue> values;
 };
 
 namespace {
@@ -368,34 +369,28 @@ bool Merged(const KeyRef& ref) {
     return ref.top && ref.base;
 }
 
-// The item at `index` of a single-layer key, continuing from the handle's mark when it can.
-template <typename Item>
-std::optional<Item> Enumerate(HKEY key, KeyId target, DWORD index, EnumMark HKEY__::*which,
-                              std::optional<Item> (*first)(Tree&, KeyId, DWORD),
-                              std::optional<Item> (*after)(Tree&, KeyId, const EnumMark&),
-                              void (*remember)(EnumMark&, const Item&), Tree& tree) {
+// The item at `index` of a single-layer key (`at` counts from the first, `after` goes on from
+// one), continuing from the handle's mark when it can.
+template <typename Item, typename At, typename After>
+std::optional<Item> Enumerate(HKEY key, EnumMark<Item> HKEY__::*which, KeyId target, DWORD index, At at,
+                              After after) {
     if (PredefinedIndex(key))
-        return first(tree, target, index);
-    EnumMark& mark = key->*which;
+        return at(target, index);
+    EnumMark<Item>& mark = key->*which;
     const auto now = Database::Version();
-    auto found = mark.Continues(target, index, now) ? after(tree, target, mark) : first(tree, target, index);
-    if (found) {
-        mark.key = target;
-        mark.index = index;
-        mark.version = now;
-        remember(mark, *found);
-    }
+    auto found = mark.Continues(target, index, now) ? after(target, mark.last) : at(target, index);
+    if (found)
+        mark = {target, index, now, *found};
     return found;
 }
 
 LONG EnumKey(HKEY key, DWORD index, std::string& name) {
     return OnKey(key, false, [&](Tree& tree, KeyRef& ref) -> LONG {
         if (!Merged(ref)) {
-            auto found = Enumerate<StoredKey>(
-                key, ref.Target(), index, &HKEY__::subkeys,
-                [](Tree& t, KeyId k, DWORD i) { return t.ChildAt(k, i); },
-                [](Tree& t, KeyId k, const EnumMark& m) { return t.ChildAfter(k, m.subkey); },
-                [](EnumMark& m, const StoredKey& found) { m.subkey = found; }, tree);
+            auto found = Enumerate(
+                key, &HKEY__::subkeys, ref.Target(), index,
+                [&](KeyId k, DWORD i) { return tree.ChildAt(k, i); },
+                [&](KeyId k, const StoredKey& last) { return tree.ChildAfter(k, last); });
             name = found ? found->name : std::string();
             return found ? ERROR_SUCCESS : ERROR_NO_MORE_ITEMS;
         }
@@ -410,11 +405,10 @@ LONG EnumKey(HKEY key, DWORD index, std::string& name) {
 LONG EnumValue(HKEY key, DWORD index, StoredValue& value) {
     return OnKey(key, false, [&](Tree& tree, KeyRef& ref) -> LONG {
         if (!Merged(ref)) {
-            auto found = Enumerate<StoredValue>(
-                key, ref.Target(), index, &HKEY__::values,
-                [](Tree& t, KeyId k, DWORD i) { return t.ValueAt(k, i); },
-                [](Tree& t, KeyId k, const EnumMark& m) { return t.ValueAfter(k, m.seq); },
-                [](EnumMark& m, const StoredValue& found) { m.seq = found.seq; }, tree);
+            auto found = Enumerate(
+                key, &HKEY__::values, ref.Target(), index,
+                [&](KeyId k, DWORD i) { return tree.ValueAt(k, i); },
+                [&](KeyId k, const StoredValue& last) { return tree.ValueAfter(k, last.seq); });
             if (!found)
                 return ERROR_NO_MORE_ITEMS;
             value = std::move(*found);
