@@ -10,6 +10,7 @@
 #pragma once
 
 #include "Platform/Base/Handle.h"
+#include "Platform/Base/ShowCommands.h"
 #include "Platform/Base/Types.h"
 
 inline constexpr int SE_ERR_FNF = 2;
@@ -23,18 +24,6 @@ inline constexpr int SE_ERR_DDEFAIL = 29;
 inline constexpr int SE_ERR_DDEBUSY = 30;
 inline constexpr int SE_ERR_NOASSOC = 31;
 inline constexpr int SE_ERR_DLLNOTFOUND = 32;
-
-inline constexpr int SW_HIDE = 0;
-inline constexpr int SW_SHOWNORMAL = 1;
-inline constexpr int SW_NORMAL = 1;
-inline constexpr int SW_SHOWMINIMIZED = 2;
-inline constexpr int SW_SHOWMAXIMIZED = 3;
-inline constexpr int SW_MAXIMIZE = 3;
-inline constexpr int SW_SHOWNOACTIVATE = 4;
-inline constexpr int SW_SHOW = 5;
-inline constexpr int SW_MINIMIZE = 6;
-inline constexpr int SW_RESTORE = 9;
-inline constexpr int SW_SHOWDEFAULT = 10;
 
 // verb null means "open"; folder, when given, is where a relative file is found and the
 // started program's current folder. show is accepted and means nothing without a display.
