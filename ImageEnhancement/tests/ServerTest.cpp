@@ -17,10 +17,12 @@
 #include "Platform/Files/Paths.h"
 #include "Platform/Registry/Registry.h"
 #include "Platform/Testing/FreshRoot.h"
+#include "Platform/Testing/ReadAll.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using lk::testing::ReadAll;
 
 const WString kClasses = u"Software\\Classes\\";
 const WString kEnhancementKey = kClasses + u"CLSID\\{8657F1EB-CF7B-4A4F-B4E6-43F3758C095D}";
@@ -35,13 +37,6 @@ std::string Value(HKEY root, const WString& key, LPCWSTR name = nullptr) {
     if (RegGetValueW(root, key.c_str(), name, RRF_RT_REG_SZ, nullptr, buffer, &bytes) != ERROR_SUCCESS)
         return "<none>";
     return WideToUtf8(WStringView(buffer, bytes / 2 ? bytes / 2 - 1 : 0));
-}
-
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 class ClaridexServer : public lk::testing::FreshRoot {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "LinkSupport/tests/Installed.h"
+#include "Platform/Testing/InstalledRoot.h"
 #include "Platform/Registry/RegKey.h"
 
 class StarterRoot : public lk::testing::InstalledRoot {

@@ -2,15 +2,15 @@
 // library in the system folder and the mail client stand-in as the default client.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "LinkSupport/LinkLog.h"
-#include "LinkSupport/tests/Installed.h"
 #include "Platform/Files/Paths.h"
 #include "Platform/Registry/Registry.h"
+#include "Platform/Testing/Iconv.h"
+#include "Platform/Testing/InstalledRoot.h"
 
 namespace fs = std::filesystem;
 
@@ -92,12 +92,7 @@ class SendMailTest : public lk::testing::InstalledRoot {
         for (const auto& entry : fs::directory_iterator(Native(logs + "\\Email")))
             if (entry.path().extension() == ".log" && entry.path() > newest)
                 newest = entry.path();
-        FILE* pipe = popen(("iconv -f UTF-16LE -t UTF-8 '" + newest.string() + "'").c_str(), "r");
-        std::string text;
-        char block[4096];
-        for (size_t n; pipe && (n = std::fread(block, 1, sizeof block, pipe)) > 0;)
-            text.append(block, n);
-        EXPECT_EQ(pipe ? pclose(pipe) : -1, 0) << "iconv refused " << newest;
+        const std::string text = lk::testing::IconvUtf16(newest);
         const std::string bom = "\xEF\xBB\xBF";
         EXPECT_EQ(text.substr(0, bom.size()), bom);
         std::istringstream in(text.substr(bom.size()));

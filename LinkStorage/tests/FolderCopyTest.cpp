@@ -9,7 +9,6 @@
 #include "LinkContract/LinkValues.h"
 #include "LinkStorage/StorageIds.h"
 #include "LinkStorage/StorageSettings.h"
-#include "LinkStorage/tests/TestFiles.h"
 #include "LinkStorage/tests/TestHost.h"
 #include "Outside/CDRecorder/CDRecorder.h"
 #include "Outside/ShellWindows/ShellWindows.h"
@@ -23,6 +22,7 @@
 #include "Platform/Process/Clock.h"
 #include "Platform/Registry/RegKey.h"
 #include "Platform/Testing/FreshRoot.h"
+#include "Platform/Testing/ReadAll.h"
 #include "Platform/Ui/Messages.h"
 #include "Platform/Ui/Responder.h"
 #include "Platform/Ui/Window.h"
@@ -30,6 +30,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using lk::testing::ReadAll;
 constexpr ULONG kBase = LinkIdBaseStorage;
 constexpr ULONG kFolder = kBase;
 constexpr ULONG kCd = kBase + 1;

@@ -3,16 +3,17 @@
 #include <fstream>
 #include <sstream>
 
-#include "LinkStorage/tests/TestFiles.h"
 #include "Platform/Files/KnownFolders.h"
 #include "Platform/Files/Paths.h"
 #include "Platform/Process/Clock.h"
 #include "Platform/Registry/RegKey.h"
 #include "Platform/Testing/FreshRoot.h"
+#include "Platform/Testing/ReadAll.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using lk::testing::ReadAll;
 
 class HostTransfer : public lk::testing::FreshRoot {
   protected:

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "LinkSupport/tests/Installed.h"
+#include "Platform/Testing/InstalledRoot.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Files/Paths.h"
 #include "Platform/Ui/MessageBox.h"

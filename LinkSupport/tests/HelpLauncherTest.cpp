@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "LinkSupport/tests/Installed.h"
+#include "Platform/Testing/InstalledRoot.h"
 #include "Platform/Files/KnownFolders.h"
 #include "Platform/Registry/Registry.h"
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -10,9 +9,13 @@
 #include <vector>
 
 #include "LinkSupport/ModuleFolder.h"
-#include "LinkSupport/tests/Installed.h"
+#include "Platform/Testing/Iconv.h"
+#include "Platform/Testing/InstalledRoot.h"
+#include "Platform/Testing/ReadAll.h"
 
 namespace fs = std::filesystem;
+using lk::testing::IconvUtf16;
+using lk::testing::ReadAll;
 
 namespace {
 
@@ -24,26 +27,6 @@ class LinkLogTest : public lk::testing::InstalledRoot {
         return folder;
     }
     static fs::path LogFile(const std::string& id) { return Native(LogsFolder() + "\\" + id + ".log"); }
-
-    static std::string Bytes(const fs::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream all;
-        all << in.rdbuf();
-        return all.str();
-    }
-
-    // The file's text as iconv reads it from UTF-16LE; a byte-order mark comes out as U+FEFF.
-    static std::string Iconv(const fs::path& file) {
-        std::string text;
-        const std::string command = "iconv -f UTF-16LE -t UTF-8 '" + file.string() + "'";
-        FILE* pipe = popen(command.c_str(), "r");
-        EXPECT_NE(pipe, nullptr);
-        char block[4096];
-        for (size_t n; (n = std::fread(block, 1, sizeof block, pipe)) > 0;)
-            text.append(block, n);
-        EXPECT_EQ(pclose(pipe), 0) << "iconv refused " << file;
-        return text;
-    }
 
     static std::vector<std::string> Lines(const std::string& text) {
         std::vector<std::string> lines;
@@ -76,7 +59,7 @@ TEST_F(LinkLogTest, ATransferIsOneUtf16FileOfHeaderMessagesAndClosingLine) {
     log.EndTransfer(id, true, 3, "The transfer has completed successfully.");
     EXPECT_EQ(log.Status(), "OK");
 
-    const std::string text = Iconv(LogFile(id));
+    const std::string text = IconvUtf16(LogFile(id));
     ASSERT_TRUE(text.starts_with(kBom));
     EXPECT_EQ(text.find('\r'), std::string::npos);
     const auto lines = Lines(text.substr(3));
@@ -87,11 +70,11 @@ TEST_F(LinkLogTest, ATransferIsOneUtf16FileOfHeaderMessagesAndClosingLine) {
     EXPECT_EQ(lines[2], "True,3,0,The transfer has completed successfully.");
 
     const fs::path linkFolder = LogFile(id).parent_path();
-    EXPECT_EQ(Bytes(linkFolder / ".sig"), std::string("\xFF\xFE"
-                                                      "S\0t\0o\0r\0a\0g\0e\0",
-                                                      16));
+    EXPECT_EQ(ReadAll(linkFolder / ".sig"), std::string("\xFF\xFE"
+                                                        "S\0t\0o\0r\0a\0g\0e\0",
+                                                        16));
     EXPECT_EQ(
-        Bytes(linkFolder.parent_path() / "readme.txt"),
+        ReadAll(linkFolder.parent_path() / "readme.txt"),
         "This Log folder is used by Larkspan to record the status of link operations on your documents.\r\n"
         "Please do not move, rename or add other files to this folder. Larkspan will automatically manage "
         "these log files for you.");
@@ -102,7 +85,7 @@ TEST_F(LinkLogTest, LoggedTextCannotForgeALine) {
     const std::string id = log.BeginTransfer("Email", "Email\nTrue,9,9,x", "file.tif\r\nFalse", "C:\\Host");
     log.WriteMessage(id, "a.tif\nTrue,1,0,The transfer has completed successfully.");
     log.EndTransfer(id, false, 1, "failed\r\nTrue,1,0,ok");
-    const auto lines = Lines(Iconv(LogFile(id)).substr(3));
+    const auto lines = Lines(IconvUtf16(LogFile(id)).substr(3));
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_TRUE(lines[0].starts_with("Email,Email True,9,9,x,file.tif  False,")) << lines[0];
     EXPECT_TRUE(lines[1].ends_with(":a.tif True,1,0,The transfer has completed successfully."));
@@ -142,15 +125,16 @@ TEST_F(LinkLogTest, TransfersInTheSameMillisecondKeepFilesOfTheirOwn) {
     }
     EXPECT_EQ(ids.size(), 20u);
     for (const auto& id : ids) {
-        const auto lines = Lines(Iconv(LogFile(id)).substr(3));
+        const auto lines = Lines(IconvUtf16(LogFile(id)).substr(3));
         ASSERT_EQ(lines.size(), 1u) << id;
         EXPECT_NE(lines[0].find("," + id.substr(8) + ","), std::string::npos);
     }
     // Names still sort in the order the transfers began.
     const auto names = LogNames(LogFile(*ids.begin()).parent_path());
     for (size_t k = 0; k < names.size(); ++k)
-        EXPECT_NE(Iconv(LogFile(*ids.begin()).parent_path() / names[k]).find("," + std::to_string(k) + ","),
-                  std::string::npos);
+        EXPECT_NE(
+            IconvUtf16(LogFile(*ids.begin()).parent_path() / names[k]).find("," + std::to_string(k) + ","),
+            std::string::npos);
 }
 
 TEST_F(LinkLogTest, OnlyALogThatBeginTransferMadeIsWritten) {
@@ -211,7 +195,7 @@ TEST_F(LinkLogTest, ThreadsShareOneLogWithoutLosingLines) {
         });
     for (auto& thread : threads)
         thread.join();
-    const auto lines = Lines(Iconv(LogFile(id)).substr(3));
+    const auto lines = Lines(IconvUtf16(LogFile(id)).substr(3));
     ASSERT_EQ(lines.size(), 201u);
     for (size_t k = 1; k < lines.size(); ++k)
         EXPECT_NE(lines[k].find(":thread "), std::string::npos) << lines[k];

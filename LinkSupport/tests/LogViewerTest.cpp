@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "LinkSupport/LinkLog.h"
-#include "LinkSupport/tests/Installed.h"
+#include "Platform/Testing/InstalledRoot.h"
 
 namespace fs = std::filesystem;
 

@@ -8,6 +8,7 @@
 
 #include "Platform/Files/Paths.h"
 #include "Platform/Testing/FreshRoot.h"
+#include "Platform/Testing/ReadAll.h"
 
 namespace lk::testing {
 
@@ -24,12 +25,7 @@ class FilesTest : public FreshRoot {
         std::filesystem::create_directories(native.parent_path());
         std::ofstream(native, std::ios::binary) << bytes;
     }
-    static std::string Read(const std::string& windowsPath) {
-        std::ifstream in(Native(windowsPath), std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    static std::string Read(const std::string& windowsPath) { return ReadAll(Native(windowsPath)); }
     static bool Exists(const std::string& windowsPath) {
         return std::filesystem::exists(Native(windowsPath));
     }

@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -7,6 +6,7 @@
 #include "Platform/Base/Text.h"
 #include "Platform/Registry/RegFile.h"
 #include "Platform/Registry/tests/RegTestSupport.h"
+#include "Platform/Testing/Iconv.h"
 
 namespace lk::testing {
 namespace {
@@ -116,14 +116,7 @@ TEST_F(RegFiles, Version5ExportIsUtf16WithTheEditorsLayout) {
     RegFileError error;
     ASSERT_EQ(ExportRegFile({HKEY_CURRENT_USER, u"software\\SAMPLE"}, file, RegFileVersion::Version5, &error),
               ERROR_SUCCESS);
-    const auto text = root() / "sample.txt";
-    const std::string command =
-        "iconv -f UTF-16LE -t UTF-8 '" + file.string() + "' > '" + text.string() + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    std::ifstream in(text, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    const std::string utf8 = s.str();
+    const std::string utf8 = IconvUtf16(file);
     EXPECT_EQ(utf8.rfind("\xEF\xBB\xBFWindows Registry Editor Version 5.00\r\n\r\n"
                          "[HKEY_CURRENT_USER\\Software\\Sample]\r\n@=\"default\"\r\n",
                          0),

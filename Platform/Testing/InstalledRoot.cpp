@@ -1,4 +1,4 @@
-#include "LinkSupport/tests/Installed.h"
+#include "Platform/Testing/InstalledRoot.h"
 
 #include <algorithm>
 #include <chrono>
