@@ -32,7 +32,7 @@ class BenchPages {
             std::abort();
         root_ = pattern;
         lk::SetRootFolder(root_);
-        WriteFile(root_ / "colour.jpg", MakeJpegAt(kWidth, kHeight, 3, 300));
+        WriteFile(root_ / "colour.jpg", MakeJpeg(kWidth, kHeight, 3, 300));
         WriteBitonalTiff(root_ / "bitonal.tif", {.width = kWidth, .height = kHeight, .dpi = 300});
         fs::create_directories(root_ / "pages");
         for (int page = 0; page < kPages; ++page)

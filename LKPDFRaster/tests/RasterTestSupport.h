@@ -34,8 +34,6 @@ void WriteBitonalPng(const std::filesystem::path& path, uint32_t width, uint32_t
 void WriteRgbPng(const std::filesystem::path& path, uint32_t width, uint32_t height);
 // The pixels of a gray PNG of 1 or 8 bits, one byte each (0 black, 255 white); empty when unreadable.
 Bytes ReadGrayPng(const std::filesystem::path& path);
-// A JPEG of components 1, 3 or 4 (CMYK) at dpi.
-Bytes MakeJpegAt(int width, int height, int components, int dpi);
 
 // What libtiff reads in a TIFF's first directory.
 struct TiffFacts {

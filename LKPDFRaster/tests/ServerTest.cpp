@@ -74,7 +74,7 @@ TEST_F(ServerTest, LkhostBuildsAndSplitsThroughTheServer) {
     RegisterPerUser();
     fs::path jpeg = root() / "photo.jpg", g4 = root() / "fax.tif", pdf = root() / "out.pdf",
              pages = root() / "pages";
-    WriteFile(jpeg, MakeJpegAt(80, 40, 3, 200));
+    WriteFile(jpeg, MakeJpeg(80, 40, 3, 200));
     WriteBitonalTiff(g4, {.width = 96, .height = 50});
     fs::create_directories(pages);
     Run build = RunProgram("lkhost", {"pdf", "build", pdf.string(), jpeg.string(), g4.string(), "--title",

@@ -27,7 +27,7 @@ class WriterTest : public lk::testing::FreshRoot {
 
     fs::path Jpeg(const std::string& name, int width, int height, int components, int dpi) {
         fs::path path = folder_ / name;
-        WriteFile(path, MakeJpegAt(width, height, components, dpi));
+        WriteFile(path, MakeJpeg(width, height, components, dpi));
         return path;
     }
     fs::path Tiff(const std::string& name, const TiffSpec& spec) {

@@ -50,7 +50,7 @@ pdfras_os MemoryOutput::Os() {
     return {std::malloc, std::free, nullptr, WriteToMemory, this, std::memset};
 }
 
-Bytes MakeJpeg(int width, int height, int components) {
+Bytes MakeJpeg(int width, int height, int components, int dpi) {
     jpeg_compress_struct cinfo{};
     jpeg_error_mgr jerr{};
     cinfo.err = jpeg_std_error(&jerr);
@@ -61,8 +61,12 @@ Bytes MakeJpeg(int width, int height, int components) {
     cinfo.image_width = static_cast<JDIMENSION>(width);
     cinfo.image_height = static_cast<JDIMENSION>(height);
     cinfo.input_components = components;
-    cinfo.in_color_space = components == 1 ? JCS_GRAYSCALE : JCS_RGB;
+    cinfo.in_color_space = components == 1 ? JCS_GRAYSCALE : components == 3 ? JCS_RGB : JCS_CMYK;
     jpeg_set_defaults(&cinfo);
+    if (dpi > 0) {
+        cinfo.density_unit = 1;
+        cinfo.X_density = cinfo.Y_density = static_cast<UINT16>(dpi);
+    }
     jpeg_set_quality(&cinfo, 80, TRUE);
     jpeg_start_compress(&cinfo, TRUE);
     std::vector<JSAMPLE> row(static_cast<size_t>(width * components));

@@ -20,8 +20,9 @@ struct MemoryOutput {
     pdfras_os Os();  // plain heap callbacks and this output as the cookie
 };
 
-// A complete JPEG of a smooth test picture, gray (1 component) or colour (3).
-Bytes MakeJpeg(int width, int height, int components);
+// A complete JPEG of a smooth test picture, gray (1 component), colour (3) or CMYK (4); with a
+// dpi, its JFIF header gives that resolution in dots per inch.
+Bytes MakeJpeg(int width, int height, int components, int dpi = 0);
 // CCITT Group 4 data of a bitonal test picture, as libtiff writes it in one strip.
 Bytes MakeG4(int width, int height);
 
