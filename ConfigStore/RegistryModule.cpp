@@ -9,18 +9,8 @@ namespace {
 
 using namespace lk::com;
 
-const RegistryScript kAppIdScript{
-    uR"(HKCR
-{
-  NoRemove AppID
-  {
-    '%APPID%' = s 'Registry'
-    'Registry.DLL'
-    {
-      val AppID = s '%APPID%'
-    }
-  }
-})"};
+const WString kAppIdText = lk::link::AppIdScriptText(u"Registry");
+const RegistryScript kAppIdScript{kAppIdText};
 
 // The class names no AppID.
 const RegistryScript kLarkspanConfigScript{

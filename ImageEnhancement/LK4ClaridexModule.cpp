@@ -17,18 +17,8 @@ using lk::com::Method;
 const lk::com::ClassEntry kClasses[] = {lk::com::Class<CLK4ClaridexConfig>(CLSID_LK4ClaridexConfig, 106),
                                         lk::com::Class<CLK4ClaridexCOM>(CLSID_LK4ClaridexCOM, 107)};
 
-const lk::com::RegistryScript kAppIdScript{
-    uR"(HKCR
-{
-  NoRemove AppID
-  {
-    '%APPID%' = s 'LK4Claridex'
-    'LK4Claridex.DLL'
-    {
-      val AppID = s '%APPID%'
-    }
-  }
-})"};
+const WString kAppIdText = lk::link::AppIdScriptText(u"LK4Claridex");
+const lk::com::RegistryScript kAppIdScript{kAppIdText};
 
 const lk::com::RegistryScript kConfigScript{
     uR"(HKCR

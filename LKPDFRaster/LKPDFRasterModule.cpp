@@ -13,18 +13,8 @@ using lk::com::Out;
 
 const lk::com::ClassEntry kClasses[] = {lk::com::Class<CLKQelPDFRaster>(CLSID_LKQelPDFRaster, 106)};
 
-const lk::com::RegistryScript kAppIdScript{
-    uR"(HKCR
-{
-  NoRemove AppID
-  {
-    '%APPID%' = s 'LKPDFRaster'
-    'LKPDFRaster.DLL'
-    {
-      val AppID = s '%APPID%'
-    }
-  }
-})"};
+const WString kAppIdText = lk::link::AppIdScriptText(u"LKPDFRaster");
+const lk::com::RegistryScript kAppIdScript{kAppIdText};
 
 const lk::com::RegistryScript kLKQelPDFRasterScript{
     uR"(HKCR

@@ -14,18 +14,8 @@ namespace {
 
 using namespace lk::com;
 
-const RegistryScript kAppIdScript{
-    uR"(HKCR
-{
-  NoRemove AppID
-  {
-    '%APPID%' = s 'Storage'
-    'Storage.DLL'
-    {
-      val AppID = s '%APPID%'
-    }
-  }
-})"};
+const WString kAppIdText = lk::link::AppIdScriptText(u"Storage");
+const RegistryScript kAppIdScript{kAppIdText};
 
 const RegistryScript kFolderCopyScript{
     uR"(HKCR

@@ -42,6 +42,12 @@ bool IsUserSwitch(LPCWSTR commandLine) {
 
 }  // namespace
 
+WString AppIdScriptText(WStringView name) {
+    const WString n(name);
+    return u"HKCR\n{\n  NoRemove AppID\n  {\n    '%APPID%' = s '" + n + u"'\n    '" + n +
+           u".DLL'\n    {\n      val AppID = s '%APPID%'\n    }\n  }\n}";
+}
+
 ServerModule::ServerModule(const ServerModuleInfo& info) : info_(info) {}
 
 LONG ServerModule::Lock() {

@@ -8,7 +8,8 @@
 //     const lk::com::ClassEntry kClasses[] = {lk::com::Class<CFolderCopy>(CLSID_FolderCopy, 102),
 //                                             lk::com::Class<CStorageProperties>(CLSID_StorageProperties,
 //                                             107)};
-//     const lk::com::RegistryScript kAppIdScript{uR"(HKCR { NoRemove AppID { ... } })"};
+//     const WString kAppIdText = lk::link::AppIdScriptText(u"Storage");
+//     const lk::com::RegistryScript kAppIdScript{kAppIdText};
 //     const lk::com::RegistryScript kFolderCopyScript{uR"(HKCR { ... })"};
 //     const lk::ModuleResources kResources{lk::Resource::Of(101, kAppIdScript),
 //                                          lk::Resource::Of(102, kFolderCopyScript), ...};
@@ -30,6 +31,10 @@
 #include "Platform/Com/Registrar.h"
 
 namespace lk::link {
+
+// The text of script 101 for a module called name: the AppID (%APPID%) named so, and the key
+// "name.DLL" whose AppID value names it.
+WString AppIdScriptText(WStringView name);
 
 struct ServerModuleInfo {
     // The AppID text "{...}", registered by script 101; empty for a module without an AppID.

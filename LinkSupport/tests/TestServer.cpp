@@ -74,18 +74,8 @@ const TypeLibDesc kLibrary{
          .defaultInterface = ITestCalc::iid},
     }};
 
-const RegistryScript kAppIdScript{
-    uR"(HKCR
-{
-  NoRemove AppID
-  {
-    '%APPID%' = s 'LkTestServer'
-    'LkTestServer.DLL'
-    {
-      val AppID = s '%APPID%'
-    }
-  }
-})"};
+const WString kAppIdText = lk::link::AppIdScriptText(u"LkTestServer");
+const RegistryScript kAppIdScript{kAppIdText};
 
 const RegistryScript kCalcScript{
     uR"(HKCR
