@@ -1,7 +1,6 @@
 #include "LinkSMTP/SMTPTransfer.h"
 
 #include "ConfigStore/ILarkspanConfig.h"
-#include "ConfigStore/StoreLayout.h"
 #include "LinkContract/HostInterfaces.h"
 #include "LinkSMTP/Bstr.h"
 #include "Platform/Com/Activation.h"
@@ -11,13 +10,28 @@
 #include "Platform/Files/Temp.h"
 #include "Platform/Ui/MessageBox.h"
 
+namespace {
+
+// One key name below the profile: not empty, within the registry's 255 characters, and
+// nothing that leads elsewhere (separators, a drive, "..", control characters).
+bool IsDestinationKeyName(std::string_view name) {
+    if (name.empty() || name.size() > 255 || name.find("..") != std::string_view::npos)
+        return false;
+    for (char c : name)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F || c == '\\' || c == '/' || c == ':')
+            return false;
+    return true;
+}
+
+}  // namespace
+
 std::optional<std::string> JobSettingsKey(ILinkTransferSource& source) {
     LONG kind = 0;
     ReceivedBstr name;
     if (FAILED(source.GetJobInfo(&kind, name.Out())) || kind != JobKindDestinationSettings)
         return std::string();
     const std::string destination = name.Ansi();
-    if (!lk::config::IsSafeName(destination))
+    if (!IsDestinationKeyName(destination))
         return std::nullopt;
     ComPtr<ILarkspanConfig> config;
     ReceivedBstr profile;
