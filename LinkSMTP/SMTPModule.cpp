@@ -4,6 +4,7 @@
 
 #include "LinkSMTP/SMTPBase.h"
 #include "LinkSMTP/SMTPIds.h"
+#include "LinkSMTP/SMTPPages.h"
 #include "LinkSupport/ServerModule.h"
 #include "Platform/Base/Icon.h"
 #include "Platform/Base/Resources.h"
@@ -55,6 +56,29 @@ const RegistryScript kSMTPBaseScript{
   }
 })"};
 
+// The script of a property page's class: its ProgID with CurVer, and its CLSID in the module's
+// AppID and type library.
+WString PageScript(WStringView name, WStringView clsid) {
+    const WString n(name), c(clsid),
+        progId = u"QelLK4." + WString(name == u"SMTPProperty" ? u"SMTPProperties" : n);
+    const WString description = n == u"SMTPProperty" ? u"SMTPProperties Class" : n + u" Class";
+    return u"HKCR\n{\n  " + progId + u".1 = s '" + description + u"'\n  {\n    CLSID = s '" + c +
+           u"'\n  }\n  " + progId + u" = s '" + description + u"'\n  {\n    CLSID = s '" + c +
+           u"'\n    CurVer = s '" + progId + u".1'\n  }\n  NoRemove CLSID\n  {\n    ForceRemove " + c +
+           u" = s '" + description + u"'\n    {\n" + u"      ProgID = s '" + progId +
+           u".1'\n      VersionIndependentProgID = s '" + progId + u"'\n" +
+           u"      InprocServer32 = s '%MODULE%'\n      {\n        val ThreadingModel = s 'Apartment'\n      "
+           u"}\n" +
+           u"      val AppID = s '{4C555D39-958F-4D33-BB99-013FC31B997B}'\n" +
+           u"      'TypeLib' = s '{71CFE933-C25C-427F-8B95-B527D4F86E87}'\n    }\n  }\n}\n";
+}
+
+const WString kPropertyText = PageScript(u"SMTPProperty", u"{DA77304A-DC87-472C-AAC9-D8D09A070FCB}");
+const WString kConfigurationText =
+    PageScript(u"SMTPConfiguration", u"{89C59084-5B3B-4CDF-84EE-448D1FE3C492}");
+const RegistryScript kSMTPPropertyScript{kPropertyText};
+const RegistryScript kSMTPConfigurationScript{kConfigurationText};
+
 const TypeLibDesc kLibrary{
     .name = u"SMTPLib",
     .libid = LIBID_SMTPLib,
@@ -81,10 +105,15 @@ constexpr std::array<DWORD, kIconSize * kIconSize> EnvelopePixels() {
 constexpr auto kEnvelopePixels = EnvelopePixels();
 const lk::IconResource kEnvelopeIcon{kIconSize, kIconSize, kEnvelopePixels.data()};
 
-const ClassEntry kClasses[] = {Class<CSMTPBase>(CLSID_SMTPBase, 102)};
+const ClassEntry kClasses[] = {Class<CSMTPBase>(CLSID_SMTPBase, 102),
+                               Class<CSMTPProperties>(CLSID_SMTPProperty, 107),
+                               Class<CSMTPConfiguration>(CLSID_SMTPConfiguration, 112)};
 
 const lk::ModuleResources kResources{lk::Resource::Of(101, kAppIdScript),
-                                     lk::Resource::Of(102, kSMTPBaseScript), lk::Resource::Of(1, kLibrary),
+                                     lk::Resource::Of(102, kSMTPBaseScript),
+                                     lk::Resource::Of(107, kSMTPPropertyScript),
+                                     lk::Resource::Of(112, kSMTPConfigurationScript),
+                                     lk::Resource::Of(1, kLibrary),
                                      lk::Resource::Of(SMTPIconId, kEnvelopeIcon)};
 
 class CSMTPModule : public lk::link::ServerModule {
