@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the main job on a fresh default root: imports a sample .reg file
-# into the registry with lkreg, queries it and exports it again.
+# Sets up, builds and runs the main job on a fresh default root: a scan transfer. The link
+# manager (lkhost) registers the servers, lists the Storage link's destinations and sends a few
+# scanned pages through "Burn to CD-ROM"; the demo then shows where the pages went, what the
+# organiser's queue program and the shell were handed, and the transfer's log.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 echo "== Setting up and building (scripts/build.sh)"
 scripts/build.sh >/dev/null
-lkreg=build/bin/lkreg
-sample=Platform/Registry/samples/demo.reg
+bin="$PWD/build/bin"
 
 # The default root, as the programs find it: LARKSPAN_ROOT, else $XDG_DATA_HOME/larkspan,
 # else ~/.local/share/larkspan.
@@ -19,22 +20,38 @@ echo "== Fresh root: $root"
 rm -rf "$root"
 mkdir -p "$root"
 export LARKSPAN_ROOT="$root"
+# Folder windows open in the shell windows stand-in (there is no desktop here).
+export LARKSPAN_OPENER="$bin/lkexplorer"
 
 step() { echo; echo "== $*"; }
 
-step "lkreg import $sample"
-"$lkreg" import "$sample"
+step "lkhost setup  (registers the servers, installs the link manager and the stand-ins)"
+"$bin/lkhost" setup | grep -v '^registered' || true
+host="$root/drive_c/Program Files (x86)/Qelvane/Larkspan 4/lkhost"
 
-step "lkreg query \"HKCU\\Software\\Larkspan Demo\" /s"
-"$lkreg" query 'HKCU\Software\Larkspan Demo' /s
+step "lkhost links Storage.FolderCopy"
+"$host" links Storage.FolderCopy
 
-step "lkreg query HKCR\\.lkdemo  (HKEY_CLASSES_ROOT shows the user's classes over the machine's)"
-"$lkreg" query 'HKCR\.lkdemo'
+scans="$root/drive_c/Scans"
+step "lksamplepages: three scanned pages in $scans (C:\\Scans)"
+"$bin/lksamplepages" "$scans"
+(cd "$scans" && sha256sum -- *) > "$root/pages.sha256"
 
-export_file="$root/demo-export.reg"
-step "lkreg export \"HKCU\\Software\\Larkspan Demo\" $export_file"
-"$lkreg" export 'HKCU\Software\Larkspan Demo' "$export_file" /y
-echo "-- the export (UTF-16LE, shown through iconv):"
-iconv -f UTF-16LE -t UTF-8 "$export_file" | sed '1s/^\xEF\xBB\xBF//' | tr -d '\r'
+step "lkhost transfer Storage.FolderCopy \"Burn to CD-ROM\" C:\\Scans\\page-1.tif ..."
+"$host" transfer Storage.FolderCopy "Burn to CD-ROM" 'C:\Scans\page-1.tif' 'C:\Scans\page-2.tif' 'C:\Scans\page-3.jpg'
 
-step "Done: the registry is $root/registry.db"
+burn="$root/drive_c/Users/$(id -un)/AppData/Local/Microsoft/Windows/Burn/Burn"
+step "The CD staging area ($burn), checked against the pages' checksums"
+find "$burn" -type f | sed "s|^$burn/||" | sort
+(cd "$burn/TIF Documents" && sha256sum -c "$root/pages.sha256")
+
+sleep 0.5  # the queue program and the opener run on their own
+step "What the organiser's queue program LK4queue.exe received"
+cat "$root/run/records/LK4queue.txt"
+step "What the shell was asked to show"
+cat "$root/run/records/ShellWindows.txt"
+
+step "The Storage link's settings: lkreg query \"HKCU\\Software\\Qelvane\\Larkspan 4.0\\LinkManager 4.0\\Storage\" /s"
+"$bin/lkreg" query 'HKCU\Software\Qelvane\Larkspan 4.0\LinkManager 4.0\Storage' /s
+
+step "Done: the root is $root"

@@ -1,7 +1,8 @@
 // lkhost page CLSID|PROGID [OPTIONS] [ACTIONS]: opens a property page in the property frame with
 // no one at the screen, does what the actions say as a person would, and prints the page's
 // controls as the actions left them, what the page asked the person, and how the frame closed.
-//   --objects none|store   the objects the page is given (store: the configuration store)
+//   --objects none|store|source  the objects the page is given (store: the configuration store,
+//                          source: the link manager's host object)
 //   --store                the same as --objects store
 //   --answer TEXT          the answer to the page's next question, in order whatever its kind:
 //                          a button's name or number, a path, a menu command; empty: the default
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "ConfigStore/ILarkspanConfig.h"
+#include "Outside/LinkManager/LinkHost.h"
 #include "Outside/LinkManager/Verbs.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Com/Activation.h"
@@ -54,13 +56,19 @@ struct ObjectKind {
 };
 
 HRESULT MakeStore(ComPtr<IUnknown>* object) {
-    return CoCreateInstance(CLSID_LarkspanConfig, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown,
-                            object->AsOut());
+    HRESULT hr =
+        CoCreateInstance(CLSID_LarkspanConfig, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown, object->AsOut());
+    if (SUCCEEDED(hr))
+        PrepareConfigurationPage(object->Get());
+    return hr;
 }
 
-// A properties page wants the host's ILinkTransferSource: it joins this table as "source" once
-// lkhost has one.
-constexpr ObjectKind kObjectKinds[] = {{"none", nullptr}, {"store", MakeStore}};
+// A properties page wants the host's ILinkTransferSource.
+HRESULT MakeSource(ComPtr<IUnknown>* object) {
+    return MakeTransferSource(object);
+}
+
+constexpr ObjectKind kObjectKinds[] = {{"none", nullptr}, {"store", MakeStore}, {"source", MakeSource}};
 
 struct Request {
     CLSID page = GUID_NULL;
@@ -133,7 +141,7 @@ std::string Parse(Arguments args, Request& request) {
                 if (value == kind.name)
                     request.objects = &kind;
             if (!request.objects)
-                return "unknown objects \"" + value + "\" (none or store)";
+                return "unknown objects \"" + value + "\" (none, store or source)";
         } else if (!word.starts_with("--")) {
             if (!request.name.empty())
                 return "name one page, not \"" + request.name + "\" and \"" + word + "\"";
@@ -484,7 +492,7 @@ int Page(Arguments args) {
 
 const Verb pageVerb{
     "page",
-    "CLSID|PROGID [--objects none|store] [--store] [--answer TEXT]... [--set ID=TEXT] [--check ID] "
+    "CLSID|PROGID [--objects none|store|source] [--store] [--answer TEXT]... [--set ID=TEXT] [--check ID] "
     "[--click ID] [--pick ID=TEXT] [--apply] [--ok] [--cancel]",
     Page};
 

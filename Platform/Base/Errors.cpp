@@ -8,8 +8,7 @@ namespace {
 thread_local DWORD t_lastError = ERROR_SUCCESS;
 
 // Texts for the codes the system reports to people or logs; the wording is the system's.
-const std::unordered_map<DWORD, const char*>& MessageTable()
-{
+const std::unordered_map<DWORD, const char*>& MessageTable() {
     static const std::unordered_map<DWORD, const char*> table = {
         {ERROR_SUCCESS, "The operation completed successfully."},
         {ERROR_INVALID_FUNCTION, "Incorrect function."},
@@ -59,17 +58,20 @@ const std::unordered_map<DWORD, const char*>& MessageTable()
         {ERROR_CANTWRITE, "The configuration registry key could not be written."},
         {ERROR_REGISTRY_CORRUPT, "The configuration registry database is corrupt."},
         {ERROR_REGISTRY_IO_FAILED, "An I/O operation initiated by the registry failed unrecoverably."},
-        {ERROR_NOT_REGISTRY_FILE, "The system has attempted to load or restore a file into the registry, "
-                                  "but the specified file is not in a registry file format."},
-        {ERROR_KEY_DELETED, "Illegal operation attempted on a registry key that has been marked for deletion."},
+        {ERROR_NOT_REGISTRY_FILE,
+         "The system has attempted to load or restore a file into the registry, "
+         "but the specified file is not in a registry file format."},
+        {ERROR_KEY_DELETED,
+         "Illegal operation attempted on a registry key that has been marked for deletion."},
         {ERROR_UNSUPPORTED_TYPE, "Data of this type is not supported."},
         {ERROR_KEY_HAS_CHILDREN,
          "Cannot create a symbolic link in a registry key that already has subkeys or values."},
         {ERROR_SERVICE_REQUEST_TIMEOUT,
          "The service did not respond to the start or control request in a timely fashion."},
         {ERROR_SERVICE_ALREADY_RUNNING, "An instance of the service is already running."},
-        {ERROR_SERVICE_DISABLED, "The service cannot be started, either because it is disabled or because it "
-                                 "has no enabled devices associated with it."},
+        {ERROR_SERVICE_DISABLED,
+         "The service cannot be started, either because it is disabled or because it "
+         "has no enabled devices associated with it."},
         {ERROR_SERVICE_DOES_NOT_EXIST, "The specified service does not exist as an installed service."},
         {ERROR_SERVICE_NOT_ACTIVE, "The service has not been started."},
         {ERROR_NO_UNICODE_TRANSLATION,
@@ -85,10 +87,12 @@ const std::unordered_map<DWORD, const char*>& MessageTable()
         {static_cast<DWORD>(E_ABORT), "Operation aborted"},
         {static_cast<DWORD>(E_FAIL), "Unspecified error"},
         {static_cast<DWORD>(E_UNEXPECTED), "Catastrophic failure"},
-        {static_cast<DWORD>(E_OUTOFMEMORY), "Not enough memory resources are available to complete this operation."},
+        {static_cast<DWORD>(E_OUTOFMEMORY),
+         "Not enough memory resources are available to complete this operation."},
         {static_cast<DWORD>(E_INVALIDARG), "The parameter is incorrect."},
         {static_cast<DWORD>(E_ACCESSDENIED), "Access is denied."},
-        {static_cast<DWORD>(CLASS_E_NOAGGREGATION), "Class does not support aggregation (or class object is remote)"},
+        {static_cast<DWORD>(CLASS_E_NOAGGREGATION),
+         "Class does not support aggregation (or class object is remote)"},
         {static_cast<DWORD>(CLASS_E_CLASSNOTAVAILABLE), "ClassFactory cannot supply requested class"},
         {static_cast<DWORD>(REGDB_E_CLASSNOTREG), "Class not registered"},
         {static_cast<DWORD>(CO_E_NOTINITIALIZED), "CoInitialize has not been called."},
@@ -105,12 +109,15 @@ const std::unordered_map<DWORD, const char*>& MessageTable()
 
 }  // namespace
 
-DWORD GetLastError() { return t_lastError; }
+DWORD GetLastError() {
+    return t_lastError;
+}
 
-void SetLastError(DWORD error) { t_lastError = error; }
+void SetLastError(DWORD error) {
+    t_lastError = error;
+}
 
-std::string ErrorMessage(DWORD code)
-{
+std::string ErrorMessage(DWORD code) {
     const auto& table = MessageTable();
     if (auto it = table.find(code); it != table.end())
         return it->second;
@@ -122,30 +129,47 @@ std::string ErrorMessage(DWORD code)
     return {};
 }
 
-DWORD Win32ErrorFromErrno(int err)
-{
+DWORD Win32ErrorFromErrno(int err) {
     switch (err) {
-    case 0: return ERROR_SUCCESS;
-    case ENOENT: return ERROR_FILE_NOT_FOUND;
-    case ENOTDIR: return ERROR_PATH_NOT_FOUND;
-    case EACCES:
-    case EPERM:
-    case EROFS: return ERROR_ACCESS_DENIED;
-    case EEXIST: return ERROR_ALREADY_EXISTS;
-    case ENOTEMPTY: return ERROR_DIR_NOT_EMPTY;
-    case ENOSPC:
-    case EDQUOT: return ERROR_DISK_FULL;
-    case EXDEV: return ERROR_NOT_SAME_DEVICE;
-    case ENAMETOOLONG: return ERROR_FILENAME_EXCED_RANGE;
-    case EINVAL: return ERROR_INVALID_PARAMETER;
-    case EISDIR: return ERROR_ACCESS_DENIED;
-    case EBUSY: return ERROR_BUSY;
-    case EMFILE:
-    case ENFILE: return ERROR_TOO_MANY_OPEN_FILES;
-    case ENOMEM: return ERROR_NOT_ENOUGH_MEMORY;
-    case EBADF: return ERROR_INVALID_HANDLE;
-    case EIO: return ERROR_GEN_FAILURE;
-    case ELOOP: return ERROR_BAD_PATHNAME;
-    default: return ERROR_GEN_FAILURE;
+        case 0:
+            return ERROR_SUCCESS;
+        case ENOENT:
+            return ERROR_FILE_NOT_FOUND;
+        case ENOTDIR:
+            return ERROR_PATH_NOT_FOUND;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return ERROR_ACCESS_DENIED;
+        case EEXIST:
+            return ERROR_ALREADY_EXISTS;
+        case ENOTEMPTY:
+            return ERROR_DIR_NOT_EMPTY;
+        case ENOSPC:
+        case EDQUOT:
+            return ERROR_DISK_FULL;
+        case EXDEV:
+            return ERROR_NOT_SAME_DEVICE;
+        case ENAMETOOLONG:
+            return ERROR_FILENAME_EXCED_RANGE;
+        case EINVAL:
+            return ERROR_INVALID_PARAMETER;
+        case EISDIR:
+            return ERROR_ACCESS_DENIED;
+        case EBUSY:
+            return ERROR_BUSY;
+        case EMFILE:
+        case ENFILE:
+            return ERROR_TOO_MANY_OPEN_FILES;
+        case ENOMEM:
+            return ERROR_NOT_ENOUGH_MEMORY;
+        case EBADF:
+            return ERROR_INVALID_HANDLE;
+        case EIO:
+            return ERROR_GEN_FAILURE;
+        case ELOOP:
+            return ERROR_BAD_PATHNAME;
+        default:
+            return ERROR_GEN_FAILURE;
     }
 }

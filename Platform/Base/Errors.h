@@ -6,24 +6,30 @@
 
 #include "Platform/Base/Types.h"
 
-constexpr bool SUCCEEDED(HRESULT hr) { return hr >= 0; }
-constexpr bool FAILED(HRESULT hr) { return hr < 0; }
+constexpr bool SUCCEEDED(HRESULT hr) {
+    return hr >= 0;
+}
+constexpr bool FAILED(HRESULT hr) {
+    return hr < 0;
+}
 
-constexpr HRESULT MAKE_HRESULT(DWORD severity, DWORD facility, DWORD code)
-{
+constexpr HRESULT MAKE_HRESULT(DWORD severity, DWORD facility, DWORD code) {
     return static_cast<HRESULT>((severity << 31) | (facility << 16) | code);
 }
-constexpr DWORD HRESULT_CODE(HRESULT hr) { return static_cast<DWORD>(hr) & 0xFFFF; }
-constexpr DWORD HRESULT_FACILITY(HRESULT hr) { return (static_cast<DWORD>(hr) >> 16) & 0x1FFF; }
+constexpr DWORD HRESULT_CODE(HRESULT hr) {
+    return static_cast<DWORD>(hr) & 0xFFFF;
+}
+constexpr DWORD HRESULT_FACILITY(HRESULT hr) {
+    return (static_cast<DWORD>(hr) >> 16) & 0x1FFF;
+}
 
 inline constexpr DWORD FACILITY_ITF = 4;
 inline constexpr DWORD FACILITY_WIN32 = 7;
 
-constexpr HRESULT HRESULT_FROM_WIN32(DWORD error)
-{
-    return static_cast<HRESULT>(error) <= 0 ? static_cast<HRESULT>(error)
-                                            : static_cast<HRESULT>((error & 0xFFFF) | (FACILITY_WIN32 << 16) |
-                                                                   0x80000000u);
+constexpr HRESULT HRESULT_FROM_WIN32(DWORD error) {
+    return static_cast<HRESULT>(error) <= 0
+               ? static_cast<HRESULT>(error)
+               : static_cast<HRESULT>((error & 0xFFFF) | (FACILITY_WIN32 << 16) | 0x80000000u);
 }
 
 // HRESULT values.

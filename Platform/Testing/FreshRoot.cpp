@@ -18,8 +18,7 @@ extern char** environ;
 namespace lk::testing {
 namespace {
 
-std::string ReadAll(const std::filesystem::path& file)
-{
+std::string ReadAll(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
@@ -28,41 +27,35 @@ std::string ReadAll(const std::filesystem::path& file)
 
 }  // namespace
 
-void FreshRoot::SetUp()
-{
+void FreshRoot::SetUp() {
     std::string pattern = (std::filesystem::temp_directory_path() / "lkroot-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     root_ = pattern;
     SetRootFolder(root_);
 }
 
-void FreshRoot::TearDown()
-{
+void FreshRoot::TearDown() {
     std::error_code ec;
     std::filesystem::remove_all(root_, ec);
 }
 
-std::filesystem::path FreshRoot::BinFolder()
-{
+std::filesystem::path FreshRoot::BinFolder() {
     const char* bin = std::getenv("LK_BIN");
     return bin ? bin : std::filesystem::current_path();
 }
 
-std::filesystem::path FreshRoot::SourceFolder()
-{
+std::filesystem::path FreshRoot::SourceFolder() {
     const char* src = std::getenv("LK_SOURCE");
     return src ? src : std::filesystem::current_path();
 }
 
 FreshRoot::Run FreshRoot::RunProgram(const std::string& program, const std::vector<std::string>& args,
-                                     const std::string& input) const
-{
+                                     const std::string& input) const {
     return Launch((BinFolder() / program).string(), args, {}, input);
 }
 
 FreshRoot::Run FreshRoot::RunCommandLine(const std::string& program, const std::string& arguments,
-                                         const std::string& input) const
-{
+                                         const std::string& input) const {
     const auto native = BinFolder() / program;
     const std::string line = "\"" + WindowsPath(native) + "\" " + arguments;
     auto args = SplitCommandLine(std::string_view(line), ArgvRules::Runtime);
@@ -75,8 +68,7 @@ FreshRoot::Run FreshRoot::RunCommandLine(const std::string& program, const std::
 }
 
 FreshRoot::Run FreshRoot::Launch(const std::string& path, const std::vector<std::string>& args,
-                                 const std::vector<std::string>& extraEnv, const std::string& input) const
-{
+                                 const std::vector<std::string>& extraEnv, const std::string& input) const {
     const auto out = root_ / ".run-out", err = root_ / ".run-err", in = root_ / ".run-in";
     std::ofstream(in, std::ios::binary) << input;
     std::vector<std::string> copies{path};

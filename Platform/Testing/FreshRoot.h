@@ -11,7 +11,7 @@
 namespace lk::testing {
 
 class FreshRoot : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -36,7 +36,7 @@ protected:
     Run RunCommandLine(const std::string& program, const std::string& arguments,
                        const std::string& input = {}) const;
 
-private:
+  private:
     Run Launch(const std::string& path, const std::vector<std::string>& args,
                const std::vector<std::string>& extraEnv, const std::string& input) const;
 

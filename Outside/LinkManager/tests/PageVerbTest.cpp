@@ -207,7 +207,7 @@ TEST_F(LkhostPage, RefusesWhatCannotBeDone) {
         {{"page", "LkTest.Missing"}, "no class \"LkTest.Missing\""},
         {{"page", kLkTestPageProgId, "--set", "301"}, "--set wants ID=TEXT"},
         {{"page", kLkTestPageProgId, "--click", "x"}, "--click wants a control id"},
-        {{"page", kLkTestPageProgId, "--objects", "source"}, "unknown objects \"source\""},
+        {{"page", kLkTestPageProgId, "--objects", "window"}, "unknown objects \"window\""},
         {{"page", kLkTestPageProgId, "--frobnicate"}, "unknown option"},
         {{"page", "{00000000-1111-2222-3333-444444444444}"}, "cannot open the page"},
         {{"page", kLkTestPageProgId, "--store"}, "cannot make the store object"},

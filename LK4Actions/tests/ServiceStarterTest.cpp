@@ -1,0 +1,143 @@
+// ServiceStarter.exe end to end: the monitor stand-in registered as the service, started and
+// told what to do through its events.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "LK4Actions/tests/StarterFixture.h"
+#include "Platform/Base/Text.h"
+#include "Platform/Files/Paths.h"
+#include "Platform/Process/Services.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char16_t kMonitor[] = u"Larkspan 4.0 Monitor";
+
+class ServiceStarter : public StarterRoot {
+  protected:
+    void SetUp() override {
+        StarterRoot::SetUp();
+        const Run registered = RunProgram("LKMonEx.exe", {"/register"});
+        ASSERT_EQ(registered.exitCode, 0) << registered.err;
+    }
+    void TearDown() override {
+        // The monitor runs until its service is stopped.
+        SC_HANDLE manager = OpenSCManagerW(nullptr, nullptr, SC_MANAGER_ALL_ACCESS);
+        SC_HANDLE service = OpenServiceW(manager, kMonitor, SERVICE_ALL_ACCESS);
+        SERVICE_STATUS status{};
+        ControlService(service, SERVICE_CONTROL_STOP, &status);
+        CloseServiceHandle(service);
+        CloseServiceHandle(manager);
+        StarterRoot::TearDown();
+    }
+    Run Starter(const std::string& verb) const {
+        const Run run = RunCommandLine("ServiceStarter.exe", verb);
+        EXPECT_EQ(run.exitCode, 0) << verb;
+        return run;
+    }
+    // The monitor's record, sorted, once it holds count lines.
+    std::vector<std::string> Monitor(size_t count) const { return AwaitRecord("LKMonEx", count); }
+};
+
+TEST_F(ServiceStarter, StartsTheServiceUnlessAVerbMatchesExactly) {
+    Starter("");
+    EXPECT_EQ(Monitor(1), std::vector<std::string>{"service running"});
+    // Each of these takes the default path and finds the service running.
+    for (const char* text : {"startlkmonex", " StartLKMonEx", "StartLKMonEx ", "ShowLK4Log /x"})
+        Starter(text);
+    const std::vector<std::string> started{
+        "ServiceStarter::_tmain() START", "ServiceStarter::StartLK4Service() START",
+        "ServiceStarter::ControlService()", "ServiceStarter::DoStartService()"};
+    std::vector<std::string> expected;
+    for (const char* code : {"00000000", "00000420", "00000420", "00000420", "00000420"}) {
+        expected.insert(expected.end(), started.begin(), started.end());
+        expected.push_back(std::string("DoStartService returns ") + code);
+        expected.push_back("ServiceStarter::StartLK4Service() END");
+        expected.push_back("ServiceStarter::_tmain() END");
+    }
+    EXPECT_EQ(LogMessages(), expected);
+    // Told nothing so far, the monitor records this start as its first.
+    Starter("StartLKMonEx");
+    EXPECT_EQ(Monitor(3),
+              (std::vector<std::string>{"active", "service running", "start: MustExit=0 ShowSplash=1"}));
+}
+
+TEST_F(ServiceStarter, TheVerbsTellTheRunningMonitor) {
+    Starter("");
+    Starter("StartLKMonEx");
+    EXPECT_EQ(Monitor(3),
+              (std::vector<std::string>{"active", "service running", "start: MustExit=0 ShowSplash=1"}));
+    Starter("StartLKMonEx");
+    Starter("ConfigureLKMonEx");
+    EXPECT_EQ(Monitor(5), (std::vector<std::string>{"active", "service running", "show configuration",
+                                                    "show notification", "start: MustExit=0 ShowSplash=1"}));
+    // Only the service start writes to the log.
+    EXPECT_EQ(LogMessages().size(), 7u);
+}
+
+TEST_F(ServiceStarter, ConfigureStartsAMonitorThatIsNotActiveOnYes) {
+    Starter("");
+    const Run run = Starter("ConfigureLKMonEx");
+    // Without a person to answer, the default button (Yes) is taken.
+    EXPECT_NE(
+        run.err.find("message box \"Configure Larkspan\": Larkspan is not started.\nDo you want to start "
+                     "Larkspan? -> Yes (default)"),
+        std::string::npos)
+        << run.err;
+    EXPECT_EQ(Monitor(4), (std::vector<std::string>{"active", "service running", "show configuration",
+                                                    "start: MustExit=0 ShowSplash=1"}));
+}
+
+TEST_F(ServiceStarter, WithoutAScannerTheMonitorIsNotTold) {
+    SetScanner(u"Connected", DWORD{0});
+    Starter("");
+    const Run run = Starter("StartLKMonEx");
+    EXPECT_NE(
+        run.err.find(
+            "message box \"Start Larkspan\": No scanner connected. Connect scanner and try again. -> OK"),
+        std::string::npos)
+        << run.err;
+    EXPECT_EQ(ProductValue(u"MustExit"), 1);
+    // Told nothing so far, the monitor records the next start as its first.
+    SetScanner(u"Connected", DWORD{1});
+    Starter("StartLKMonEx");
+    EXPECT_EQ(Monitor(3),
+              (std::vector<std::string>{"active", "service running", "start: MustExit=0 ShowSplash=1"}));
+}
+
+TEST_F(ServiceStarter, WithoutTheLogFolderNothingIsLogged) {
+    fs::remove_all(root() / "drive_c" / "Log");
+    Starter("");
+    EXPECT_EQ(Monitor(1), std::vector<std::string>{"service running"});
+    EXPECT_FALSE(fs::exists(root() / "drive_c" / "Log"));
+}
+
+// The log viewer and the help page are found beside the program's own file.
+TEST_F(StarterRoot, HelpAndLogViewerAreFoundBesideTheProgram) {
+    constexpr const char* kStarter = "C:\\Larkspan\\ServiceStarter.exe";
+    CopyProgram("ServiceStarter.exe", kStarter);
+    LinkProgram("LinkLogViewer.exe", "C:\\Larkspan\\Links\\LinkLogViewer.exe");
+    const fs::path page = Native("C:\\Larkspan\\Help\\enu\\LK4Help\\LK4Help.htm");
+    fs::create_directories(page.parent_path());
+    std::ofstream(page) << "help";
+    lk::RegKey http;
+    ASSERT_EQ(http.Create(HKEY_CLASSES_ROOT, u"http\\shell\\open\\command"), ERROR_SUCCESS);
+    ASSERT_EQ(
+        http.WriteString(u"", AnsiToWide("\"" + lk::WindowsPath(BinFolder() / "Browser.exe") + "\" \"%1\"")),
+        ERROR_SUCCESS);
+    ::setenv("LARKSPAN_UI_LANGUAGE", "en-US", 1);
+
+    EXPECT_EQ(RunInstalled(kStarter, {"ShowLK4Log"}).exitCode, 0);
+    EXPECT_EQ(RunInstalled(kStarter, {"LaunchLK4Help"}).exitCode, 0);
+    ::unsetenv("LARKSPAN_UI_LANGUAGE");
+    const std::vector<std::string> viewer = AwaitRecord("LinkLogViewer", 1);
+    ASSERT_EQ(viewer.size(), 1u);
+    EXPECT_NE(viewer[0].find("C:\\Larkspan\\Links\\LinkLogViewer.exe"), std::string::npos) << viewer[0];
+    EXPECT_EQ(AwaitRecord("Browser", 1),
+              std::vector<std::string>{"open: file:///C:\\Larkspan\\Help\\enu\\LK4Help\\LK4Help.htm"});
+}
+
+}  // namespace
