@@ -33,13 +33,9 @@ std::string ControlText(HWND dialog, int id) {
     return text;
 }
 
-// A string value as the page reads it: REG_SZ or REG_EXPAND_SZ (not expanded), at most 1024
-// bytes with its terminator; anything else reads as empty.
+// A string value as the page reads it: REG_SZ or REG_EXPAND_SZ (not expanded), whatever its
+// length; anything else reads as empty.
 std::string ReadText(const lk::RegKey& key, WStringView name) {
-    lk::RegValue value;
-    if (key.ReadValue(name, value) != ERROR_SUCCESS ||
-        (value.type != REG_SZ && value.type != REG_EXPAND_SZ) || value.data.size() > 1024)
-        return {};
     WString text;
     return key.ReadString(name, text) == ERROR_SUCCESS ? WideToAnsi(text) : std::string();
 }
@@ -89,8 +85,6 @@ HRESULT SMTPPage::TranslateAccelerator(MSG* msg) {
 }
 
 void SMTPPage::MarkDirty() {
-    if (IsDirty())
-        return;
     SetDirty(true);
 }
 
@@ -176,10 +170,8 @@ HRESULT CSMTPConfiguration::Activate(HWND parent, LPCRECT rect, BOOL modal) {
         LoadSettings(key);
     } else {
         LoadDefaults();
-        if (config) {
-            std::string linkKey;
-            hr = GetPageLinkKeyPath(config->LinkSignature, linkKey, SMTPLinkKeySuffix);
-        }
+        std::string linkKey;
+        hr = GetPageLinkKeyPath(config ? config->LinkSignature : "", linkKey, SMTPLinkKeySuffix);
     }
     ShowFields();
     loaded_ = true;

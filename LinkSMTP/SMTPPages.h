@@ -80,7 +80,7 @@ class SMTPPage : public lk::ui::PropertyPageBase, protected CSMTPThemedDlg {
     HRESULT TranslateAccelerator(MSG* msg) override;
 
   protected:
-    // Marks the page dirty once and tells the site.
+    // Marks the page dirty; the site hears of it once.
     void MarkDirty();
     bool HandleHelp(UINT message, LPARAM lParam);
     // The page's help topic in the help file.

@@ -215,7 +215,9 @@ TEST_F(SMTPPages, StoredValuesComeBack) {
     SysFreeString(profile);
     key.WriteDword(u"smtpSMTPS", 1);
     key.WriteDword(u"smtpWIA", 1);
-    key.WriteString(u"smtpPassword", AnsiToWide(ToLower(ScramblePassword("secret"))));
+    // Lower-case digits, and a stored text of 1200 characters, read back whole.
+    const std::string password = "secret " + std::string(593, 'p');
+    key.WriteString(u"smtpPassword", AnsiToWide(ToLower(ScramblePassword(password))));
     key.WriteString(u"smtpPort", u"");
     // A subject with a line break, as another program may have left it.
     key.WriteString(u"smtpEmailSubject", u"Scans\r\nBcc: someone@example.org");
@@ -223,12 +225,12 @@ TEST_F(SMTPPages, StoredValuesComeBack) {
     EXPECT_EQ(drive::Selection(page, kEncryption), 1);
     EXPECT_TRUE(drive::IsChecked(page, kIntegrated));
     EXPECT_FALSE(drive::IsEnabled(page, kUser));
-    EXPECT_EQ(drive::ReadText(page, kPassword), "secret");
+    EXPECT_EQ(drive::ReadText(page, kPassword), password);
     EXPECT_EQ(drive::ReadText(page, kPort), "25");
     drive::Replace(page, kLimit, "5");
     ASSERT_EQ(page_->Apply(), S_OK);
     EXPECT_EQ(Text(Destination(), u"smtpEmailSubject"), "ScansBcc: someone@example.org");
-    EXPECT_EQ(Text(Destination(), u"smtpPassword"), ScramblePassword("secret"));
+    EXPECT_EQ(Text(Destination(), u"smtpPassword"), ScramblePassword(password));
 }
 
 TEST_F(SMTPPages, WithoutAStoreNothingIsReadFromTheRootAndApplyFails) {
@@ -237,7 +239,8 @@ TEST_F(SMTPPages, WithoutAStoreNothingIsReadFromTheRootAndApplyFails) {
     root.WriteString(u"smtpHost", u"root.example.org");
     ComPtr<FakeHost> host;
     host.Attach(lk::com::MakeObject<FakeHost>());
-    HWND page = Open(CLSID_SMTPConfiguration, static_cast<ILinkTransferSource*>(host.Get()));
+    // The page opens on its defaults; it names no link engine to say where it belongs.
+    HWND page = Open(CLSID_SMTPConfiguration, static_cast<ILinkTransferSource*>(host.Get()), E_UNEXPECTED);
     EXPECT_EQ(drive::ReadText(page, kHost), "");
     drive::Replace(page, kHost, "mail.example.org");
     EXPECT_EQ(page_->Apply(), E_FAIL);
