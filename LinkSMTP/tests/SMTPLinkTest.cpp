@@ -201,6 +201,45 @@ TEST_F(SMTPLink, ATransferWritesNothingWithoutDocumentsOrForAForeignDestination)
     EXPECT_EQ(link_->ExecuteTransfer(kId, nullptr, 0, nullptr), E_FAIL);
 }
 
+TEST_F(SMTPLink, RegistrationWritesTheClassesAndUnregistrationKeepsTheAppIdRoot) {
+    struct Value {
+        const char16_t* key;
+        const char16_t* name;
+        const char16_t* text;
+    };
+    const Value values[] = {
+        {u"QelLK4.SMTPWizard\\CurVer", u"", u"QelLK4.SMTPWizard.1"},
+        {u"QelLK4.SMTPProperties\\CLSID", u"", u"{DA77304A-DC87-472C-AAC9-D8D09A070FCB}"},
+        {u"QelLK4.SMTPConfiguration\\CurVer", u"", u"QelLK4.SMTPConfiguration.1"},
+        {u"CLSID\\{DFE8BA6C-574D-492D-A780-12CEFAD96505}", u"AppID",
+         u"{4C555D39-958F-4D33-BB99-013FC31B997B}"},
+        {u"CLSID\\{89C59084-5B3B-4CDF-84EE-448D1FE3C492}", u"", u"SMTPConfiguration Class"},
+        {u"AppID\\SMTP.DLL", u"AppID", u"{4C555D39-958F-4D33-BB99-013FC31B997B}"},
+        {u"AppID\\{4C555D39-958F-4D33-BB99-013FC31B997B}", u"", u"SMTP"},
+    };
+    for (const Value& v : values) {
+        lk::RegKey key;
+        WString text;
+        ASSERT_EQ(key.Open(HKEY_CLASSES_ROOT, v.key), ERROR_SUCCESS) << WideToUtf8(v.key);
+        EXPECT_EQ(key.ReadString(v.name, text), ERROR_SUCCESS);
+        EXPECT_EQ(text, v.text);
+    }
+    lk::RegKey programmable;
+    EXPECT_EQ(
+        programmable.Open(HKEY_CLASSES_ROOT, u"CLSID\\{DFE8BA6C-574D-492D-A780-12CEFAD96505}\\Programmable"),
+        ERROR_SUCCESS);
+    link_.Reset();
+    CoFreeUnusedLibraries();
+    const Run unreg = RunProgram("lkhost", {"unregister", (BinFolder() / "libSMTP.so").string()});
+    ASSERT_EQ(unreg.exitCode, 0) << unreg.err;
+    for (const Value& v : values) {
+        lk::RegKey key;
+        EXPECT_NE(key.Open(HKEY_CLASSES_ROOT, v.key), ERROR_SUCCESS) << WideToUtf8(v.key);
+    }
+    lk::RegKey appIds;
+    EXPECT_EQ(appIds.Open(HKEY_CLASSES_ROOT, u"AppID"), ERROR_SUCCESS);
+}
+
 TEST(LinkManagerVersion, TheWholeVersionIsCompared) {
     struct Case {
         WORD a, b, c, d;
