@@ -7,18 +7,14 @@
 namespace lk::config {
 namespace {
 
-// Makes `dest` a copy of `source` in one transaction of the registry: the destination tree is
-// emptied and the source tree copied into it, so nothing merges and a failure (or a crash)
-// leaves the old destination whole.
+// Makes `dest` an exact copy of `source` in one transaction of the registry (nothing merges),
+// writing only what changed since the last copy; a failure (or a crash) leaves the old
+// destination whole.
 HRESULT ReplaceTree(const char* source, const char* dest) {
     LONG rc = InOneTransaction([&] {
         RegKey target;
-        LONG step = target.Create(HKEY_CURRENT_USER, dest);
-        if (step == ERROR_SUCCESS)
-            step = RegDeleteTreeA(target.get(), nullptr);
-        if (step == ERROR_SUCCESS)
-            step = RegCopyTreeA(HKEY_CURRENT_USER, source, target.get());
-        return step;
+        const LONG step = target.Create(HKEY_CURRENT_USER, dest);
+        return step ? step : RegReplaceTreeA(HKEY_CURRENT_USER, source, target.get());
     });
     if (rc == ERROR_SUCCESS)
         rc = RegFlushKey(HKEY_CURRENT_USER);

@@ -4,13 +4,13 @@
 // results.
 #pragma once
 
-#include "Platform/Registry/Database.h"
+#include "Platform/Registry/Transaction.h"
 
 namespace lk::config {
 
 template <typename Work>
 LONG InOneTransaction(Work work) {
-    return lk::registry::Database::Run(true, [&](sqlite3*) -> LONG { return work(); });
+    return lk::RegRunInTransaction([&]() -> LONG { return work(); });
 }
 
 }  // namespace lk::config

@@ -1,10 +1,12 @@
-// How long copying a product key into its backup key takes: a tree of 200 keys with 10,000
-// values, merged into the backup in one transaction (RegCopyTree), on a root of its own.
+// The registry's costs on a product key of 200 keys with 10,000 values, on a root of its own:
+// copying it into a backup key (RegCopyTree merging, RegReplaceTree replacing), deleting a
+// tree, and the single calls a configuration load makes (value reads, enumerations).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "Platform/Base/Root.h"
 #include "Platform/Base/Text.h"
@@ -77,5 +79,64 @@ void BM_CopyTreeIntoEmptyKey(benchmark::State& state) {
 
 BENCHMARK(BM_CopyTreeOverBackup)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyTreeIntoEmptyKey)->Unit(benchmark::kMillisecond);
+
+// The backup replaced by an exact copy (RegReplaceTree) after `changes` values of the product
+// changed, as a release after that many writes does.
+void BM_ReplaceTreeOverBackup(benchmark::State& state) {
+    BenchRoot root;
+    lk::RegKey backup, profile;
+    backup.Create(HKEY_CURRENT_USER, u"Software\\Bench\\Backup");
+    DWORD stamp = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int k = 0; k < state.range(0); ++k) {
+            profile.Open(HKEY_CURRENT_USER, u"Software\\Bench\\Product\\Scanner0\\" + Name("Profile", k));
+            profile.WriteDword(u"Number1", ++stamp);
+        }
+        state.ResumeTiming();
+        if (RegReplaceTreeW(HKEY_CURRENT_USER, u"Software\\Bench\\Product", backup.Handle()) != ERROR_SUCCESS)
+            state.SkipWithError("RegReplaceTree failed");
+    }
+}
+BENCHMARK(BM_ReplaceTreeOverBackup)->Arg(0)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// Runs `read` on an open key of the product tree in each iteration; it says whether it worked.
+template <typename Read>
+void ReadKey(benchmark::State& state, const WString& path, Read read) {
+    BenchRoot root;
+    lk::RegKey key;
+    key.Open(HKEY_CURRENT_USER, u"Software\\Bench\\Product\\" + path);
+    for (auto _ : state)
+        if (!read(key))
+            state.SkipWithError("the read failed");
+}
+
+// One value read (RegQueryValueEx).
+void BM_QueryValue(benchmark::State& state) {
+    ReadKey(state, u"Scanner3\\Profile35", [](const lk::RegKey& key) {
+        DWORD value = 0, size = sizeof value;
+        return RegQueryValueExW(key.Handle(), u"Number7", nullptr, nullptr, reinterpret_cast<BYTE*>(&value),
+                                &size) == ERROR_SUCCESS;
+    });
+}
+BENCHMARK(BM_QueryValue)->Unit(benchmark::kMicrosecond);
+
+// Every value of one key (50), enumerated with RegEnumValue.
+void BM_EnumValues(benchmark::State& state) {
+    std::vector<lk::RegValue> values;
+    ReadKey(state, u"Scanner3\\Profile35", [&](const lk::RegKey& key) {
+        return key.Values(values) == ERROR_SUCCESS && values.size() == kValuesPerKey;
+    });
+}
+BENCHMARK(BM_EnumValues)->Unit(benchmark::kMicrosecond);
+
+// The subkeys of one scanner key (10), enumerated with RegEnumKeyEx.
+void BM_EnumKeys(benchmark::State& state) {
+    std::vector<WString> names;
+    ReadKey(state, u"Scanner0", [&](const lk::RegKey& key) {
+        return key.SubkeyNames(names) == ERROR_SUCCESS && names.size() == 10;
+    });
+}
+BENCHMARK(BM_EnumKeys)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

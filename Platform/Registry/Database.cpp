@@ -13,7 +13,7 @@ namespace lk::registry {
 namespace {
 
 // Marks a database as a registry of this layout (PRAGMA user_version).
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = 2;
 
 // Keys form one tree below two hive roots: HKEY_LOCAL_MACHINE (id 1) and HKEY_USERS (id 2).
 // `fold` is the name folded for lookup, `sort` its upper case as UTF-16BE, the order in which
@@ -31,7 +31,24 @@ CREATE INDEX vals_in_order ON vals(key, seq);
 INSERT INTO keys(id, parent, name, fold, sort) VALUES
   (1, 0, 'HKEY_LOCAL_MACHINE', 'hkey_local_machine', X''),
   (2, 0, 'HKEY_USERS', 'hkey_users', X'');
-PRAGMA user_version = 1;
+)";
+
+// Version 2 adds what lets a tree replace skip the keys it copied before: `copies` holds the
+// pairs of keys whose values were equal when a replace wrote them, and any later change to the
+// values of either key (or its deletion) drops the pair. A value never moves to another key.
+constexpr const char* kCopies = R"(
+CREATE TABLE copies(dst INTEGER PRIMARY KEY, src INTEGER NOT NULL);
+CREATE INDEX copies_by_source ON copies(src);
+CREATE TRIGGER copies_on_insert AFTER INSERT ON vals BEGIN
+  DELETE FROM copies WHERE dst = NEW.key OR src = NEW.key; END;
+CREATE TRIGGER copies_on_update AFTER UPDATE OF name, type, data ON vals
+  WHEN OLD.name IS NOT NEW.name OR OLD.type IS NOT NEW.type OR OLD.data IS NOT NEW.data BEGIN
+  DELETE FROM copies WHERE dst = OLD.key OR src = OLD.key; END;
+CREATE TRIGGER copies_on_delete AFTER DELETE ON vals BEGIN
+  DELETE FROM copies WHERE dst = OLD.key OR src = OLD.key; END;
+CREATE TRIGGER copies_on_key_delete AFTER DELETE ON keys BEGIN
+  DELETE FROM copies WHERE dst = OLD.id OR src = OLD.id; END;
+PRAGMA user_version = 2;
 )";
 
 // How long one attempt waits for another process's lock, and how long all attempts may take
@@ -43,7 +60,7 @@ std::recursive_mutex g_mutex;
 thread_local int t_depth = 0;  // > 0 inside Run on this thread
 sqlite3* g_db = nullptr;
 unsigned g_generation = 0;
-std::unordered_multimap<const char*, sqlite3_stmt*> g_idle;  // prepared statements not in use
+std::unordered_map<const char*, std::vector<sqlite3_stmt*>> g_idle;  // prepared statements not in use
 
 void Check(int rc) {
     if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE)
@@ -52,6 +69,11 @@ void Check(int rc) {
 
 void Exec(const char* sql) {
     Check(sqlite3_exec(g_db, sql, nullptr, nullptr, nullptr));
+}
+
+// A statement without results, from the cache (BEGIN and COMMIT on every call).
+void Step(const char* sql) {
+    Query(g_db, sql).Step();
 }
 
 bool IsBusy(int rc) {
@@ -78,9 +100,11 @@ LONG Win32Error(int rc) {
 }
 
 void Close() {
-    for (auto& [sql, stmt] : g_idle)
-        sqlite3_finalize(stmt);
-    g_idle.clear();
+    for (auto& [sql, idle] : g_idle) {
+        for (sqlite3_stmt* stmt : idle)
+            sqlite3_finalize(stmt);
+        idle.clear();  // the lists stay: running queries hold their address
+    }
     sqlite3_close_v2(g_db);
     g_db = nullptr;
 }
@@ -102,8 +126,10 @@ void PrepareSchema() {
         }
         if (version == 0 && tables == 0)
             Exec(kSchema);
-        else if (version != kSchemaVersion)
+        else if (version != 1 && version != kSchemaVersion)
             throw SqlError{SQLITE_NOTADB};
+        if (version < kSchemaVersion)
+            Exec(kCopies);  // a new registry, or one of version 1 brought up to date
         Exec("COMMIT");
     } catch (const SqlError&) {
         sqlite3_exec(g_db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -137,10 +163,14 @@ void Open() {
 
 }  // namespace
 
-sqlite3_stmt* Query::Prepare(sqlite3* db, const char* sql) {
-    if (auto it = g_idle.find(sql); it != g_idle.end()) {
-        sqlite3_stmt* stmt = it->second;
-        g_idle.erase(it);
+Query::Idle* Query::IdleOf(const char* sql) {
+    return &g_idle[sql];
+}
+
+sqlite3_stmt* Query::Prepare(sqlite3* db, const char* sql, Idle& idle) {
+    if (!idle.empty()) {
+        sqlite3_stmt* stmt = idle.back();
+        idle.pop_back();
         return stmt;
     }
     sqlite3_stmt* stmt = nullptr;
@@ -151,7 +181,7 @@ sqlite3_stmt* Query::Prepare(sqlite3* db, const char* sql) {
 Query::~Query() {
     sqlite3_reset(stmt_);
     sqlite3_clear_bindings(stmt_);
-    g_idle.emplace(sql_, stmt_);
+    idle_->push_back(stmt_);
 }
 
 bool Query::Step() {
@@ -201,13 +231,13 @@ LONG Database::Run(bool write, const std::function<LONG(sqlite3*)>& op) {
         bool begun = false;
         try {
             Open();
-            Exec(write ? "BEGIN IMMEDIATE" : "BEGIN");
+            Step(write ? "BEGIN IMMEDIATE" : "BEGIN");
             begun = true;
             const LONG result = [&] {
                 Depth inside;
                 return op(g_db);
             }();
-            Exec(result == ERROR_SUCCESS ? "COMMIT" : "ROLLBACK");
+            Step(result == ERROR_SUCCESS ? "COMMIT" : "ROLLBACK");
             return result;
         } catch (const SqlError& e) {
             if (begun && g_db)
@@ -219,18 +249,23 @@ LONG Database::Run(bool write, const std::function<LONG(sqlite3*)>& op) {
     }
 }
 
-LONG Database::Checkpoint() {
-    std::lock_guard lock(g_mutex);
-    try {
-        Open();
-        const int rc = sqlite3_wal_checkpoint_v2(g_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-        // Another process checkpointing at the same moment does the work for us.
-        if (!IsBusy(rc))
-            Check(rc);
-        return ERROR_SUCCESS;
-    } catch (const SqlError& e) {
-        return Win32Error(e.code);
-    }
+// With synchronous=NORMAL a commit appends to the log (the WAL) without waiting for the disk,
+// so a power loss may take the last transactions back (never half of one). Syncing the log
+// makes every transaction committed so far, by any process, survive a crash or power loss:
+// recovery replays them from the log. The log goes into the database file by SQLite's own
+// checkpoints, which need not happen here.
+void Database::SyncLog() {
+    sqlite3_file* log = nullptr;
+    Check(sqlite3_file_control(g_db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log));
+    if (log && log->pMethods)
+        Check(log->pMethods->xSync(log, SQLITE_SYNC_NORMAL));
+}
+
+std::array<std::int64_t, 2> Database::Version() {
+    // data_version moves with other connections' commits, the change count with our own writes.
+    Query q(g_db, "PRAGMA data_version");
+    q.Step();
+    return {q.Int(0), sqlite3_total_changes64(g_db)};
 }
 
 bool Database::InTransaction() {

@@ -6,11 +6,13 @@
 
 #include <sqlite3.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Platform/Base/Types.h"
 
@@ -28,7 +30,8 @@ using Bytes = std::span<const BYTE>;
 class Query {
   public:
     template <class... Args>
-    Query(sqlite3* db, const char* sql, const Args&... args) : sql_(sql), stmt_(Prepare(db, sql)) {
+    Query(sqlite3* db, const char* sql, const Args&... args)
+        : idle_(IdleOf(sql)), stmt_(Prepare(db, sql, *idle_)) {
         int i = 0;
         (Bind(++i, args), ...);
     }
@@ -43,13 +46,16 @@ class Query {
     Bytes Blob(int column) const;
 
   private:
-    static sqlite3_stmt* Prepare(sqlite3* db, const char* sql);
+    using Idle = std::vector<sqlite3_stmt*>;
+    // The cache's idle statements of one SQL text, keyed by its address: statements are literals.
+    static Idle* IdleOf(const char* sql);
+    static sqlite3_stmt* Prepare(sqlite3* db, const char* sql, Idle& idle);
     void Bind(int i, std::int64_t v);
     void Bind(int i, std::string_view text);
     void Bind(int i, Bytes blob);
     void Bind(int i, const std::string& text) { Bind(i, std::string_view(text)); }
 
-    const char* sql_;  // the cache's key: statements are string literals
+    Idle* idle_;  // where the statement goes back when the query ends
     sqlite3_stmt* stmt_;
 };
 
@@ -62,11 +68,15 @@ class Database {
     // op joins op's transaction, so that a batch of registry calls (an import) commits as one.
     static LONG Run(bool write, const std::function<LONG(sqlite3*)>& op);
 
-    // Writes the log of committed transactions into the database file (RegFlushKey).
-    static LONG Checkpoint();
+    // Makes every committed transaction durable (RegFlushKey); only for use inside op.
+    static void SyncLog();
 
     // True inside op: a Run now joins the running transaction.
     static bool InTransaction();
+
+    // Changes with every write to the database, by this process or another; only for use
+    // inside op.
+    static std::array<std::int64_t, 2> Version();
 
     // The root generation of the open connection; only for use inside op.
     static unsigned Generation();

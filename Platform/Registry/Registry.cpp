@@ -17,6 +17,7 @@
 #include "Platform/Base/Text.h"
 #include "Platform/Registry/Database.h"
 #include "Platform/Registry/RegKey.h"
+#include "Platform/Registry/Transaction.h"
 #include "Platform/Registry/Tree.h"
 
 namespace lk::registry {
@@ -33,11 +34,27 @@ struct KeyRef {
     std::array<KeyId, 2> Layers() const { return {top, base}; }
 };
 
+// Where a handle's last enumeration stopped, so that asking for the next index continues from
+// there instead of counting from the first item again; it holds while the registry is unchanged.
+template <typename Item>
+struct EnumMark {
+    KeyId key = 0;
+    DWORD index = 0;
+    std::array<std::int64_t, 2> version{};
+    Item last;  // the item at index
+
+    bool Continues(KeyId target, DWORD next, const std::array<std::int64_t, 2>& now) const {
+        return key == target && next == index + 1 && version == now;
+    }
+};
+
 }  // namespace lk::registry
 
 struct HKEY__ {
     lk::registry::KeyRef ref;
     unsigned generation;  // the root the key belongs to
+    lk::registry::EnumMark<lk::registry::StoredKey> subkeys;
+    lk::registry::EnumMark<lk::registry::StoredValue> values;
 };
 
 namespace {
@@ -183,7 +200,7 @@ LONG OnKey(HKEY key, bool write, const std::function<LONG(Tree&, KeyRef&)>& op) 
 }
 
 HKEY NewHandle(const KeyRef& ref, unsigned generation) {
-    auto* handle = new HKEY__{ref, generation};
+    auto* handle = new HKEY__{ref, generation, {}, {}};
     std::lock_guard lock(g_handleMutex);
     g_handles.insert(handle);
     return handle;
@@ -285,7 +302,8 @@ LONG DeleteKey(HKEY key, WStringView subKey, bool wholeTree) {
     });
 }
 
-LONG CopyTree(HKEY source, WStringView subKey, HKEY dest) {
+// RegCopyTree merges the source into dest; RegReplaceTree makes dest an exact copy of it.
+LONG CopyTree(HKEY source, WStringView subKey, HKEY dest, bool replace) {
     std::vector<WString> names;
     if (const LONG rc = SplitPath(subKey, names))
         return rc;
@@ -296,10 +314,21 @@ LONG CopyTree(HKEY source, WStringView subKey, HKEY dest) {
         KeyRef to;
         if (const LONG rc = Resolve(tree, dest, true, to))
             return rc;
-        // The machine's layer first, so that the user's wins where both have a value.
-        for (KeyId layer : {from.base, from.top})
-            if (layer)
-                tree.CopyTree(layer, to.Target());
+        const KeyId target = to.Target();
+        // The machine's layer first, so that the user's wins where both have a value; a
+        // replace takes the first layer whole and merges the user's over it.
+        bool first = true;
+        for (KeyId layer : {from.base, from.top}) {
+            if (!layer)
+                continue;
+            if (replace && (tree.Contains(layer, target) || tree.Contains(target, layer)))
+                return ERROR_INVALID_PARAMETER;
+            if (replace && first)
+                tree.ReplaceTree(layer, target);
+            else
+                tree.CopyTree(layer, target);
+            first = false;
+        }
         return ERROR_SUCCESS;
     });
 }
@@ -340,11 +369,29 @@ bool Merged(const KeyRef& ref) {
     return ref.top && ref.base;
 }
 
+// The item at `index` of a single-layer key (`at` counts from the first, `after` goes on from
+// one), continuing from the handle's mark when it can.
+template <typename Item, typename At, typename After>
+std::optional<Item> Enumerate(HKEY key, EnumMark<Item> HKEY__::*which, KeyId target, DWORD index, At at,
+                              After after) {
+    if (PredefinedIndex(key))
+        return at(target, index);
+    EnumMark<Item>& mark = key->*which;
+    const auto now = Database::Version();
+    auto found = mark.Continues(target, index, now) ? after(target, mark.last) : at(target, index);
+    if (found)
+        mark = {target, index, now, *found};
+    return found;
+}
+
 LONG EnumKey(HKEY key, DWORD index, std::string& name) {
     return OnKey(key, false, [&](Tree& tree, KeyRef& ref) -> LONG {
         if (!Merged(ref)) {
-            auto found = tree.ChildAt(ref.Target(), index);
-            name = found ? *found : std::string();
+            auto found = Enumerate(
+                key, &HKEY__::subkeys, ref.Target(), index,
+                [&](KeyId k, DWORD i) { return tree.ChildAt(k, i); },
+                [&](KeyId k, const StoredKey& last) { return tree.ChildAfter(k, last); });
+            name = found ? found->name : std::string();
             return found ? ERROR_SUCCESS : ERROR_NO_MORE_ITEMS;
         }
         const auto all = MergedChildren(tree, ref);
@@ -358,7 +405,10 @@ LONG EnumKey(HKEY key, DWORD index, std::string& name) {
 LONG EnumValue(HKEY key, DWORD index, StoredValue& value) {
     return OnKey(key, false, [&](Tree& tree, KeyRef& ref) -> LONG {
         if (!Merged(ref)) {
-            auto found = tree.ValueAt(ref.Target(), index);
+            auto found = Enumerate(
+                key, &HKEY__::values, ref.Target(), index,
+                [&](KeyId k, DWORD i) { return tree.ValueAt(k, i); },
+                [&](KeyId k, const StoredValue& last) { return tree.ValueAfter(k, last.seq); });
             if (!found)
                 return ERROR_NO_MORE_ITEMS;
             value = std::move(*found);
@@ -694,10 +744,16 @@ LONG RegDeleteTreeW(HKEY key, LPCWSTR subKey) {
     return DeleteKey(key, In(subKey), true);
 }
 LONG RegCopyTreeA(HKEY source, LPCSTR subKey, HKEY dest) {
-    return CopyTree(source, In(subKey), dest);
+    return CopyTree(source, In(subKey), dest, false);
 }
 LONG RegCopyTreeW(HKEY source, LPCWSTR subKey, HKEY dest) {
-    return CopyTree(source, In(subKey), dest);
+    return CopyTree(source, In(subKey), dest, false);
+}
+LONG RegReplaceTreeA(HKEY source, LPCSTR subKey, HKEY dest) {
+    return CopyTree(source, In(subKey), dest, true);
+}
+LONG RegReplaceTreeW(HKEY source, LPCWSTR subKey, HKEY dest) {
+    return CopyTree(source, In(subKey), dest, true);
 }
 
 LONG RegEnumKeyExA(HKEY key, DWORD index, LPSTR name, LPDWORD cchName, LPDWORD, LPSTR keyClass,
@@ -750,11 +806,17 @@ LONG RegOverridePredefKey(HKEY key, HKEY newKey) {
 }
 
 LONG RegFlushKey(HKEY key) {
-    const LONG rc = OnKey(key, false, [](Tree&, KeyRef&) -> LONG { return ERROR_SUCCESS; });
-    return rc ? rc : Database::Checkpoint();
+    return OnKey(key, false, [](Tree&, KeyRef&) -> LONG {
+        Database::SyncLog();
+        return ERROR_SUCCESS;
+    });
 }
 
 namespace lk {
+
+LONG RegRunInTransaction(const std::function<LONG()>& work) {
+    return Database::Run(true, [&](sqlite3*) { return work(); });
+}
 
 std::string RegistryUserName() {
     if (const passwd* pw = getpwuid(geteuid()); pw && pw->pw_name && *pw->pw_name)

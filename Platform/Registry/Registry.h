@@ -1,7 +1,7 @@
 // The registry: RegOpenKeyEx, RegCreateKeyEx, RegCloseKey, RegQueryValueEx, RegSetValueEx,
 // RegGetValue, RegDeleteValue, RegDeleteKey(Ex), RegDeleteTree, RegCopyTree, RegEnumKeyEx,
 // RegEnumValue, RegQueryInfoKey, RegOverridePredefKey and RegFlushKey, in their ANSI (A) and
-// UTF-16 (W) forms, over one SQLite database per root (registry.db).
+// UTF-16 (W) forms, over one SQLite database per root (registry.db); and our own RegReplaceTree.
 //
 // Hives: HKEY_LOCAL_MACHINE and HKEY_USERS\<user>; HKEY_CURRENT_USER is the current user's.
 // HKEY_CLASSES_ROOT is the view of HKCU\Software\Classes over HKLM\Software\Classes; writes
@@ -73,11 +73,14 @@ LONG RegCreateKeyExW(HKEY key, LPCWSTR subKey, DWORD reserved, LPWSTR keyClass, 
                      void* security, PHKEY result, LPDWORD disposition);
 LONG RegCloseKey(HKEY key);
 
-LONG RegQueryValueExA(HKEY key, LPCSTR valueName, LPDWORD reserved, LPDWORD type, LPBYTE data, LPDWORD cbData);
-LONG RegQueryValueExW(HKEY key, LPCWSTR valueName, LPDWORD reserved, LPDWORD type, LPBYTE data, LPDWORD cbData);
+LONG RegQueryValueExA(HKEY key, LPCSTR valueName, LPDWORD reserved, LPDWORD type, LPBYTE data,
+                      LPDWORD cbData);
+LONG RegQueryValueExW(HKEY key, LPCWSTR valueName, LPDWORD reserved, LPDWORD type, LPBYTE data,
+                      LPDWORD cbData);
 LONG RegSetValueExA(HKEY key, LPCSTR valueName, DWORD reserved, DWORD type, const BYTE* data, DWORD cbData);
 LONG RegSetValueExW(HKEY key, LPCWSTR valueName, DWORD reserved, DWORD type, const BYTE* data, DWORD cbData);
-LONG RegGetValueA(HKEY key, LPCSTR subKey, LPCSTR value, DWORD flags, LPDWORD type, void* data, LPDWORD cbData);
+LONG RegGetValueA(HKEY key, LPCSTR subKey, LPCSTR value, DWORD flags, LPDWORD type, void* data,
+                  LPDWORD cbData);
 LONG RegGetValueW(HKEY key, LPCWSTR subKey, LPCWSTR value, DWORD flags, LPDWORD type, void* data,
                   LPDWORD cbData);
 LONG RegDeleteValueA(HKEY key, LPCSTR valueName);
@@ -93,13 +96,19 @@ LONG RegDeleteTreeW(HKEY key, LPCWSTR subKey);
 // Copies the subkey's tree into dest (merging, as Windows does), in one transaction.
 LONG RegCopyTreeA(HKEY source, LPCSTR subKey, HKEY dest);
 LONG RegCopyTreeW(HKEY source, LPCWSTR subKey, HKEY dest);
+// Our own extension: makes dest's values and subkeys an exact copy of the subkey's tree, in one
+// transaction, writing only the differences (nothing when dest already is a copy). What the
+// source lacks is deleted from dest; a changed value keeps its place, new values come after the
+// old ones. ERROR_INVALID_PARAMETER when one tree holds the other.
+LONG RegReplaceTreeA(HKEY source, LPCSTR subKey, HKEY dest);
+LONG RegReplaceTreeW(HKEY source, LPCWSTR subKey, HKEY dest);
 
 LONG RegEnumKeyExA(HKEY key, DWORD index, LPSTR name, LPDWORD cchName, LPDWORD reserved, LPSTR keyClass,
                    LPDWORD cchClass, void* lastWriteTime);
 LONG RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, LPDWORD cchName, LPDWORD reserved, LPWSTR keyClass,
                    LPDWORD cchClass, void* lastWriteTime);
-LONG RegEnumValueA(HKEY key, DWORD index, LPSTR valueName, LPDWORD cchValueName, LPDWORD reserved, LPDWORD type,
-                   LPBYTE data, LPDWORD cbData);
+LONG RegEnumValueA(HKEY key, DWORD index, LPSTR valueName, LPDWORD cchValueName, LPDWORD reserved,
+                   LPDWORD type, LPBYTE data, LPDWORD cbData);
 LONG RegEnumValueW(HKEY key, DWORD index, LPWSTR valueName, LPDWORD cchValueName, LPDWORD reserved,
                    LPDWORD type, LPBYTE data, LPDWORD cbData);
 LONG RegQueryInfoKeyA(HKEY key, LPSTR keyClass, LPDWORD cchClass, LPDWORD reserved, LPDWORD subKeys,
@@ -112,6 +121,7 @@ LONG RegQueryInfoKeyW(HKEY key, LPWSTR keyClass, LPDWORD cchClass, LPDWORD reser
 // Maps a predefined key (HKEY_CLASSES_ROOT) to another open key for this process, or back to
 // itself with a null newKey.
 LONG RegOverridePredefKey(HKEY key, HKEY newKey);
+// Makes every change committed so far durable (it survives a crash or power loss).
 LONG RegFlushKey(HKEY key);
 
 namespace lk {

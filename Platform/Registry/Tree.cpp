@@ -1,5 +1,7 @@
 #include "Platform/Registry/Tree.h"
 
+#include <limits>
+
 #include "Platform/Base/Text.h"
 
 namespace lk::registry {
@@ -24,13 +26,51 @@ Bytes AsBytes(const std::string& s) {
     return Bytes(reinterpret_cast<const BYTE*>(s.data()), s.size());
 }
 
+// A row of `name, type, data, seq`.
 StoredValue ReadValue(const Query& q) {
     const Bytes data = q.Blob(2);
-    return {std::string(q.Text(0)), static_cast<DWORD>(q.Int(1)), {data.begin(), data.end()}};
+    return {std::string(q.Text(0)), static_cast<DWORD>(q.Int(1)), {data.begin(), data.end()}, q.Int(3)};
+}
+
+// A row of `id, name, fold, sort`.
+StoredKey ReadKey(const Query& q) {
+    const Bytes sort = q.Blob(3);
+    return {q.Int(0), std::string(q.Text(1)), std::string(q.Text(2)),
+            std::string(reinterpret_cast<const char*>(sort.data()), sort.size())};
+}
+
+// The first row of q as a T, if there is one.
+template <typename T>
+std::optional<T> First(Query& q, T (*read)(const Query&)) {
+    if (!q.Step())
+        return std::nullopt;
+    return read(q);
 }
 
 constexpr const char* kSubtree =
     "WITH RECURSIVE sub(id) AS (SELECT ?1 UNION ALL SELECT k.id FROM keys k JOIN sub ON k.parent = sub.id) ";
+
+// The keys of the tree below ?1 (ids up to ?3) paired with their counterparts of the same
+// name below ?2, level by level; a key without a counterpart ends its branch.
+constexpr const char* kPairs =
+    "WITH RECURSIVE pairs(src, dst) AS (SELECT ?1, ?2 UNION ALL SELECT s.id, d.id FROM pairs p "
+    "JOIN keys s ON s.parent = p.src AND s.id <= ?3 JOIN keys d ON d.parent = p.dst AND d.fold = s.fold) ";
+
+// A statement text made of a shared head and its own body, built once: the statement cache
+// knows a text by its address.
+class Sql {
+  public:
+    Sql(std::initializer_list<const char*> parts) {
+        for (const char* part : parts)
+            text_ += part;
+    }
+    operator const char*() const { return text_.c_str(); }
+
+  private:
+    std::string text_;
+};
+
+constexpr KeyId kAnyKey = std::numeric_limits<KeyId>::max();
 
 }  // namespace
 
@@ -65,23 +105,27 @@ KeyId Tree::ChildOrCreate(KeyId parent, const StoredKey& like) {
     return sqlite3_last_insert_rowid(db_);
 }
 
+// Subkeys enumerate by their sort key; ties (names that differ only beyond case) by creation.
 std::vector<StoredKey> Tree::Children(KeyId parent) {
     std::vector<StoredKey> children;
-    Query q(db_, "SELECT id, name, fold, sort FROM keys WHERE parent = ? ORDER BY sort", parent);
-    while (q.Step()) {
-        const Bytes sort = q.Blob(3);
-        children.push_back({q.Int(0), std::string(q.Text(1)), std::string(q.Text(2)),
-                            std::string(reinterpret_cast<const char*>(sort.data()), sort.size())});
-    }
+    Query q(db_, "SELECT id, name, fold, sort FROM keys WHERE parent = ? ORDER BY sort, id", parent);
+    while (q.Step())
+        children.push_back(ReadKey(q));
     return children;
 }
 
-std::optional<std::string> Tree::ChildAt(KeyId parent, DWORD index) {
-    Query q(db_, "SELECT name FROM keys WHERE parent = ? ORDER BY sort LIMIT 1 OFFSET ?", parent,
-            static_cast<std::int64_t>(index));
-    if (!q.Step())
-        return std::nullopt;
-    return std::string(q.Text(0));
+std::optional<StoredKey> Tree::ChildAt(KeyId parent, DWORD index) {
+    Query q(db_, "SELECT id, name, fold, sort FROM keys WHERE parent = ? ORDER BY sort, id LIMIT 1 OFFSET ?",
+            parent, static_cast<std::int64_t>(index));
+    return First(q, ReadKey);
+}
+
+std::optional<StoredKey> Tree::ChildAfter(KeyId parent, const StoredKey& last) {
+    Query q(db_,
+            "SELECT id, name, fold, sort FROM keys WHERE parent = ?1 AND (sort, id) > (?2, ?3) "
+            "ORDER BY sort, id LIMIT 1",
+            parent, AsBytes(last.sort), last.id);
+    return First(q, ReadKey);
 }
 
 bool Tree::HasChildren(KeyId parent) {
@@ -90,23 +134,25 @@ bool Tree::HasChildren(KeyId parent) {
 }
 
 std::optional<StoredValue> Tree::Value(KeyId key, WStringView name) {
-    Query q(db_, "SELECT name, type, data FROM vals WHERE key = ? AND fold = ?", key, Fold(name));
-    if (!q.Step())
-        return std::nullopt;
-    return ReadValue(q);
+    Query q(db_, "SELECT name, type, data, seq FROM vals WHERE key = ? AND fold = ?", key, Fold(name));
+    return First(q, ReadValue);
 }
 
 std::optional<StoredValue> Tree::ValueAt(KeyId key, DWORD index) {
-    Query q(db_, "SELECT name, type, data FROM vals WHERE key = ? ORDER BY seq LIMIT 1 OFFSET ?", key,
+    Query q(db_, "SELECT name, type, data, seq FROM vals WHERE key = ? ORDER BY seq LIMIT 1 OFFSET ?", key,
             static_cast<std::int64_t>(index));
-    if (!q.Step())
-        return std::nullopt;
-    return ReadValue(q);
+    return First(q, ReadValue);
+}
+
+std::optional<StoredValue> Tree::ValueAfter(KeyId key, std::int64_t seq) {
+    Query q(db_, "SELECT name, type, data, seq FROM vals WHERE key = ? AND seq > ? ORDER BY seq LIMIT 1", key,
+            seq);
+    return First(q, ReadValue);
 }
 
 std::vector<StoredValue> Tree::Values(KeyId key) {
     std::vector<StoredValue> values;
-    Query q(db_, "SELECT name, type, data FROM vals WHERE key = ? ORDER BY seq", key);
+    Query q(db_, "SELECT name, type, data, seq FROM vals WHERE key = ? ORDER BY seq", key);
     while (q.Step())
         values.push_back(ReadValue(q));
     return values;
@@ -127,33 +173,93 @@ bool Tree::DeleteValue(KeyId key, WStringView name) {
 }
 
 void Tree::DeleteTree(KeyId key, bool keepKey) {
-    static const std::string values = std::string(kSubtree) + "DELETE FROM vals WHERE key IN sub";
-    static const std::string keys = std::string(kSubtree) + "DELETE FROM keys WHERE id IN sub AND id != ?2";
-    Query(db_, values.c_str(), key).Step();
-    Query(db_, keys.c_str(), key, keepKey ? key : KeyId{0}).Step();
+    static const Sql values{kSubtree, "DELETE FROM vals WHERE key IN sub"};
+    static const Sql keys{kSubtree, "DELETE FROM keys WHERE id IN sub AND id != ?2"};
+    Query(db_, values, key).Step();
+    Query(db_, keys, key, keepKey ? key : KeyId{0}).Step();
 }
 
-Tree::Node Tree::Snapshot(const StoredKey& key) {
-    Node node{key, {}};
-    for (const StoredKey& child : Children(key.id))
-        node.children.push_back(Snapshot(child));
-    return node;
+bool Tree::Contains(KeyId outer, KeyId inner) {
+    Query q(
+        db_,
+        "WITH RECURSIVE up(id) AS (SELECT ?2 UNION ALL SELECT k.parent FROM keys k JOIN up ON k.id = up.id) "
+        "SELECT 1 FROM up WHERE id = ?1",
+        outer, inner);
+    return q.Step();
 }
 
-void Tree::Paste(const Node& node, KeyId to) {
-    Query(db_,
-          "INSERT INTO vals(key, name, fold, type, data) SELECT ?1, name, fold, type, data FROM vals "
-          "WHERE key = ?2 ORDER BY seq "
-          "ON CONFLICT(key, fold) DO UPDATE SET type = excluded.type, data = excluded.data",
-          to, node.key.id)
-        .Step();
-    for (const Node& child : node.children)
-        Paste(child, ChildOrCreate(to, child.key));
+void Tree::CreateMissingKeys(KeyId from, KeyId to, KeyId newest) {
+    static const Sql create{
+        kPairs,
+        "INSERT INTO keys(parent, name, fold, sort) SELECT p.dst, s.name, s.fold, s.sort "
+        "FROM pairs p JOIN keys s ON s.parent = p.src AND s.id <= ?3 "
+        "WHERE NOT EXISTS (SELECT 1 FROM keys d WHERE d.parent = p.dst AND d.fold = s.fold)"};
+    // Each round pairs the keys it made and so reaches one level deeper.
+    do
+        Query(db_, create, from, to, newest).Step();
+    while (sqlite3_changes(db_) > 0);
 }
 
 void Tree::CopyTree(KeyId from, KeyId to) {
-    // The source's shape is taken first, so that a copy into its own subtree ends.
-    Paste(Snapshot({from, {}, {}, {}}), to);
+    static const Sql pairs{kPairs, "SELECT src, dst FROM pairs"};
+    // Keys made by the copy have larger ids than any before it, so they are no source.
+    KeyId newest = 0;
+    {
+        Query q(db_, "SELECT max(id) FROM keys");
+        q.Step();
+        newest = q.Int(0);
+    }
+    CreateMissingKeys(from, to, newest);
+    std::vector<std::pair<KeyId, KeyId>> copies;
+    for (Query q(db_, pairs, from, to, newest); q.Step();)
+        copies.emplace_back(q.Int(0), q.Int(1));
+    // Key by key, so that the values come in their order without sorting them all.
+    for (auto [src, dst] : copies)
+        Query(db_,
+              "INSERT INTO vals(key, name, fold, type, data) SELECT ?1, name, fold, type, data FROM vals "
+              "WHERE key = ?2 ORDER BY seq "
+              "ON CONFLICT(key, fold) DO UPDATE SET type = excluded.type, data = excluded.data",
+              dst, src)
+            .Step();
+}
+
+void Tree::ReplaceTree(KeyId from, KeyId to) {
+    static const char* const kGone =
+        ", dsub(id) AS (SELECT ?2 UNION ALL SELECT k.id FROM keys k JOIN dsub ON k.parent = dsub.id), "
+        "gone(id) AS (SELECT id FROM dsub EXCEPT SELECT dst FROM pairs) ";
+    static const Sql goneValues{kPairs, kGone, "DELETE FROM vals WHERE key IN gone"};
+    static const Sql goneKeys{kPairs, kGone, "DELETE FROM keys WHERE id IN gone"};
+    static const Sql renamed{
+        kPairs,
+        "UPDATE keys SET name = s.name, sort = s.sort FROM pairs p JOIN keys s ON s.id = p.src "
+        "WHERE keys.id = p.dst AND p.dst != ?2 AND keys.name != s.name"};
+    // The pairs whose values may differ: those not recorded as copies since.
+    static const char* const kStale =
+        ", stale(src, dst) AS (SELECT src, dst FROM pairs p "
+        "WHERE NOT EXISTS (SELECT 1 FROM copies c WHERE c.dst = p.dst AND c.src = p.src)) ";
+    static const Sql lostValues{
+        kPairs, kStale,
+        "DELETE FROM vals WHERE seq IN (SELECT d.seq FROM stale p JOIN vals d ON d.key = p.dst "
+        "WHERE NOT EXISTS (SELECT 1 FROM vals s WHERE s.key = p.src AND s.fold = d.fold))"};
+    static const Sql changedValues{kPairs, kStale,
+                                   "UPDATE vals SET name = s.name, type = s.type, data = s.data "
+                                   "FROM stale p JOIN vals s ON s.key = p.src "
+                                   "WHERE vals.key = p.dst AND vals.fold = s.fold "
+                                   "AND (vals.name != s.name OR vals.type != s.type OR vals.data != s.data)"};
+    static const Sql newValues{
+        kPairs, kStale,
+        "INSERT INTO vals(key, name, fold, type, data) "
+        "SELECT p.dst, s.name, s.fold, s.type, s.data FROM stale p JOIN vals s ON s.key = p.src "
+        "WHERE NOT EXISTS (SELECT 1 FROM vals d WHERE d.key = p.dst AND d.fold = s.fold) "
+        "ORDER BY s.seq"};
+    static const Sql recorded{kPairs, kStale,
+                              "INSERT OR REPLACE INTO copies(dst, src) SELECT dst, src FROM stale"};
+    // Keys first, so that the values then pair over the final shape of the tree.
+    for (const Sql* sql : {&goneValues, &goneKeys})
+        Query(db_, *sql, from, to, kAnyKey).Step();
+    CreateMissingKeys(from, to, kAnyKey);
+    for (const Sql* sql : {&renamed, &lostValues, &changedValues, &newValues, &recorded})
+        Query(db_, *sql, from, to, kAnyKey).Step();
 }
 
 }  // namespace lk::registry

@@ -20,6 +20,7 @@ struct StoredValue {
     std::string name;  // UTF-8, as created
     DWORD type = 0;
     std::vector<BYTE> data;
+    std::int64_t seq = 0;  // its place in the creation order
 };
 
 struct StoredKey {
@@ -39,12 +40,16 @@ class Tree {
     KeyId CreateChild(KeyId parent, WStringView name, bool* created = nullptr);
     // Subkeys in enumeration order (sorted without regard to case).
     std::vector<StoredKey> Children(KeyId parent);
-    std::optional<std::string> ChildAt(KeyId parent, DWORD index);
+    std::optional<StoredKey> ChildAt(KeyId parent, DWORD index);
+    // The subkey that follows `last` in enumeration order.
+    std::optional<StoredKey> ChildAfter(KeyId parent, const StoredKey& last);
     bool HasChildren(KeyId parent);
 
     std::optional<StoredValue> Value(KeyId key, WStringView name);
     // Values in creation order.
     std::optional<StoredValue> ValueAt(KeyId key, DWORD index);
+    // The value created next after the one of creation order `seq`.
+    std::optional<StoredValue> ValueAfter(KeyId key, std::int64_t seq);
     std::vector<StoredValue> Values(KeyId key);
     void SetValue(KeyId key, WStringView name, DWORD type, Bytes data);
     bool DeleteValue(KeyId key, WStringView name);
@@ -52,17 +57,21 @@ class Tree {
     // Removes the key with its tree, or with keepKey only its values and subkeys.
     void DeleteTree(KeyId key, bool keepKey);
     // Merges the tree below `from` (its values and subkeys) into `to`; a value present in
-    // both takes from's type and data and keeps to's place and name.
+    // both takes from's type and data and keeps to's place and name. The source is the tree as
+    // it was when the copy began, so that a copy into its own subtree ends.
     void CopyTree(KeyId from, KeyId to);
+    // Makes the tree below `to` an exact copy of the one below `from`, writing only what
+    // differs: what `from` lacks goes, what it adds is created (new values after the old ones),
+    // and a changed value or a key whose name changed case keeps its place. Neither tree may
+    // hold the other (the caller checks with Contains).
+    void ReplaceTree(KeyId from, KeyId to);
+    // True when `inner` is `outer` or lies below it.
+    bool Contains(KeyId outer, KeyId inner);
 
   private:
-    struct Node {
-        StoredKey key;
-        std::vector<Node> children;
-    };
-    Node Snapshot(const StoredKey& key);
-    void Paste(const Node& node, KeyId to);
     KeyId ChildOrCreate(KeyId parent, const StoredKey& like);
+    // Creates below `to` every key of from's tree that has no counterpart there yet.
+    void CreateMissingKeys(KeyId from, KeyId to, KeyId newest);
 
     sqlite3* db_;
 };

@@ -183,6 +183,40 @@ TEST_F(RegistryValues, DeletingByDescendingIndexWhileEnumeratingRemovesAll) {
     EXPECT_EQ(ValueNames(key_), (std::vector<WString>{u"w1", u"w3"}));
 }
 
+// Enumeration goes on from where the last call stopped only while nobody wrote: after another
+// process's delete, an index counts from the start again.
+TEST_F(RegistryValues, AnotherProcessesWriteRestartsTheCount) {
+    for (int i = 0; i < 5; ++i) {
+        const WString n = Utf8ToWide(std::to_string(i));
+        ASSERT_EQ(key_.WriteDword(u"v" + n, i), ERROR_SUCCESS);
+        MakeKey(key(), u"k" + n);
+    }
+    auto valueAt = [&](DWORD i) {
+        char16_t name[16];
+        DWORD cch = 16;
+        EXPECT_EQ(RegEnumValueW(key(), i, name, &cch, nullptr, nullptr, nullptr, nullptr), ERROR_SUCCESS);
+        return WString(name, cch);
+    };
+    auto subkeyAt = [&](DWORD i) {
+        char16_t name[16];
+        DWORD cch = 16;
+        EXPECT_EQ(RegEnumKeyExW(key(), i, name, &cch, nullptr, nullptr, nullptr, nullptr), ERROR_SUCCESS);
+        return WString(name, cch);
+    };
+    EXPECT_EQ(valueAt(0), u"v0");
+    EXPECT_EQ(valueAt(1), u"v1");
+    EXPECT_EQ(subkeyAt(0), u"k0");
+    EXPECT_EQ(subkeyAt(1), u"k1");
+    {
+        Spy other;
+        other.Exec("DELETE FROM vals WHERE name = 'v0'");
+        other.Exec("DELETE FROM keys WHERE name = 'k0'");
+    }
+    EXPECT_EQ(valueAt(2), u"v3");
+    EXPECT_EQ(subkeyAt(2), u"k3");
+    EXPECT_EQ(valueAt(3), u"v4");
+}
+
 TEST_F(RegistryValues, EnumerationReportsShortNameAndDataBuffers) {
     ASSERT_EQ(key_.WriteString(u"LongerName", u"data"), ERROR_SUCCESS);
     char16_t name[4];

@@ -1,0 +1,34 @@
+#include "ImageEnhancement/CLK4ClaridexCOM.h"
+
+#include <string>
+
+#include "ImageEnhancement/ClaridexWrapper.h"
+#include "ImageEnhancement/EngineXml.h"
+#include "ImageEnhancement/SettingsString.h"
+#include "Platform/Base/Text.h"
+
+namespace {
+
+std::string Ansi(BSTR text) {
+    return text ? WideToAnsi(WStringView(text, SysStringLen(text))) : std::string();
+}
+
+}  // namespace
+
+HRESULT CLK4ClaridexCOM::ProcessImage(BSTR bstrInputFile, BSTR bstrOutputFile, BSTR bstrSettings,
+                                      LONG lColorMode) {
+    try {
+        const std::string input = Ansi(bstrInputFile), output = Ansi(bstrOutputFile),
+                          settings = Ansi(bstrSettings);
+        // A string the page turned off holds none of its entries, only what it carries along.
+        if (!IsEnhancementOn(settings) || input.empty() || EqualsNoCase(input, output))
+            return S_FALSE;
+        const EngineJob job = BuildEngineXml(settings, lColorMode);
+        const LONG result =
+            ClaridexWrapper().ProcessImage(input.c_str(), output.c_str(), job.vendorId.c_str(),
+                                           job.productId.c_str(), job.xml.c_str(), job.grayLevel);
+        return result == 0 ? S_OK : S_FALSE;
+    } catch (...) {
+        return S_FALSE;
+    }
+}
