@@ -16,7 +16,6 @@ class SMTPHostTransfer : public lk::testing::InstalledRoot {
         const Run setup = RunProgram("lkhost", {"setup"});
         ASSERT_EQ(setup.exitCode, 0) << setup.err;
         folder_ = lk::KnownFolderPath(CSIDL_PROGRAM_FILESX86) + "\\Qelvane\\Larkspan 4";
-        LinkProgram("SMTPAgent.exe", folder_ + "\\Links\\SMTPAgent.exe");
     }
     Run Host(const std::vector<std::string>& args) const { return RunInstalled(folder_ + "\\lkhost", args); }
 
