@@ -1,0 +1,128 @@
+// The SMTP server: its module with the AppID, the class table, the registration scripts, the
+// type library and the destination's icon.
+#include <array>
+
+#include "LinkSMTP/SMTPBase.h"
+#include "LinkSMTP/SMTPIds.h"
+#include "LinkSMTP/SMTPPages.h"
+#include "LinkSupport/ServerModule.h"
+#include "Platform/Base/Icon.h"
+#include "Platform/Base/Resources.h"
+#include "Platform/Com/TypeLib.h"
+
+namespace {
+
+using namespace lk::com;
+
+const RegistryScript kAppIdScript{
+    uR"(HKCR
+{
+  NoRemove AppID
+  {
+    '{4C555D39-958F-4D33-BB99-013FC31B997B}' = s 'SMTP'
+    'SMTP.DLL'
+    {
+      val AppID = s '{4C555D39-958F-4D33-BB99-013FC31B997B}'
+    }
+  }
+})"};
+
+const RegistryScript kSMTPBaseScript{
+    uR"(HKCR
+{
+  QelLK4.SMTPWizard.1 = s 'SMTPWizard Class'
+  {
+    CLSID = s '{DFE8BA6C-574D-492D-A780-12CEFAD96505}'
+  }
+  QelLK4.SMTPWizard = s 'SMTPWizard Class'
+  {
+    CLSID = s '{DFE8BA6C-574D-492D-A780-12CEFAD96505}'
+    CurVer = s 'QelLK4.SMTPWizard.1'
+  }
+  NoRemove CLSID
+  {
+    ForceRemove {DFE8BA6C-574D-492D-A780-12CEFAD96505} = s 'SMTPWizard Class'
+    {
+      ProgID = s 'QelLK4.SMTPWizard.1'
+      VersionIndependentProgID = s 'QelLK4.SMTPWizard'
+      ForceRemove 'Programmable'
+      InprocServer32 = s '%MODULE%'
+      {
+        val ThreadingModel = s 'Apartment'
+      }
+      val AppID = s '{4C555D39-958F-4D33-BB99-013FC31B997B}'
+      'TypeLib' = s '{71CFE933-C25C-427F-8B95-B527D4F86E87}'
+    }
+  }
+})"};
+
+// The script of a property page's class: its ProgID with CurVer, and its CLSID in the module's
+// AppID and type library.
+WString PageScript(WStringView name, WStringView clsid) {
+    const WString n(name), c(clsid),
+        progId = u"QelLK4." + WString(name == u"SMTPProperty" ? u"SMTPProperties" : n);
+    const WString description = n == u"SMTPProperty" ? u"SMTPProperties Class" : n + u" Class";
+    return u"HKCR\n{\n  " + progId + u".1 = s '" + description + u"'\n  {\n    CLSID = s '" + c +
+           u"'\n  }\n  " + progId + u" = s '" + description + u"'\n  {\n    CLSID = s '" + c +
+           u"'\n    CurVer = s '" + progId + u".1'\n  }\n  NoRemove CLSID\n  {\n    ForceRemove " + c +
+           u" = s '" + description + u"'\n    {\n" + u"      ProgID = s '" + progId +
+           u".1'\n      VersionIndependentProgID = s '" + progId + u"'\n" +
+           u"      InprocServer32 = s '%MODULE%'\n      {\n        val ThreadingModel = s 'Apartment'\n      "
+           u"}\n" +
+           u"      val AppID = s '{4C555D39-958F-4D33-BB99-013FC31B997B}'\n" +
+           u"      'TypeLib' = s '{71CFE933-C25C-427F-8B95-B527D4F86E87}'\n    }\n  }\n}\n";
+}
+
+const WString kPropertyText = PageScript(u"SMTPProperty", u"{DA77304A-DC87-472C-AAC9-D8D09A070FCB}");
+const WString kConfigurationText =
+    PageScript(u"SMTPConfiguration", u"{89C59084-5B3B-4CDF-84EE-448D1FE3C492}");
+const RegistryScript kSMTPPropertyScript{kPropertyText};
+const RegistryScript kSMTPConfigurationScript{kConfigurationText};
+
+const TypeLibDesc kLibrary{
+    .name = u"SMTPLib",
+    .libid = LIBID_SMTPLib,
+    .help = u"SMTPModule 1.0 Type Library",
+    .types = {{.kind = TKIND_COCLASS,
+               .name = u"SMTPBase",
+               .guid = CLSID_SMTPBase,
+               .help = u"SMTPWizard Class",
+               .defaultInterface = IUnknown::iid}},
+};
+
+// An envelope: a light field with a darker frame and flap.
+constexpr LONG kIconSize = 32;
+constexpr std::array<DWORD, kIconSize * kIconSize> EnvelopePixels() {
+    std::array<DWORD, kIconSize * kIconSize> pixels{};
+    for (LONG y = 0; y < kIconSize; ++y)
+        for (LONG x = 0; x < kIconSize; ++x) {
+            const bool frame = x < 2 || y < 6 || x >= kIconSize - 2 || y >= kIconSize - 6;
+            const bool flap = y >= 6 && (y - 6 == x / 2 || y - 6 == (kIconSize - 1 - x) / 2);
+            pixels[y * kIconSize + x] = frame || flap ? 0xFF2F4F7F : 0xFFF4F1E8;
+        }
+    return pixels;
+}
+constexpr auto kEnvelopePixels = EnvelopePixels();
+const lk::IconResource kEnvelopeIcon{kIconSize, kIconSize, kEnvelopePixels.data()};
+
+const ClassEntry kClasses[] = {Class<CSMTPBase>(CLSID_SMTPBase, 102),
+                               Class<CSMTPProperties>(CLSID_SMTPProperty, 107),
+                               Class<CSMTPConfiguration>(CLSID_SMTPConfiguration, 112)};
+
+const lk::ModuleResources kResources{lk::Resource::Of(101, kAppIdScript),
+                                     lk::Resource::Of(102, kSMTPBaseScript),
+                                     lk::Resource::Of(107, kSMTPPropertyScript),
+                                     lk::Resource::Of(112, kSMTPConfigurationScript),
+                                     lk::Resource::Of(1, kLibrary),
+                                     lk::Resource::Of(SMTPIconId, kEnvelopeIcon)};
+
+class CSMTPModule : public lk::link::ServerModule {
+  public:
+    CSMTPModule() : ServerModule({SMTPAppId, kClasses, true}) {}
+};
+
+CSMTPModule _Module;
+
+}  // namespace
+
+LK_SERVER_EXPORTS(_Module)
