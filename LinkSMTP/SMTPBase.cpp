@@ -1,10 +1,10 @@
 #include "LinkSMTP/SMTPBase.h"
 
 #include "LinkContract/LinkValues.h"
-#include "LinkSMTP/Bstr.h"
 #include "LinkSMTP/HostVersion.h"
 #include "LinkSMTP/SMTPIds.h"
 #include "LinkSMTP/SMTPTransfer.h"
+#include "LinkSupport/Bstr.h"
 #include "Platform/Com/ComPtr.h"
 #include "Platform/Registry/RegKey.h"
 

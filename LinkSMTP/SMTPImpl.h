@@ -8,16 +8,8 @@
 #include <vector>
 
 #include "LinkContract/IPicdockLink.h"
-#include "Platform/Com/Picture.h"
+#include "LinkSupport/LinkItem.h"
 #include "Platform/Registry/Registry.h"
-
-// One destination that the link offers.
-struct LinkItem {
-    std::string Name;
-    std::string NativeExtensions;
-    std::string IconFile;
-    LONG IconIndex = 0;
-};
 
 class CSMTPUtil {
   public:
@@ -28,17 +20,14 @@ class CSMTPUtil {
     // The item at the index, or null outside the list.
     virtual const LinkItem* GetLinkItem(size_t index) const = 0;
 
-    // The host's registry base (from its ILinkTransferSource) + suffix: E_UNEXPECTED without
-    // that interface, GetRegistryBase's failure as it comes.
-    static HRESULT GetLinkKeyPath(IUnknown* host, std::string& path, std::string_view suffix);
+    // The host's registry base + suffix (HostLinkKeyPath).
+    static HRESULT GetLinkKeyPath(IUnknown* host, std::string& path, std::string_view suffix) {
+        return HostLinkKeyPath(host, path, suffix);
+    }
 
-    // Starts the agent beside the host's program file with the job file as its one argument;
-    // waits up to `wait` ms for it to be idle. A missing agent is said in a message box
-    // (E_FAIL); a start that fails gives the system's error.
+    // Starts the agent beside the host's program file, "\Links\SMTPAgent.exe", with the job
+    // file as its one argument (LaunchAgent of AgentJob.h); a failed start is not said.
     static HRESULT LaunchAgent(const std::string& jobPath, DWORD wait);
-    // The agent's path: the host program's folder + "\Links\SMTPAgent.exe"; empty when the
-    // host's file name cannot be had or has no folder.
-    static std::string AgentPath();
 };
 
 class CSMTPImpl : public CSMTPUtil {

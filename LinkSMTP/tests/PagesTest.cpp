@@ -8,7 +8,7 @@
 #include "ConfigStore/ILarkspanConfig.h"
 #include "LinkSMTP/PasswordScrambling.h"
 #include "LinkSMTP/SMTPIds.h"
-#include "LinkSMTP/tests/FakeHost.h"
+#include "LinkSupport/tests/FakeHost.h"
 #include "Platform/Base/Guid.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Com/Activation.h"

@@ -11,7 +11,7 @@
 #include "LinkContract/LinkValues.h"
 #include "LinkSMTP/HostVersion.h"
 #include "LinkSMTP/SMTPIds.h"
-#include "LinkSMTP/tests/FakeHost.h"
+#include "LinkSupport/tests/FakeHost.h"
 #include "Platform/Com/Activation.h"
 #include "Platform/Com/ComPtr.h"
 #include "Platform/Com/Picture.h"
