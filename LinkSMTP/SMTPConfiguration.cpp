@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "LinkContract/HostInterfaces.h"
-#include "LinkSMTP/PasswordScrambling.h"
+#include "LinkSupport/PasswordScrambling.h"
 #include "LinkSMTP/SMTPIds.h"
 #include "LinkSMTP/SMTPPages.h"
 #include "LinkSupport/Bstr.h"

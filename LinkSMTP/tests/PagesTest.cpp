@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "ConfigStore/ILarkspanConfig.h"
-#include "LinkSMTP/PasswordScrambling.h"
+#include "LinkSupport/PasswordScrambling.h"
 #include "LinkSMTP/SMTPIds.h"
 #include "LinkSupport/tests/FakeHost.h"
 #include "Platform/Base/Guid.h"
