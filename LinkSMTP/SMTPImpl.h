@@ -42,7 +42,6 @@ class CSMTPImpl : public CSMTPUtil {
     // Makes the list hold exactly the one destination.
     HRESULT BuildLinkItems();
     HRESULT LoadLinkItemsFromKey(HKEY) { return BuildLinkItems(); }
-    HRESULT ReloadLinkItems(HKEY, bool reload) { return reload ? LoadLinkItems() : S_OK; }
     void ClearLinkItems() { items_.clear(); }
 
     // A picture of the item's icon: E_INVALIDARG outside the list, E_FAIL without an icon.

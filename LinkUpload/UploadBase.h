@@ -3,48 +3,22 @@
 // offered to the host through IPicdockLink. Any host program is accepted.
 #pragma once
 
-#include "LinkContract/IPicdockLink.h"
+#include "LinkSupport/SingleDestinationLink.h"
+#include "LinkUpload/UploadIds.h"
 #include "LinkUpload/UploadImpl.h"
-#include "Platform/Com/Object.h"
-#include "Platform/Com/TypeLib.h"
+#include "LinkUpload/UploadTransfer.h"
 
-class CUploadLinkBase
-    : public lk::com::ComObject<CUploadLinkBase, lk::com::Dispatch<IPicdockLink, LIBID_LINKFRAMEWORKLib>>,
-      public CUploadLinkImpl {
+class CUploadLinkBase : public SingleDestinationLink<CUploadLinkBase, CUploadLinkImpl, LinkIdBaseUpload> {
   public:
-    HRESULT get_NativeExtensions(ULONG currentlink, BSTR* extensions) override;
-    HRESULT get_Image_TIFF_G4(ULONG currentlink, LONG* pVal) override;
-    HRESULT get_Image_JPEG(ULONG currentlink, LONG* pVal) override;
-    HRESULT get_Image_GIF(ULONG currentlink, LONG* pVal) override;
-    HRESULT get_Text_HTML(ULONG currentlink, LONG* pVal) override;
-    HRESULT get_Text_ASCII(ULONG currentlink, LONG* pVal) override;
-    HRESULT get_Text_RTL(ULONG currentlink, LONG* pVal) override;
-    HRESULT get_AcceptAll(ULONG currentlink, LONG* pVal) override;
-    HRESULT get_AcceptStack(ULONG currentlink, LONG* pVal) override;
-    HRESULT GetFirstLink(IUnknown* pUnk, ULONG* value) override;
-    HRESULT GetNextLink(ULONG currentlink, ULONG* nextlink) override;
-    HRESULT GetLinkName(ULONG currentlink, BSTR* name) override;
-    HRESULT GetLinkPresentation(ULONG currentlink, IPicture** pPicture) override;
-    HRESULT ShowContextMenu(ULONG selecteditemsCount, IUnknown* pUnk, ULONG hwnd,
-                            ULONG* specialhandling) override;
-    HRESULT GetPropertiesGUID(GUID* guid) override;
-    HRESULT StartTransfer(IUnknown* pUnk) override;
-    HRESULT ExecuteTransfer(ULONG linkid, IUnknown* pUnk, ULONG hwnd, ULONG* specialhandling) override;
-    HRESULT GetVersion(ULONG* version) override;
-    HRESULT GetLinkType(ULONG* type) override;
-    HRESULT GetConfigurationGUID(GUID* guid) override;
-    HRESULT GetLinkPreferences(BSTR link, _LKPREFCONFIG* prefs) override;
+    static constexpr std::string_view LinkKeySuffix = UploadLinkKeySuffix;
+    static constexpr CLSID PropertiesClsid = CLSID_UploadLinkProperty;
+    static constexpr CLSID ConfigurationClsid = CLSID_UploadLinkConfiguration;
 
-    // The link key below the host's base: created (GetFirstLink) or only opened (ExecuteTransfer);
-    // either way the list is loaded, and the result is whether it holds an item.
-    bool CreateLinkKey(IUnknown* host);
-    bool ReadLinkKey(IUnknown* host);
-
-  private:
-    // The item of a link id, or null outside the list.
-    const LinkItem* Item(ULONG linkid) const;
-    // 1 when the item's extension list holds the text, else 0.
-    HRESULT HasExtension(ULONG linkid, LONG* pVal, std::string_view extension) const;
-    HRESULT Constant(ULONG linkid, LONG* pVal, LONG value) const;
-    bool OpenLinkKey(IUnknown* host, bool create);
+    bool OfferLink(IUnknown* host) { return CreateLinkKey(host); }
+    // The key step only loads the list afresh; whether the key opens does not matter.
+    void PrepareTransfer(IUnknown* host) {
+        if (host)
+            ReadLinkKey(host);
+    }
+    HRESULT Transfer(IUnknown* host) { return UploadTransfer(*this, host); }
 };
