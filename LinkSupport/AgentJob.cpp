@@ -75,6 +75,28 @@ std::string WriteJobFile(const std::string& text, const char* prefix) {
     return {};
 }
 
+HRESULT WriteTransferJob(IUnknown* host, JobLines lines, const char* prefix, std::string& job) {
+    job.clear();
+    ComPtr<ILinkTransferSource> source;
+    if (!host || FAILED(host->QueryInterface(ILinkTransferSource::iid, source.AsOut())))
+        return E_FAIL;
+    const std::optional<std::string> key = JobSettingsKey(*source.Get());
+    if (!key) {
+        MessageBoxA(nullptr, "The destination name is not a valid settings name.", "LK4 Link", MB_OK);
+        return E_FAIL;
+    }
+    HRESULT first = S_OK;
+    const std::optional<std::vector<std::string>> documents = JobDocuments(*source.Get(), first);
+    if (!documents)
+        return first;
+    job = WriteJobFile(JobFileText(lines(*key, *documents)), prefix);
+    if (job.empty()) {
+        MessageBoxA(nullptr, "Can't create job file", "LK4 Link", MB_OK);
+        return E_FAIL;
+    }
+    return S_OK;
+}
+
 std::string AgentPath(std::string_view relativePath) {
     const std::string folder = ModuleFolder(nullptr);
     return folder.empty() ? std::string() : folder + std::string(relativePath);

@@ -30,6 +30,16 @@ std::string JobFileText(const std::vector<std::string>& lines);
 // path, or empty when it cannot be written whole.
 std::string WriteJobFile(const std::string& text, const char* prefix);
 
+// The job file's lines from the settings key and the documents.
+using JobLines = std::vector<std::string> (*)(const std::string& settingsKey,
+                                              const std::vector<std::string>& documents);
+
+// A transfer's job file, written from what the host offers: its path in `job` and S_OK; E_FAIL
+// without ILinkTransferSource, for a refused destination name or when the file cannot be
+// written (each but the first said in a box); the host's own result, with nothing written, for
+// a job without documents. `job` stays empty unless a file was written.
+HRESULT WriteTransferJob(IUnknown* host, JobLines lines, const char* prefix, std::string& job);
+
 // What a link says when its agent cannot be started.
 struct AgentStart {
     std::string_view relativePath;  // below the host program's folder, "\Links\..."

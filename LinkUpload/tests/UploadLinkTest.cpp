@@ -3,25 +3,20 @@
 // that a transfer leaves behind when the agent is missing, and its registration.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "LinkContract/IPicdockLink.h"
 #include "LinkContract/LinkValues.h"
 #include "LinkSupport/tests/FakeHost.h"
+#include "LinkSupport/tests/JobFiles.h"
 #include "LinkUpload/UploadIds.h"
 #include "Platform/Com/Activation.h"
 #include "Platform/Com/ComPtr.h"
 #include "Platform/Com/Picture.h"
-#include "Platform/Files/Paths.h"
-#include "Platform/Files/Temp.h"
 #include "Platform/Registry/RegKey.h"
 #include "Platform/Testing/FreshRoot.h"
 #include "Platform/Ui/Responder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 constexpr ULONG kId = LinkIdBaseUpload;
 
 class UploadLink : public lk::testing::FreshRoot {
@@ -48,26 +43,6 @@ class UploadLink : public lk::testing::FreshRoot {
     void OfferDestinations() {
         ULONG first = 0;
         ASSERT_EQ(link_->GetFirstLink(Host(), &first), S_OK);
-    }
-
-    // The job files in the temporary folder, each as its text; taken away, so that the next
-    // transfer's file is the only one.
-    static std::vector<std::string> TakeJobFiles() {
-        char folder[MAX_PATH];
-        GetTempPathA(MAX_PATH, folder);
-        fs::path native;
-        EXPECT_EQ(lk::NativePath(folder, native), ERROR_SUCCESS);
-        std::vector<std::string> texts;
-        if (!fs::exists(native))
-            return texts;
-        for (const auto& entry : fs::directory_iterator(native))
-            if (entry.path().filename().string().rfind("lkS", 0) == 0 && entry.path().extension() == ".tmp") {
-                std::ifstream in(entry.path(), std::ios::binary);
-                texts.push_back(std::string(std::istreambuf_iterator<char>(in), {}));
-                in.close();
-                fs::remove(entry.path());
-            }
-        return texts;
     }
 
     ComPtr<FakeHost> host_;
@@ -147,7 +122,7 @@ TEST_F(UploadLink, AJobFileNamesTheSettingsKeyTheCountAndTheDocuments) {
         ASSERT_EQ(responder.messageBoxes().size(), 1u);
         EXPECT_EQ(responder.messageBoxes()[0].text, u"Helper Agent for Upload Link Not Found on System");
         EXPECT_EQ(responder.messageBoxes()[0].caption, u"Larkspan 4 Link Failure");
-        const std::vector<std::string> jobs = TakeJobFiles();
+        const std::vector<std::string> jobs = lk::testing::TakeJobFiles();
         ASSERT_EQ(jobs.size(), 1u);
         EXPECT_EQ(jobs[0], c.firstLine + "\n2\nC:\\Scans\\page 1.pdf\nC:\\Scans\\page2.tif\n");
     }
@@ -174,7 +149,7 @@ TEST_F(UploadLink, ATransferWritesNothingWithoutDocumentsForAForeignDestinationO
     }
     host_->destination = "Office";
     EXPECT_EQ(link_->ExecuteTransfer(kId + 1, Host(), 0, nullptr), E_INVALIDARG);
-    EXPECT_TRUE(TakeJobFiles().empty());
+    EXPECT_TRUE(lk::testing::TakeJobFiles().empty());
 }
 
 TEST_F(UploadLink, RegistrationWritesTheClassAndTheAppId) {
