@@ -13,29 +13,8 @@ HRESULT CUploadLinkUtil::LaunchAgent(const std::string& jobPath, DWORD wait) {
     return ::LaunchAgent(kAgent, jobPath, wait);
 }
 
-HRESULT CUploadLinkImpl::BuildLinkItems() {
+LinkItem CUploadLinkImpl::DestinationItem() const {
     char module[MAX_PATH] = "";
     GetModuleFileNameA(lk::this_module::Handle(), module, MAX_PATH);
-    items_.assign(1, LinkItem{LoadResourceString(IDS_UPLOAD_DESTINATION), std::string(UploadNativeExtensions),
-                              module, 0});
-    return S_OK;
-}
-
-HRESULT CUploadLinkImpl::GetLinkItemPicture(size_t index, IPicture** picture) const {
-    const LinkItem* item = GetLinkItem(index);
-    return item ? LinkItemPicture(*item, picture) : E_INVALIDARG;
-}
-
-HRESULT CUploadLinkImpl::FindLinkPreferences(std::string_view text, _LKPREFCONFIG* prefs) {
-    if (items_.empty()) {
-        const HRESULT hr = LoadLinkItems();
-        if (FAILED(hr))
-            return hr;
-    }
-    const size_t found = FindLinkItem(items_, text);
-    return found == items_.size() ? E_NOTIMPL : GetLinkItemPreferences(found, prefs);
-}
-
-HRESULT CUploadLinkImpl::StartAgentWithJobFile(const std::vector<std::string>& jobFiles) {
-    return jobFiles.empty() ? S_OK : LaunchAgent(jobFiles.front(), 0);
+    return {LoadResourceString(IDS_UPLOAD_DESTINATION), std::string(UploadNativeExtensions), module, 0};
 }
