@@ -2,50 +2,22 @@
 // by e-mail through the outside agent (SMTPTransfer), offered to the host through IPicdockLink.
 #pragma once
 
-#include "LinkContract/IPicdockLink.h"
+#include "LinkSMTP/SMTPIds.h"
 #include "LinkSMTP/SMTPImpl.h"
-#include "Platform/Com/Object.h"
-#include "Platform/Com/TypeLib.h"
+#include "LinkSMTP/SMTPTransfer.h"
+#include "LinkSupport/SingleDestinationLink.h"
 
-class CSMTPBase
-    : public lk::com::ComObject<CSMTPBase, lk::com::Dispatch<IPicdockLink, LIBID_LINKFRAMEWORKLib>>,
-      public CSMTPImpl {
+class CSMTPBase : public SingleDestinationLink<CSMTPBase, CSMTPImpl, LinkIdBaseSMTP> {
   public:
-    HRESULT get_NativeExtensions(ULONG currentlink, BSTR* extensions) override;
-    HRESULT get_Image_TIFF_G4(ULONG currentlink, LONG* pVal) override;
-    HRESULT get_Image_JPEG(ULONG currentlink, LONG* pVal) override;
-    HRESULT get_Image_GIF(ULONG currentlink, LONG* pVal) override;
-    HRESULT get_Text_HTML(ULONG currentlink, LONG* pVal) override;
-    HRESULT get_Text_ASCII(ULONG currentlink, LONG* pVal) override;
-    HRESULT get_Text_RTL(ULONG currentlink, LONG* pVal) override;
-    HRESULT get_AcceptAll(ULONG currentlink, LONG* pVal) override;
-    HRESULT get_AcceptStack(ULONG currentlink, LONG* pVal) override;
-    HRESULT GetFirstLink(IUnknown* pUnk, ULONG* value) override;
-    HRESULT GetNextLink(ULONG currentlink, ULONG* nextlink) override;
-    HRESULT GetLinkName(ULONG currentlink, BSTR* name) override;
-    HRESULT GetLinkPresentation(ULONG currentlink, IPicture** pPicture) override;
-    HRESULT ShowContextMenu(ULONG selecteditemsCount, IUnknown* pUnk, ULONG hwnd,
-                            ULONG* specialhandling) override;
-    HRESULT GetPropertiesGUID(GUID* guid) override;
-    HRESULT StartTransfer(IUnknown* pUnk) override;
-    HRESULT ExecuteTransfer(ULONG linkid, IUnknown* pUnk, ULONG hwnd, ULONG* specialhandling) override;
-    HRESULT GetVersion(ULONG* version) override;
-    HRESULT GetLinkType(ULONG* type) override;
-    HRESULT GetConfigurationGUID(GUID* guid) override;
-    HRESULT GetLinkPreferences(BSTR link, _LKPREFCONFIG* prefs) override;
+    static constexpr std::string_view LinkKeySuffix = SMTPLinkKeySuffix;
+    static constexpr CLSID PropertiesClsid = CLSID_SMTPProperty;
+    static constexpr CLSID ConfigurationClsid = CLSID_SMTPConfiguration;
 
-    // The link key below the host's base: created (GetFirstLink) or only opened (ExecuteTransfer);
-    // either way the list is loaded, and the result is whether it holds an item.
-    bool CreateLinkKey(IUnknown* host);
-    bool ReadLinkKey(IUnknown* host);
     // The version check, then CreateLinkKey or ReadLinkKey.
     bool CheckLinkManagerVersion(IUnknown* host, bool create);
 
-  private:
-    // The item of a link id, or null outside the list.
-    const LinkItem* Item(ULONG linkid) const;
-    // 1 when the item's extension list holds the text, else 0.
-    HRESULT HasExtension(ULONG linkid, LONG* pVal, std::string_view extension) const;
-    HRESULT Constant(ULONG linkid, LONG* pVal, LONG value) const;
-    bool OpenLinkKey(IUnknown* host, bool create);
+    bool OfferLink(IUnknown* host) { return CheckLinkManagerVersion(host, true); }
+    // An old host is warned, and the transfer goes on all the same.
+    void PrepareTransfer(IUnknown* host) { CheckLinkManagerVersion(host, false); }
+    HRESULT Transfer(IUnknown* host) { return SMTPTransfer(*this, host); }
 };

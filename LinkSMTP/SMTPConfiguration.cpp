@@ -1,10 +1,10 @@
 #include <algorithm>
 
 #include "LinkContract/HostInterfaces.h"
-#include "LinkSMTP/Bstr.h"
-#include "LinkSMTP/PasswordScrambling.h"
+#include "LinkSupport/PasswordScrambling.h"
 #include "LinkSMTP/SMTPIds.h"
 #include "LinkSMTP/SMTPPages.h"
+#include "LinkSupport/Bstr.h"
 #include "LinkSupport/FieldChecks.h"
 #include "LinkSupport/ResourceString.h"
 #include "Platform/Base/Guid.h"

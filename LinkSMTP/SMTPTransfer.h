@@ -6,20 +6,8 @@
 // settings key (empty when the host names no destination), then one document path per line.
 #pragma once
 
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "LinkContract/HostInterfaces.h"
 #include "LinkSMTP/SMTPImpl.h"
-
-// The settings key the host's job names: the custom profile + "\" + the destination; empty
-// when the job names none or the profile cannot be had; nothing at all when the destination
-// name is no single key name (it would reach outside the profile).
-std::optional<std::string> JobSettingsKey(ILinkTransferSource& source);
-
-// The job file's text.
-std::string JobFileText(const std::string& settingsKey, const std::vector<std::string>& documents);
 
 // The transfer behind ExecuteTransfer: E_FAIL without ILinkTransferSource, for a refused
 // destination name, or when the job file cannot be written; the host's own result for a job

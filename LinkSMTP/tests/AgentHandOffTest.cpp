@@ -3,7 +3,7 @@
 // recorded of its command line, the job file and the destination values it read.
 #include <gtest/gtest.h>
 
-#include "LinkSMTP/PasswordScrambling.h"
+#include "LinkSupport/PasswordScrambling.h"
 #include "LinkSupport/tests/Installed.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Registry/RegKey.h"

@@ -6,9 +6,9 @@
 #include <cstring>
 
 #include "ConfigStore/ILarkspanConfig.h"
-#include "LinkSMTP/PasswordScrambling.h"
+#include "LinkSupport/PasswordScrambling.h"
 #include "LinkSMTP/SMTPIds.h"
-#include "LinkSMTP/tests/FakeHost.h"
+#include "LinkSupport/tests/FakeHost.h"
 #include "Platform/Base/Guid.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Com/Activation.h"

@@ -11,7 +11,8 @@
 #include "LinkContract/LinkValues.h"
 #include "LinkSMTP/HostVersion.h"
 #include "LinkSMTP/SMTPIds.h"
-#include "LinkSMTP/tests/FakeHost.h"
+#include "LinkSupport/tests/FakeHost.h"
+#include "LinkSupport/tests/JobFiles.h"
 #include "Platform/Com/Activation.h"
 #include "Platform/Com/ComPtr.h"
 #include "Platform/Com/Picture.h"
@@ -51,26 +52,6 @@ class SMTPLink : public lk::testing::FreshRoot {
         FreshRoot::TearDown();
     }
     IUnknown* Host() { return static_cast<ILinkTransferSource*>(host_.Get()); }
-
-    // The job files in the temporary folder, each as its text; taken away, so that the next
-    // transfer's file is the only one.
-    static std::vector<std::string> TakeJobFiles() {
-        char folder[MAX_PATH];
-        GetTempPathA(MAX_PATH, folder);
-        fs::path native;
-        EXPECT_EQ(lk::NativePath(folder, native), ERROR_SUCCESS);
-        std::vector<std::string> texts;
-        if (!fs::exists(native))
-            return texts;
-        for (const auto& entry : fs::directory_iterator(native))
-            if (entry.path().filename().string().rfind("lkS", 0) == 0 && entry.path().extension() == ".tmp") {
-                std::ifstream in(entry.path(), std::ios::binary);
-                texts.push_back(std::string(std::istreambuf_iterator<char>(in), {}));
-                in.close();
-                fs::remove(entry.path());
-            }
-        return texts;
-    }
 
     ComPtr<FakeHost> host_;
     ComPtr<IPicdockLink> link_;
@@ -171,7 +152,7 @@ TEST_F(SMTPLink, AJobFileNamesTheSettingsKeyAndTheDocumentsEachOnALine) {
         ASSERT_EQ(responder.messageBoxes().size(), 1u);
         EXPECT_EQ(responder.messageBoxes()[0].text, u"Helper Agent for SMTP Not Found on system");
         EXPECT_EQ(responder.messageBoxes()[0].caption, u"Larkspan 4.0 Link Failure");
-        const std::vector<std::string> jobs = TakeJobFiles();
+        const std::vector<std::string> jobs = lk::testing::TakeJobFiles();
         ASSERT_EQ(jobs.size(), 1u);
         EXPECT_EQ(jobs[0], c.firstLine + "\nC:\\Scans\\page 1.pdf\nC:\\Scans\\page2.tif\n");
     }
@@ -196,7 +177,7 @@ TEST_F(SMTPLink, ATransferWritesNothingWithoutDocumentsOrForAForeignDestination)
         EXPECT_EQ(link_->ExecuteTransfer(kId, Host(), 0, nullptr), E_FAIL) << name;
         EXPECT_EQ(responder.messageBoxes().size(), 1u);
     }
-    EXPECT_TRUE(TakeJobFiles().empty());
+    EXPECT_TRUE(lk::testing::TakeJobFiles().empty());
     EXPECT_EQ(link_->ExecuteTransfer(kId + 1, Host(), 0, nullptr), E_INVALIDARG);
     EXPECT_EQ(link_->ExecuteTransfer(kId, nullptr, 0, nullptr), E_FAIL);
 }

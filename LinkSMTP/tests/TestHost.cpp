@@ -16,7 +16,7 @@
 #include "LinkSMTP/HostVersion.h"
 #include "LinkSMTP/SMTPIds.h"
 #include "LinkSMTP/SMTPImpl.h"
-#include "LinkSMTP/tests/FakeHost.h"
+#include "LinkSupport/tests/FakeHost.h"
 #include "Platform/Com/Activation.h"
 #include "Platform/Com/ComPtr.h"
 

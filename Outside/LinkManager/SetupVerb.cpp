@@ -1,9 +1,10 @@
 // lkhost setup [--no-recorder] [--recorder-drive X:]: prepares the root for transfers: registers
 // every COM server of lkhost's folder, installs the link manager in the root (a copy of lkhost
 // in C:\Program Files (x86)\Qelvane\Larkspan 4, beside links to the libraries it loads, with
-// Links\LinkLogViewer.exe and Links\SMTPAgent.exe beside it), puts the organiser's LK4queue.exe in its place, and sets
-// the CD recorder stand-in up (present, drive E: unless told otherwise). The build folder itself
-// stays as it was: the installed host is the one whose folder the links look beside.
+// Links\LinkLogViewer.exe, Links\SMTPAgent.exe and Links\UploadLinkAgent.exe beside it), puts the
+// organiser's LK4queue.exe in its place, and sets the CD recorder stand-in up (present, drive E:
+// unless told otherwise). The build folder itself stays as it was: the installed host is the one
+// whose folder the links look beside.
 #include <dlfcn.h>
 
 #include <cstdio>
@@ -71,7 +72,7 @@ bool InstallHost(const fs::path& bin, const fs::path& folder) {
         if (file.path().extension() == ".so")
             ok = Install(file.path(), folder / file.path().filename()) && ok;
     // The programs the links start from the Links folder beside the host.
-    for (const char* program : {"LinkLogViewer.exe", "SMTPAgent.exe"})
+    for (const char* program : {"LinkLogViewer.exe", "SMTPAgent.exe", "UploadLinkAgent.exe"})
         ok = Install(bin / program, folder / "Links" / program) && ok;
     return ok;
 }

@@ -1,4 +1,4 @@
-#include "LinkSMTP/PasswordScrambling.h"
+#include "LinkSupport/PasswordScrambling.h"
 
 #include <openssl/evp.h>
 #include <openssl/provider.h>

@@ -1,6 +1,6 @@
 // The scrambled password form: RC4 as published (judged by known answers and by the openssl
 // command), the hexadecimal text, the key text and its setting.
-#include "LinkSMTP/PasswordScrambling.h"
+#include "LinkSupport/PasswordScrambling.h"
 
 #include <gtest/gtest.h>
 

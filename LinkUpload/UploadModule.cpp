@@ -1,0 +1,105 @@
+// The upload server: its module with the AppID, the class table, the registration scripts, the
+// type library, the strings and the destination's icon.
+#include <array>
+
+#include "LinkSupport/ServerModule.h"
+#include "LinkUpload/UploadBase.h"
+#include "LinkUpload/UploadIds.h"
+#include "Platform/Base/Icon.h"
+#include "Platform/Base/Resources.h"
+#include "Platform/Com/TypeLib.h"
+#include "Platform/Ui/Language.h"
+#include "Platform/Ui/Resources.h"
+
+namespace {
+
+using namespace lk::com;
+
+const RegistryScript kAppIdScript{
+    uR"(HKCR
+{
+  NoRemove AppID
+  {
+    '{E156AB8E-6DD5-42BA-812E-C014ABFD3CB0}' = s 'UploadLink'
+    'UploadLink.DLL'
+    {
+      val AppID = s '{E156AB8E-6DD5-42BA-812E-C014ABFD3CB0}'
+    }
+  }
+})"};
+
+const RegistryScript kUploadLinkBaseScript{
+    uR"(HKCR
+{
+  QelLK4.UploadLinkWizard.1 = s 'UploadLinkWizard Class'
+  {
+    CLSID = s '{57CC9CAC-13B8-4776-A1A2-F2FF75FCBDD6}'
+  }
+  QelLK4.UploadLinkWizard = s 'UploadLinkWizard Class'
+  {
+    CLSID = s '{57CC9CAC-13B8-4776-A1A2-F2FF75FCBDD6}'
+    CurVer = s 'QelLK4.UploadLinkWizard.1'
+  }
+  NoRemove CLSID
+  {
+    ForceRemove {57CC9CAC-13B8-4776-A1A2-F2FF75FCBDD6} = s 'UploadLinkWizard Class'
+    {
+      ProgID = s 'QelLK4.UploadLinkWizard.1'
+      VersionIndependentProgID = s 'QelLK4.UploadLinkWizard'
+      ForceRemove 'Programmable'
+      InprocServer32 = s '%MODULE%'
+      {
+        val ThreadingModel = s 'Apartment'
+      }
+      val AppID = s '{E156AB8E-6DD5-42BA-812E-C014ABFD3CB0}'
+      'TypeLib' = s '{0AD70A63-7903-44D9-9024-1954D87D0D63}'
+    }
+  }
+})"};
+
+const TypeLibDesc kLibrary{
+    .name = u"UploadLinkLib",
+    .libid = LIBID_UploadLinkLib,
+    .help = u"UploadLinkModule 1.0 Type Library",
+    .types = {{.kind = TKIND_COCLASS,
+               .name = u"UploadLinkBase",
+               .guid = CLSID_UploadLinkBase,
+               .help = u"UploadLinkWizard Class",
+               .defaultInterface = IUnknown::iid}},
+};
+
+const lk::ui::StringTable kEnglish{
+    LANG_ENGLISH_US, {{IDS_UPLOAD_MODULE, u"UploadLinkModule"}, {IDS_UPLOAD_DESTINATION, u"FTP Transfer"}}};
+
+// A server with an arrow going up to it: a dark frame on a light field.
+constexpr LONG kIconSize = 32;
+constexpr std::array<DWORD, kIconSize * kIconSize> UploadPixels() {
+    std::array<DWORD, kIconSize * kIconSize> pixels{};
+    for (LONG y = 0; y < kIconSize; ++y)
+        for (LONG x = 0; x < kIconSize; ++x) {
+            const bool server = y < 10 && (x < 2 || x >= kIconSize - 2 || y < 2 || y >= 8);
+            const bool shaft = y >= 16 && x >= 14 && x < 18;
+            const bool head = y >= 10 && y < 16 && x >= 16 - (y - 10) && x < 16 + (y - 10);
+            pixels[y * kIconSize + x] = server || shaft || head ? 0xFF2F4F7F : 0xFFF4F1E8;
+        }
+    return pixels;
+}
+constexpr auto kUploadPixels = UploadPixels();
+const lk::IconResource kUploadIcon{kIconSize, kIconSize, kUploadPixels.data()};
+
+const ClassEntry kClasses[] = {Class<CUploadLinkBase>(CLSID_UploadLinkBase, 102)};
+
+const lk::ModuleResources kResources{
+    lk::Resource::Of(101, kAppIdScript), lk::Resource::Of(102, kUploadLinkBaseScript),
+    lk::Resource::Of(1, kLibrary), lk::ui::Strings(kEnglish), lk::Resource::Of(UploadIconId, kUploadIcon)};
+
+class CUploadLinkModule : public lk::link::ServerModule {
+  public:
+    CUploadLinkModule() : ServerModule({UploadAppId, kClasses, true}) {}
+};
+
+CUploadLinkModule _Module;
+
+}  // namespace
+
+LK_SERVER_EXPORTS(_Module)
