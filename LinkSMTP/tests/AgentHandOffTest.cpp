@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LinkSupport/PasswordScrambling.h"
-#include "LinkSupport/tests/Installed.h"
+#include "Platform/Testing/InstalledRoot.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Registry/RegKey.h"
 

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "LinkSupport/tests/Installed.h"
+#include "Platform/Testing/InstalledRoot.h"
 #include "Platform/Files/KnownFolders.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "LinkSupport/PasswordScrambling.h"
-#include "LinkSupport/tests/Installed.h"
+#include "Platform/Testing/InstalledRoot.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Registry/RegKey.h"
 
