@@ -1,14 +1,15 @@
 #include <algorithm>
 
 #include "LinkContract/HostInterfaces.h"
-#include "LinkSupport/PasswordScrambling.h"
 #include "LinkSMTP/SMTPIds.h"
 #include "LinkSMTP/SMTPPages.h"
-#include "LinkSupport/Bstr.h"
+#include "LinkSupport/DestinationPage.h"
 #include "LinkSupport/FieldChecks.h"
+#include "LinkSupport/PasswordScrambling.h"
 #include "LinkSupport/ResourceString.h"
 #include "Platform/Base/Guid.h"
 #include "Platform/Base/Module.h"
+#include "Platform/Base/Text.h"
 #include "Platform/Com/Activation.h"
 #include "Platform/Com/ComPtr.h"
 #include "Platform/Ui/Window.h"
@@ -18,27 +19,12 @@ namespace {
 constexpr DWORD kConfigurationDialog = 108;
 constexpr size_t kHostLength = 63;
 constexpr size_t kAddressLength = 254;
-constexpr char kHostCharacters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-.";
 constexpr const char* kPorts[] = {"25", "465", "587"};
 
 constexpr CPageHelp::Topic kTopics[] = {{IDC_HOST, 4903},     {IDC_PORT, 4904},       {IDC_USER, 4905},
                                         {IDC_PASSWORD, 4906}, {IDC_INTEGRATED, 4907}, {IDC_EMAIL_TO, 4908},
                                         {IDC_LIMIT, 4909},    {IDC_EMAIL_FROM, 4910}, {209, 4901},
                                         {210, 4902}};
-
-std::string ControlText(HWND dialog, int id) {
-    HWND control = GetDlgItem(dialog, id);
-    std::string text(static_cast<size_t>(GetWindowTextLengthA(control)) + 1, '\0');
-    text.resize(static_cast<size_t>(GetWindowTextA(control, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
-// A string value as the page reads it: REG_SZ or REG_EXPAND_SZ (not expanded), whatever its
-// length; anything else reads as empty.
-std::string ReadText(const lk::RegKey& key, WStringView name) {
-    WString text;
-    return key.ReadString(name, text) == ERROR_SUCCESS ? WideToAnsi(text) : std::string();
-}
 
 bool ReadNumber(const lk::RegKey& key, WStringView name, DWORD& number) {
     return key.ReadDword(name, number) == ERROR_SUCCESS;
@@ -51,13 +37,7 @@ std::string OneLine(std::string text) {
 }
 
 void Balloon(HWND dialog, int id, UINT textId) {
-    const WString title = AnsiToWide(LoadResourceString(IDS_ERROR));
-    const WString text = AnsiToWide(LoadResourceString(textId));
-    EDITBALLOONTIP tip;
-    tip.pszTitle = title.c_str();
-    tip.pszText = text.c_str();
-    tip.ttiIcon = TTI_ERROR;
-    SendMessageW(GetDlgItem(dialog, id), EM_SHOWBALLOONTIP, 0, reinterpret_cast<LPARAM>(&tip));
+    ShowErrorBalloon(dialog, id, IDS_ERROR, textId);
 }
 
 }  // namespace
@@ -69,30 +49,8 @@ SMTPPage::SMTPPage() {
     (void)resources;
 }
 
-CPageHelp& SMTPPage::PageHelp() {
-    if (!help_)
-        help_ = std::make_unique<CPageHelp>("LK4Help\\LK4Help.htm", Anchor(), "LK4Help", kTopics);
-    return *help_;
-}
-
-HRESULT SMTPPage::Help(LPCOLESTR) {
-    PageHelp().OpenTopic();
-    return S_OK;
-}
-
-HRESULT SMTPPage::TranslateAccelerator(MSG* msg) {
-    return PageHelp().TranslateAccelerator(Window(), msg);
-}
-
-void SMTPPage::MarkDirty() {
-    SetDirty(true);
-}
-
-bool SMTPPage::HandleHelp(UINT message, LPARAM lParam) {
-    if (message != WM_HELP)
-        return false;
-    PageHelp().OnHelp(reinterpret_cast<const HELPINFO*>(lParam));
-    return true;
+std::span<const CPageHelp::Topic> SMTPPage::Topics() const {
+    return kTopics;
 }
 
 // ---- CSMTPConfiguration ---------------------------------------------------------------------
@@ -107,54 +65,16 @@ lk::ui::PropertyPageBase::PageResources CSMTPConfiguration::Resources() const {
 }
 
 ILarkspanConfig* CSMTPConfiguration::Store() const {
-    ILarkspanConfig* store = nullptr;
-    if (!Objects().empty() && Objects()[0] &&
-        SUCCEEDED(Objects()[0]->QueryInterface(ILarkspanConfig::iid, reinterpret_cast<void**>(&store))))
-        store->Release();  // the page's objects keep it alive
-    return store;
+    return PageStore(Objects());
 }
 
 std::string CSMTPConfiguration::GetDestinationKeyPath(ILarkspanConfig* store, _LKCONFIG** config) {
-    *config = nullptr;
-    ReceivedBstr profile;
-    if (!store || FAILED(store->GetActiveConfig(config)) || !*config ||
-        FAILED(store->GetLinkCustomProfile(profile.Out())))
-        return {};
-    _LKCONFIG& record = **config;
-    if (record.HasLinkConfig == 1)
-        return profile.Ansi() + "\\" + record.LinkConfig;
-    if (record.HasLinkConfig != 0)
-        return {};
-    GUID guid{};
-    if (FAILED(CoCreateGuid(&guid)))
-        return {};
-    std::string name = GuidToString(guid);
-    name.front() = '*';
-    name.back() = '*';
-    std::snprintf(record.LinkConfig, sizeof record.LinkConfig, "%s", name.c_str());
-    return profile.Ansi() + "\\" + name;
+    return DestinationKeyPath(store, config);
 }
 
 HRESULT CSMTPConfiguration::GetPageLinkKeyPath(std::string_view signature, std::string& path,
                                                std::string_view suffix) {
-    const size_t close = signature.find('}');
-    const std::optional<GUID> clsid =
-        close == std::string_view::npos ? std::nullopt : GuidFromString(signature.substr(0, close + 1));
-    ComPtr<ILinkSettingsHost> engine;
-    if (!clsid ||
-        FAILED(CoCreateInstance(*clsid, nullptr, CLSCTX_ALL, ILinkSettingsHost::iid, engine.AsOut())))
-        return E_UNEXPECTED;
-    ReceivedBstr settings;
-    const HRESULT hr = engine->GetSettingsPath(settings.Out());
-    std::string rest(signature.substr(0, std::min(signature.rfind('{'), signature.size())));
-    std::string tail;
-    for (char c : rest)
-        if (c == '{')
-            tail += '\\';
-        else if (c != '}')
-            tail += c;
-    path = settings.Ansi() + std::string(suffix) + tail;
-    return hr;
+    return PageLinkKeyPath(signature, path, suffix);
 }
 
 HRESULT CSMTPConfiguration::Activate(HWND parent, LPCRECT rect, BOOL modal) {
@@ -194,12 +114,12 @@ void CSMTPConfiguration::LoadDefaults() {
 
 void CSMTPConfiguration::LoadSettings(const lk::RegKey& key) {
     LoadDefaults();
-    host_ = ReadText(key, u"smtpHost");
-    port_ = ReadText(key, u"smtpPort");
-    user_ = ReadText(key, u"smtpUser");
-    emailTo_ = ReadText(key, u"smtpEmailTo");
-    emailFrom_ = ReadText(key, u"smtpEmailFrom");
-    limit_ = ReadText(key, u"smtpEmailLimit");
+    host_ = ReadSettingText(key, u"smtpHost");
+    port_ = ReadSettingText(key, u"smtpPort");
+    user_ = ReadSettingText(key, u"smtpUser");
+    emailTo_ = ReadSettingText(key, u"smtpEmailTo");
+    emailFrom_ = ReadSettingText(key, u"smtpEmailFrom");
+    limit_ = ReadSettingText(key, u"smtpEmailLimit");
     if (port_.empty())
         port_ = "25";
     if (limit_.empty())
@@ -209,10 +129,10 @@ void CSMTPConfiguration::LoadSettings(const lk::RegKey& key) {
         encryption_ = number;
     if (ReadNumber(key, u"smtpWIA", number))
         integrated_ = number != 0;
-    password_ = UnscramblePassword(ReadText(key, u"smtpPassword"));
-    if (std::string text = ReadText(key, u"smtpEmailSubject"); !text.empty())
+    password_ = UnscramblePassword(ReadSettingText(key, u"smtpPassword"));
+    if (std::string text = ReadSettingText(key, u"smtpEmailSubject"); !text.empty())
         subject_ = text;
-    if (std::string text = ReadText(key, u"smtpEmailMessage"); !text.empty())
+    if (std::string text = ReadSettingText(key, u"smtpEmailMessage"); !text.empty())
         message_ = text;
 }
 
@@ -300,62 +220,20 @@ void CSMTPConfiguration::OnChange(int id) {
         MarkDirty();
 }
 
-// Puts a corrected text back into the field, the caret where given.
-static void PutBack(HWND dialog, int id, const std::string& text, int caret, bool& updating) {
-    updating = true;
-    SetDlgItemTextA(dialog, id, text.c_str());
-    SendMessageW(GetDlgItem(dialog, id), EM_SETSEL, static_cast<WPARAM>(caret), caret);
-    updating = false;
-}
-
-static int Caret(HWND dialog, int id) {
-    DWORD start = 0;
-    SendMessageW(GetDlgItem(dialog, id), EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
-    return static_cast<int>(start);
-}
-
 void CSMTPConfiguration::FilterHost() {
-    const std::string text = ControlText(Window(), IDC_HOST);
-    std::string kept;
-    std::copy_if(text.begin(), text.end(), std::back_inserter(kept),
-                 [](char c) { return std::string_view(kHostCharacters).find(c) != std::string_view::npos; });
-    if (kept.size() != text.size()) {
-        PutBack(Window(), IDC_HOST, kept.substr(0, kHostLength), std::max(Caret(Window(), IDC_HOST) - 1, 0),
-                updating_);
-        Balloon(Window(), IDC_HOST, IDS_HOST_CHARACTERS);
-    } else if (kept.size() > kHostLength) {
-        PutBack(Window(), IDC_HOST, kept.substr(0, kHostLength), static_cast<int>(kHostLength), updating_);
-    }
+    FilterHostField(Window(), IDC_HOST, kHostLength, {IDS_ERROR, IDS_HOST_CHARACTERS}, updating_);
 }
 
 void CSMTPConfiguration::FilterDigits(bool port) {
-    const int id = port ? IDC_PORT : IDC_LIMIT;
-    const std::string text = ControlText(Window(), id);
-    std::string digits;
-    std::copy_if(text.begin(), text.end(), std::back_inserter(digits),
-                 [](char c) { return c >= '0' && c <= '9'; });
-    const int caret = std::max(Caret(Window(), id) - 1, 0);
-    if (digits.size() != text.size()) {
-        PutBack(Window(), id, digits, caret, updating_);
-        Balloon(Window(), id, IDS_DIGITS_ONLY);
-    } else if (digits.size() > 1 && digits[0] == '0') {
-        const size_t first = digits.find_first_not_of('0');
-        digits = first == std::string::npos ? "0" : digits.substr(first);
-        PutBack(Window(), id, digits, caret, updating_);
-    }
-    if (!port || digits.empty())
-        return;
-    // Read without overflow: a long text is past the largest port anyway.
-    if (digits.size() > 5 || std::stoul(digits) > 65535) {
-        PutBack(Window(), id, "65535", 5, updating_);
-        Balloon(Window(), id, IDS_PORT_RANGE);
-    }
+    FilterDigitsField(Window(), port ? IDC_PORT : IDC_LIMIT, port,
+                      {IDS_ERROR, IDS_DIGITS_ONLY, IDS_PORT_RANGE}, updating_);
 }
 
 void CSMTPConfiguration::CutAddress(int id) {
     const std::string text = ControlText(Window(), id);
     if (text.size() > kAddressLength)
-        PutBack(Window(), id, text.substr(0, kAddressLength), static_cast<int>(kAddressLength), updating_);
+        PutBackText(Window(), id, text.substr(0, kAddressLength), static_cast<int>(kAddressLength),
+                    updating_);
 }
 
 void CSMTPConfiguration::TakeOver(int id) {
@@ -377,7 +255,7 @@ void CSMTPConfiguration::TakeOver(int id) {
             Balloon(Window(), id, IDS_EMAIL_LENGTH);
     }
     if (!passes) {
-        PutBack(Window(), id, *accepted, static_cast<int>(accepted->size()), updating_);
+        PutBackText(Window(), id, *accepted, static_cast<int>(accepted->size()), updating_);
         return;
     }
     if (text != *accepted || text.empty()) {
@@ -395,7 +273,7 @@ void CSMTPConfiguration::OnEncryption() {
         return;
     encryption_ = static_cast<DWORD>(index);
     port_ = port;
-    PutBack(Window(), IDC_PORT, port_, static_cast<int>(port_.size()), updating_);
+    PutBackText(Window(), IDC_PORT, port_, static_cast<int>(port_.size()), updating_);
     MarkDirty();
 }
 

@@ -9,8 +9,7 @@
 
 #include "ConfigStore/ILarkspanConfig.h"
 #include "LinkSMTP/SMTPImpl.h"
-#include "LinkSupport/PageHelp.h"
-#include "LinkSupport/ThemedDlg.h"
+#include "LinkSupport/DestinationPage.h"
 #include "Platform/Com/Object.h"
 #include "Platform/Registry/RegKey.h"
 #include "Platform/Ui/PropertyPage.h"
@@ -73,24 +72,12 @@ class CSubjectAndMessageDlg : public lk::ui::DialogBase {
     std::string message_;
 };
 
-class SMTPPage : public lk::ui::PropertyPageBase, protected CSMTPThemedDlg {
+class SMTPPage : public LinkPage<CSMTPImpl> {
   public:
     SMTPPage();
-    HRESULT Help(LPCOLESTR helpFolder) override;
-    HRESULT TranslateAccelerator(MSG* msg) override;
 
   protected:
-    // Marks the page dirty; the site hears of it once.
-    void MarkDirty();
-    bool HandleHelp(UINT message, LPARAM lParam);
-    // The page's help topic in the help file.
-    virtual const char* Anchor() const = 0;
-
-    CSMTPImpl impl_;
-
-  private:
-    CPageHelp& PageHelp();
-    std::unique_ptr<CPageHelp> help_;
+    std::span<const CPageHelp::Topic> Topics() const override;
 };
 
 class CSMTPConfiguration : public lk::com::ComObject<CSMTPConfiguration, SMTPPage> {
