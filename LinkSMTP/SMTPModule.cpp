@@ -5,6 +5,7 @@
 #include "LinkSMTP/SMTPBase.h"
 #include "LinkSMTP/SMTPIds.h"
 #include "LinkSMTP/SMTPPages.h"
+#include "LinkSupport/PageClassScript.h"
 #include "LinkSupport/ServerModule.h"
 #include "Platform/Base/Icon.h"
 #include "Platform/Base/Resources.h"
@@ -56,21 +57,14 @@ const RegistryScript kSMTPBaseScript{
   }
 })"};
 
-// The script of a property page's class: its ProgID with CurVer, and its CLSID in the module's
-// AppID and type library.
+// The script of a property page's class.
 WString PageScript(WStringView name, WStringView clsid) {
-    const WString n(name), c(clsid),
-        progId = u"QelLK4." + WString(name == u"SMTPProperty" ? u"SMTPProperties" : n);
-    const WString description = n == u"SMTPProperty" ? u"SMTPProperties Class" : n + u" Class";
-    return u"HKCR\n{\n  " + progId + u".1 = s '" + description + u"'\n  {\n    CLSID = s '" + c +
-           u"'\n  }\n  " + progId + u" = s '" + description + u"'\n  {\n    CLSID = s '" + c +
-           u"'\n    CurVer = s '" + progId + u".1'\n  }\n  NoRemove CLSID\n  {\n    ForceRemove " + c +
-           u" = s '" + description + u"'\n    {\n" + u"      ProgID = s '" + progId +
-           u".1'\n      VersionIndependentProgID = s '" + progId + u"'\n" +
-           u"      InprocServer32 = s '%MODULE%'\n      {\n        val ThreadingModel = s 'Apartment'\n      "
-           u"}\n" +
-           u"      val AppID = s '{4C555D39-958F-4D33-BB99-013FC31B997B}'\n" +
-           u"      'TypeLib' = s '{71CFE933-C25C-427F-8B95-B527D4F86E87}'\n    }\n  }\n}\n";
+    const WString n(name);
+    const bool properties = name == u"SMTPProperty";
+    return PageClassScript(u"QelLK4." + (properties ? WString(u"SMTPProperties") : n),
+                           properties ? WString(u"SMTPProperties Class") : n + u" Class", clsid,
+                           u"{4C555D39-958F-4D33-BB99-013FC31B997B}",
+                           u"{71CFE933-C25C-427F-8B95-B527D4F86E87}");
 }
 
 const WString kPropertyText = PageScript(u"SMTPProperty", u"{DA77304A-DC87-472C-AAC9-D8D09A070FCB}");
