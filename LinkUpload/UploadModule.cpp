@@ -2,9 +2,11 @@
 // type library, the strings and the destination's icon.
 #include <array>
 
+#include "LinkSupport/PageClassScript.h"
 #include "LinkSupport/ServerModule.h"
 #include "LinkUpload/UploadBase.h"
 #include "LinkUpload/UploadIds.h"
+#include "LinkUpload/UploadPages.h"
 #include "Platform/Base/Icon.h"
 #include "Platform/Base/Resources.h"
 #include "Platform/Com/TypeLib.h"
@@ -68,9 +70,6 @@ const TypeLibDesc kLibrary{
                .defaultInterface = IUnknown::iid}},
 };
 
-const lk::ui::StringTable kEnglish{
-    LANG_ENGLISH_US, {{IDS_UPLOAD_MODULE, u"UploadLinkModule"}, {IDS_UPLOAD_DESTINATION, u"FTP Transfer"}}};
-
 // A server with an arrow going up to it: a dark frame on a light field.
 constexpr LONG kIconSize = 32;
 constexpr std::array<DWORD, kIconSize * kIconSize> UploadPixels() {
@@ -87,11 +86,26 @@ constexpr std::array<DWORD, kIconSize * kIconSize> UploadPixels() {
 constexpr auto kUploadPixels = UploadPixels();
 const lk::IconResource kUploadIcon{kIconSize, kIconSize, kUploadPixels.data()};
 
-const ClassEntry kClasses[] = {Class<CUploadLinkBase>(CLSID_UploadLinkBase, 102)};
+const WString kPropertyText = PageClassScript(u"QelLK4.UploadLinkProperties", u"UploadLinkProperties Class",
+                                              u"{0E260DD0-DF41-4CEE-B48D-1AD848D0A324}", UploadAppId,
+                                              u"{0AD70A63-7903-44D9-9024-1954D87D0D63}");
+const WString kConfigurationText = PageClassScript(
+    u"QelLK4.UploadLinkConfiguration", u"UploadLinkConfiguration Class",
+    u"{7E995E6C-48DF-430B-BDCB-873AA4E8CBE3}", UploadAppId, u"{0AD70A63-7903-44D9-9024-1954D87D0D63}");
+const RegistryScript kPropertyScript{kPropertyText};
+const RegistryScript kConfigurationScript{kConfigurationText};
+
+const ClassEntry kClasses[] = {Class<CUploadLinkBase>(CLSID_UploadLinkBase, 102),
+                               Class<CUploadLinkProperties>(CLSID_UploadLinkProperty, 107),
+                               Class<CUploadLinkConfiguration>(CLSID_UploadLinkConfiguration, 112)};
+
+// The strings and the pages' dialogs.
+const void* const kPageResources = UploadPageResources();
 
 const lk::ModuleResources kResources{
-    lk::Resource::Of(101, kAppIdScript), lk::Resource::Of(102, kUploadLinkBaseScript),
-    lk::Resource::Of(1, kLibrary), lk::ui::Strings(kEnglish), lk::Resource::Of(UploadIconId, kUploadIcon)};
+    lk::Resource::Of(101, kAppIdScript),    lk::Resource::Of(102, kUploadLinkBaseScript),
+    lk::Resource::Of(107, kPropertyScript), lk::Resource::Of(112, kConfigurationScript),
+    lk::Resource::Of(1, kLibrary),          lk::Resource::Of(UploadIconId, kUploadIcon)};
 
 class CUploadLinkModule : public lk::link::ServerModule {
   public:
