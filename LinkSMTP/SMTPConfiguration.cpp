@@ -64,10 +64,6 @@ lk::ui::PropertyPageBase::PageResources CSMTPConfiguration::Resources() const {
             IDS_CONFIGURATION_HELP_FILE, IDS_CONFIGURATION_DOCUMENT};
 }
 
-ILarkspanConfig* CSMTPConfiguration::Store() const {
-    return PageStore(Objects());
-}
-
 std::string CSMTPConfiguration::GetDestinationKeyPath(ILarkspanConfig* store, _LKCONFIG** config) {
     return DestinationKeyPath(store, config);
 }
@@ -77,25 +73,8 @@ HRESULT CSMTPConfiguration::GetPageLinkKeyPath(std::string_view signature, std::
     return PageLinkKeyPath(signature, path, suffix);
 }
 
-HRESULT CSMTPConfiguration::Activate(HWND parent, LPCRECT rect, BOOL modal) {
-    loaded_ = false;
-    _LKCONFIG* config = nullptr;
-    const std::string path = GetDestinationKeyPath(Store(), &config);
-    HRESULT hr = SMTPPage::Activate(parent, rect, modal);
-    if (FAILED(hr))
-        return hr;
-    lk::RegKey key;
-    // Without a destination key (or without a store) the page shows the defaults.
-    if (!path.empty() && key.Open(HKEY_CURRENT_USER, AnsiToWide(path)) == ERROR_SUCCESS) {
-        LoadSettings(key);
-    } else {
-        LoadDefaults();
-        std::string linkKey;
-        hr = GetPageLinkKeyPath(config ? config->LinkSignature : "", linkKey, SMTPLinkKeySuffix);
-    }
-    ShowFields();
-    loaded_ = true;
-    return hr;
+std::string_view CSMTPConfiguration::LinkKeySuffix() const {
+    return SMTPLinkKeySuffix;
 }
 
 void CSMTPConfiguration::LoadDefaults() {
@@ -216,7 +195,7 @@ void CSMTPConfiguration::OnChange(int id) {
         FilterDigits(id == IDC_PORT);
     else if (id == IDC_EMAIL_TO || id == IDC_EMAIL_FROM)
         CutAddress(id);
-    if (loaded_ && FieldText(id))
+    if (Loaded() && FieldText(id))
         MarkDirty();
 }
 
@@ -298,7 +277,7 @@ void CSMTPConfiguration::EditSubjectAndMessage() {
     }
 }
 
-bool CSMTPConfiguration::SaveSettings(lk::RegKey& key, _LKCONFIG* config) {
+bool CSMTPConfiguration::SaveSettings(lk::RegKey& key) {
     for (int id : {IDC_HOST, IDC_USER, IDC_PASSWORD, IDC_PORT, IDC_LIMIT, IDC_EMAIL_TO, IDC_EMAIL_FROM})
         TakeOver(id);
     const auto text = [&key](WStringView name, const std::string& value) {
@@ -314,27 +293,7 @@ bool CSMTPConfiguration::SaveSettings(lk::RegKey& key, _LKCONFIG* config) {
     ok = text(u"smtpEmailLimit", limit_) && ok;
     ok = text(u"smtpEmailSubject", OneLine(subject_)) && ok;
     ok = text(u"smtpEmailMessage", message_) && ok;
-    ok = text(u"smtpPassword", ScramblePassword(password_)) && ok;
-    if (!ok)
-        return false;
-    config->flags |= LKCNFGFLAG_SAVE;
-    config->HasLinkConfig = 1;
-    return true;
-}
-
-HRESULT CSMTPConfiguration::Apply() {
-    if (!IsDirty())
-        return S_OK;
-    _LKCONFIG* config = nullptr;
-    const std::string path = GetDestinationKeyPath(Store(), &config);
-    lk::RegKey key;
-    // Nothing saved must not look saved: the page stays dirty and says so.
-    if (path.empty() ||
-        key.Create(HKEY_CURRENT_USER, AnsiToWide(path), KEY_READ | KEY_WRITE) != ERROR_SUCCESS ||
-        !SaveSettings(key, config))
-        return E_FAIL;
-    SetDirty(false);
-    return S_OK;
+    return text(u"smtpPassword", ScramblePassword(password_)) && ok;
 }
 
 // ---- CSubjectAndMessageDlg ------------------------------------------------------------------

@@ -9,7 +9,7 @@
 
 #include "ConfigStore/ILarkspanConfig.h"
 #include "LinkSMTP/SMTPImpl.h"
-#include "LinkSupport/DestinationPage.h"
+#include "LinkSupport/LinkPages.h"
 #include "Platform/Com/Object.h"
 #include "Platform/Registry/RegKey.h"
 #include "Platform/Ui/PropertyPage.h"
@@ -80,11 +80,9 @@ class SMTPPage : public LinkPage<CSMTPImpl> {
     std::span<const CPageHelp::Topic> Topics() const override;
 };
 
-class CSMTPConfiguration : public lk::com::ComObject<CSMTPConfiguration, SMTPPage> {
+class CSMTPConfiguration : public lk::com::ComObject<CSMTPConfiguration, DestinationPageOf<SMTPPage>> {
   public:
     CSMTPConfiguration();
-    HRESULT Activate(HWND parent, LPCRECT rect, BOOL modal) override;
-    HRESULT Apply() override;
 
     // The destination key below the custom profile: profile + "\" + LinkConfig, naming a new
     // "*GUID*" destination when the configuration has none yet; empty without a store.
@@ -97,14 +95,13 @@ class CSMTPConfiguration : public lk::com::ComObject<CSMTPConfiguration, SMTPPag
     PageResources Resources() const override;
     INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     const char* Anchor() const override { return "#smtp.htm"; }
+    std::string_view LinkKeySuffix() const override;
+    void LoadDefaults() override;
+    void LoadSettings(const lk::RegKey& key) override;
+    bool SaveSettings(lk::RegKey& key) override;
+    void ShowFields() override;
 
   private:
-    ILarkspanConfig* Store() const;
-    void LoadDefaults();
-    void LoadSettings(const lk::RegKey& key);
-    // false when a value could not be written.
-    bool SaveSettings(lk::RegKey& key, _LKCONFIG* config);
-    void ShowFields();
     void ShowAccountFields();
 
     void OnChange(int id);
@@ -121,21 +118,13 @@ class CSMTPConfiguration : public lk::com::ComObject<CSMTPConfiguration, SMTPPag
     std::string host_, user_, password_, emailTo_, emailFrom_, subject_, message_, port_, limit_;
     DWORD encryption_ = 0;
     DWORD integrated_ = 0;
-    bool loaded_ = false;
     bool updating_ = false;  // the page itself puts a text back
 };
 
-class CSMTPProperties : public lk::com::ComObject<CSMTPProperties, SMTPPage> {
-  public:
-    HRESULT Activate(HWND parent, LPCRECT rect, BOOL modal) override;
-    HRESULT Apply() override;
-
+class CSMTPProperties : public lk::com::ComObject<CSMTPProperties, LinkPropertiesPageOf<SMTPPage>> {
   protected:
     PageResources Resources() const override;
     INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     const char* Anchor() const override { return "#smtp_link_log_viewer.htm"; }
-
-  private:
-    void ViewLogFile();
-    std::string linkKey_;
+    std::string_view LinkKeySuffix() const override;
 };

@@ -18,17 +18,8 @@ lk::ui::PropertyPageBase::PageResources CSMTPProperties::Resources() const {
             IDS_PROPERTIES_DOCUMENT};
 }
 
-HRESULT CSMTPProperties::Activate(HWND parent, LPCRECT rect, BOOL modal) {
-    const HRESULT hr = CSMTPUtil::GetLinkKeyPath(Objects().empty() ? nullptr : Objects()[0].Get(), linkKey_,
-                                                 SMTPLinkKeySuffix);
-    if (FAILED(hr))
-        return hr;
-    if (HRESULT activated = SMTPPage::Activate(parent, rect, modal); FAILED(activated))
-        return activated;
-    lk::RegKey key;
-    if (key.Open(HKEY_CURRENT_USER, AnsiToWide(linkKey_)) == ERROR_SUCCESS)
-        impl_.LoadLinkItemsFromKey(key.Handle());
-    return S_OK;
+std::string_view CSMTPProperties::LinkKeySuffix() const {
+    return SMTPLinkKeySuffix;
 }
 
 INT_PTR CSMTPProperties::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -40,26 +31,5 @@ INT_PTR CSMTPProperties::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             SetWindowTextA(frame, LoadResourceString(IDS_FRAME_CAPTION).c_str());
         return TRUE;
     }
-    if (message == WM_COMMAND && LOWORD(static_cast<DWORD>(wParam)) == IDC_VIEW_LOG &&
-        HIWORD(static_cast<DWORD>(wParam)) == BN_CLICKED) {
-        ViewLogFile();
-        return TRUE;
-    }
-    return FALSE;
-}
-
-void CSMTPProperties::ViewLogFile() {
-    if (!LaunchLogViewer("Links\\LinkLogViewer.exe"))
-        MessageBoxA(Window(), "Larkspan 4 Log Viewer Not Found on System", "Larkspan 4 Link Failure", MB_OK);
-}
-
-HRESULT CSMTPProperties::Apply() {
-    if (!IsDirty())
-        return S_OK;
-    lk::RegKey key;
-    if (linkKey_.empty() ||
-        key.Open(HKEY_CURRENT_USER, AnsiToWide(linkKey_), KEY_READ | KEY_WRITE) != ERROR_SUCCESS)
-        return S_FALSE;
-    SetDirty(false);
-    return S_OK;
+    return HandleViewLog(message, wParam, IDC_VIEW_LOG, "Larkspan 4 Log Viewer Not Found on System");
 }

@@ -41,10 +41,12 @@ void ShowErrorBalloon(HWND dialog, int id, UINT titleId, UINT textId);
 // that the page does not take the change for the user's.
 void PutBackText(HWND dialog, int id, const std::string& text, int caret, bool& updating);
 
-// The page base of a link: Impl is the link's class layers, each page keeps one.
-template <class Impl>
+// The page base of a link: LinkImpl is the link's class layers, each page keeps one.
+template <class LinkImpl>
 class LinkPage : public lk::ui::PropertyPageBase, protected CThemedDlg {
   public:
+    using Impl = LinkImpl;
+
     HRESULT Help(LPCOLESTR) override {
         PageHelp().OpenTopic();
         if (const int focus = HelpFocus())
@@ -68,7 +70,7 @@ class LinkPage : public lk::ui::PropertyPageBase, protected CThemedDlg {
     // The control that gets the focus once the help is open; 0 for none.
     virtual int HelpFocus() const { return 0; }
 
-    Impl impl_;
+    LinkImpl impl_;
 
   private:
     CPageHelp& PageHelp() {

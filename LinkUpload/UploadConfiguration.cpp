@@ -45,25 +45,8 @@ lk::ui::PropertyPageBase::PageResources CUploadLinkConfiguration::Resources() co
             IDS_FTP_CONFIGURATION_HELP_FILE, IDS_FTP_CONFIGURATION_DOCUMENT};
 }
 
-HRESULT CUploadLinkConfiguration::Activate(HWND parent, LPCRECT rect, BOOL modal) {
-    loaded_ = false;
-    _LKCONFIG* config = nullptr;
-    const std::string path = DestinationKeyPath(PageStore(Objects()), &config);
-    HRESULT hr = UploadPage::Activate(parent, rect, modal);
-    if (FAILED(hr))
-        return hr;
-    lk::RegKey key;
-    // Without a destination key (or without a store) the page shows the defaults.
-    if (!path.empty() && key.Open(HKEY_CURRENT_USER, AnsiToWide(path)) == ERROR_SUCCESS) {
-        LoadSettings(key);
-    } else {
-        LoadDefaults();
-        std::string linkKey;
-        hr = PageLinkKeyPath(config ? config->LinkSignature : "", linkKey, UploadLinkKeySuffix);
-    }
-    ShowFields();
-    loaded_ = true;
-    return hr;
+std::string_view CUploadLinkConfiguration::LinkKeySuffix() const {
+    return UploadLinkKeySuffix;
 }
 
 void CUploadLinkConfiguration::LoadDefaults() {
@@ -154,7 +137,7 @@ void CUploadLinkConfiguration::OnChange(int id) {
     else if (id == IDC_FTP_PORT)
         FilterDigitsField(Window(), id, true, {IDS_FTP_ERROR, IDS_FTP_PORT_RANGE, IDS_FTP_PORT_RANGE},
                           updating_);
-    if (loaded_ && FieldText(id))
+    if (Loaded() && FieldText(id))
         MarkDirty();
 }
 
@@ -197,7 +180,7 @@ void CUploadLinkConfiguration::OnPassive() {
     MarkDirty();
 }
 
-bool CUploadLinkConfiguration::SaveSettings(lk::RegKey& key, _LKCONFIG* config) {
+bool CUploadLinkConfiguration::SaveSettings(lk::RegKey& key) {
     for (int id : {IDC_FTP_HOST, IDC_FTP_PORT, IDC_FTP_USER, IDC_FTP_FOLDER, IDC_FTP_PASSWORD})
         TakeOver(id);
     const auto text = [&key](WStringView name, const std::string& value) {
@@ -209,25 +192,5 @@ bool CUploadLinkConfiguration::SaveSettings(lk::RegKey& key, _LKCONFIG* config) 
     ok = text(u"ftpUser", user_) && ok;
     ok = text(u"ftpFolder", folder_) && ok;
     ok = key.WriteDword(u"ftpPassive", passive_) == ERROR_SUCCESS && ok;
-    ok = text(u"ftpPassword", ScramblePassword(password_)) && ok;
-    if (!ok)
-        return false;
-    config->flags |= LKCNFGFLAG_SAVE;
-    config->HasLinkConfig = 1;
-    return true;
-}
-
-HRESULT CUploadLinkConfiguration::Apply() {
-    if (!IsDirty())
-        return S_OK;
-    _LKCONFIG* config = nullptr;
-    const std::string path = DestinationKeyPath(PageStore(Objects()), &config);
-    lk::RegKey key;
-    // Nothing saved must not look saved: the page stays dirty and says so.
-    if (path.empty() ||
-        key.Create(HKEY_CURRENT_USER, AnsiToWide(path), KEY_READ | KEY_WRITE) != ERROR_SUCCESS ||
-        !SaveSettings(key, config))
-        return E_FAIL;
-    SetDirty(false);
-    return S_OK;
+    return text(u"ftpPassword", ScramblePassword(password_)) && ok;
 }

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "LinkSupport/DestinationPage.h"
+#include "LinkSupport/LinkPages.h"
 #include "LinkUpload/UploadImpl.h"
 #include "Platform/Com/Object.h"
 #include "Platform/Registry/RegKey.h"
@@ -48,25 +48,23 @@ class UploadPage : public LinkPage<CUploadLinkImpl> {
     std::span<const CPageHelp::Topic> Topics() const override { return {}; }
 };
 
-class CUploadLinkConfiguration : public lk::com::ComObject<CUploadLinkConfiguration, UploadPage> {
+class CUploadLinkConfiguration
+    : public lk::com::ComObject<CUploadLinkConfiguration, DestinationPageOf<UploadPage>> {
   public:
     CUploadLinkConfiguration();
-    HRESULT Activate(HWND parent, LPCRECT rect, BOOL modal) override;
-    HRESULT Apply() override;
 
   protected:
     PageResources Resources() const override;
     INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     const char* Anchor() const override { return "#ftp_transfer.htm"; }
     int HelpFocus() const override { return IDC_FTP; }
+    std::string_view LinkKeySuffix() const override;
+    void LoadDefaults() override;
+    void LoadSettings(const lk::RegKey& key) override;
+    bool SaveSettings(lk::RegKey& key) override;
+    void ShowFields() override;
 
   private:
-    void LoadDefaults();
-    void LoadSettings(const lk::RegKey& key);
-    // false when a value could not be written.
-    bool SaveSettings(lk::RegKey& key, _LKCONFIG* config);
-    void ShowFields();
-
     void OnChange(int id);
     // Takes the field's text over when its check passes, else gives it back.
     void TakeOver(int id);
@@ -77,21 +75,15 @@ class CUploadLinkConfiguration : public lk::com::ComObject<CUploadLinkConfigurat
     std::string host_, port_, user_, folder_, password_;
     DWORD protocol_ = 1;
     DWORD passive_ = 0;
-    bool loaded_ = false;
     bool updating_ = false;  // the page itself puts a text back
 };
 
-class CUploadLinkProperties : public lk::com::ComObject<CUploadLinkProperties, UploadPage> {
-  public:
-    HRESULT Activate(HWND parent, LPCRECT rect, BOOL modal) override;
-    HRESULT Apply() override;
-
+class CUploadLinkProperties
+    : public lk::com::ComObject<CUploadLinkProperties, LinkPropertiesPageOf<UploadPage>> {
   protected:
     PageResources Resources() const override;
     INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     const char* Anchor() const override { return "#ftp_link_log_viewer.htm"; }
     int HelpFocus() const override { return IDC_FTP_VIEW_LOG; }
-
-  private:
-    std::string linkKey_;
+    std::string_view LinkKeySuffix() const override;
 };
