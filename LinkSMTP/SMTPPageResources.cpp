@@ -1,6 +1,7 @@
 // The dialogs and strings of the SMTP pages: 103, the link's properties page; 108, one
 // destination's configuration; 115, the subject and message.
 #include "LinkSMTP/SMTPPages.h"
+#include "LinkSupport/PropertiesDialog.h"
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/Dialog.h"
 #include "Platform/Ui/Resources.h"
@@ -81,31 +82,8 @@ std::vector<DialogItem> ConfigurationItems() {
 
 const DialogTemplate kConfiguration{.style = kPageStyle, .cx = 240, .cy = 190, .items = ConfigurationItems()};
 
-const DialogTemplate kProperties{
-    .style = kPageStyle,
-    .cx = 216,
-    .cy = 120,
-    .items = {
-        {.text = u"#201", .style = SS_ICON, .x = 7, .y = 7, .cx = 20, .cy = 20},
-        {.text = u"Scans sent to this destination will be transferred by Email through an SMTP server.",
-         .x = 34,
-         .y = 7,
-         .cx = 175,
-         .cy = 20},
-        {.text = u"This link has no global configuration properties. Please configure the destination server "
-                 u"settings using the Scan Configuration Properties window.",
-         .x = 34,
-         .y = 32,
-         .cx = 175,
-         .cy = 30},
-        {.text = u"View log file",
-         .id = IDC_VIEW_LOG,
-         .windowClass = WC_BUTTON,
-         .style = BS_PUSHBUTTON | WS_TABSTOP,
-         .x = 34,
-         .y = 70,
-         .cx = 80,
-         .cy = 14}}};
+const DialogTemplate kProperties = LinkPropertiesDialog(
+    u"Scans sent to this destination will be transferred by Email through an SMTP server.", IDC_VIEW_LOG);
 
 const DialogTemplate kSubjectAndMessage{
     .cx = 260,

@@ -1,5 +1,6 @@
 // The strings of the upload component and the dialogs of its pages: 103, the link's properties
 // page; 108, one destination's server settings.
+#include "LinkSupport/PropertiesDialog.h"
 #include "LinkUpload/UploadIds.h"
 #include "LinkUpload/UploadPages.h"
 #include "Platform/Ui/Controls.h"
@@ -72,31 +73,8 @@ std::vector<DialogItem> ConfigurationItems() {
 
 const DialogTemplate kConfiguration{.style = kPageStyle, .cx = 240, .cy = 135, .items = ConfigurationItems()};
 
-const DialogTemplate kProperties{
-    .style = kPageStyle,
-    .cx = 216,
-    .cy = 120,
-    .items = {
-        {.text = u"#201", .style = SS_ICON, .x = 7, .y = 7, .cx = 20, .cy = 20},
-        {.text = u"Scans sent to this destination will be transferred to an FTP, SFTP or FTPS server.",
-         .x = 34,
-         .y = 7,
-         .cx = 175,
-         .cy = 20},
-        {.text = u"This link has no global configuration properties. Please configure the destination server "
-                 u"settings using the Scan Configuration Properties window.",
-         .x = 34,
-         .y = 32,
-         .cx = 175,
-         .cy = 30},
-        {.text = u"View log file",
-         .id = IDC_FTP_VIEW_LOG,
-         .windowClass = WC_BUTTON,
-         .style = BS_PUSHBUTTON | WS_TABSTOP,
-         .x = 34,
-         .y = 70,
-         .cx = 80,
-         .cy = 14}}};
+const DialogTemplate kProperties = LinkPropertiesDialog(
+    u"Scans sent to this destination will be transferred to an FTP, SFTP or FTPS server.", IDC_FTP_VIEW_LOG);
 
 const lk::ModuleResources kResources{lk::ui::Strings(kEnglish), lk::ui::Dialog(103, kProperties),
                                      lk::ui::Dialog(108, kConfiguration)};
