@@ -6,9 +6,10 @@
 #include <cstring>
 
 #include "ConfigStore/ILarkspanConfig.h"
-#include "LinkSupport/PasswordScrambling.h"
 #include "LinkSMTP/SMTPIds.h"
+#include "LinkSupport/PasswordScrambling.h"
 #include "LinkSupport/tests/FakeHost.h"
+#include "LinkSupport/tests/LinkPageTest.h"
 #include "Platform/Base/Guid.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Com/Activation.h"
@@ -26,85 +27,11 @@ namespace {
 namespace drive = lk::ui::driver;
 constexpr int kLimit = 202, kHost = 203, kUser = 204, kPassword = 205, kPort = 206, kIntegrated = 208,
               kEmailTo = 211, kEncryption = 216, kEditMessage = 218, kSubject = 219;
-constexpr CLSID kEngine = MakeGuid("{6F1C2A3B-8D4E-4F50-9A6B-7C8D9E0F1A2B}");
 
-class TestEngine : public lk::com::ComObject<TestEngine, ILinkSettingsHost> {
-  public:
-    HRESULT RebuildLinkCache() override { return S_OK; }
-    HRESULT GetSettingsPath(BSTR* path) override {
-        *path = SysAllocString(u"Software\\Test\\LinkManager");
-        return S_OK;
-    }
-};
-
-class SMTPPages : public lk::testing::FreshRoot {
+class SMTPPages : public lk::link::testing::LinkPageTest {
   protected:
-    void SetUp() override {
-        FreshRoot::SetUp();
-        for (const char* server : {"libSMTP.so", "libRegistry.so", "libScannerDriver.so"}) {
-            const Run reg = RunProgram("lkhost", {"register", (BinFolder() / server).string()});
-            ASSERT_EQ(reg.exitCode, 0) << reg.err;
-        }
-        CoInitialize(nullptr);
-        lk::com::AddBuiltInClass(kEngine, [](REFIID riid, void** object) {
-            static const lk::com::ClassEntry engine[] = {lk::com::Class<TestEngine>(kEngine)};
-            return lk::com::module_local::GetClassObject(engine, kEngine, riid, object);
-        });
-        frame_ = CreateWindowExW(0, WC_STATIC, u"frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 400,
-                                 HWND(), HMENU(), nullptr, nullptr);
-        tabs_ = CreateWindowExW(0, WC_STATIC, u"", WS_CHILD | WS_VISIBLE, 0, 0, 400, 400, frame_, HMENU(),
-                                nullptr, nullptr);
-        ASSERT_EQ(CoCreateInstance(CLSID_LarkspanConfig, nullptr, CLSCTX_INPROC_SERVER, ILarkspanConfig::iid,
-                                   store_.AsOut()),
-                  S_OK);
-        CHAR scanner[] = "Flatbed";
-        ASSERT_EQ(store_->SetActiveHardware(MakeGuid("{5C0A3B2E-7D41-4E8A-9B6F-2A1C3D4E5F60}"), scanner),
-                  S_OK);
-        ASSERT_TRUE(SUCCEEDED(store_->SetActiveConfig(-1)));
-        ASSERT_EQ(store_->GetActiveConfig(&active_), S_OK);
-        active_->HasLinkConfig = 0;
-        const std::string signature = GuidToString(kEngine) + "SMTP";
-        std::memcpy(active_->LinkSignature, signature.c_str(), signature.size() + 1);
-    }
-    void TearDown() override {
-        if (page_)
-            page_->Deactivate();
-        page_.Reset();
-        store_.Reset();
-        DestroyWindow(frame_);
-        CoUninitialize();
-        FreshRoot::TearDown();
-    }
-    HWND Open(REFCLSID clsid, IUnknown* object, HRESULT expected = S_OK) {
-        EXPECT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IPropertyPage::iid, page_.AsOut()),
-                  S_OK);
-        EXPECT_EQ(page_->SetObjects(object ? 1 : 0, &object), S_OK);
-        RECT rect{0, 0, 300, 300};
-        EXPECT_EQ(page_->Activate(tabs_, &rect, FALSE), expected);
-        page_->Show(SW_SHOW);
-        return GetWindow(tabs_, GW_CHILD);
-    }
+    SMTPPages() : LinkPageTest("libSMTP.so", "SMTP") {}
     HWND OpenConfiguration() { return Open(CLSID_SMTPConfiguration, store_.Get()); }
-    // The destination key the page wrote.
-    lk::RegKey Destination() {
-        BSTR profile = nullptr;
-        EXPECT_EQ(store_->GetLinkCustomProfile(&profile), S_OK);
-        lk::RegKey key;
-        EXPECT_EQ(key.Open(HKEY_CURRENT_USER, WString(profile) + u"\\" + AnsiToWide(active_->LinkConfig)),
-                  ERROR_SUCCESS);
-        SysFreeString(profile);
-        return key;
-    }
-    static std::string Text(const lk::RegKey& key, const char16_t* name) {
-        WString text;
-        key.ReadString(name, text);
-        return WideToAnsi(text);
-    }
-
-    HWND frame_, tabs_;
-    ComPtr<ILarkspanConfig> store_;
-    _LKCONFIG* active_ = nullptr;
-    ComPtr<IPropertyPage> page_;
 };
 
 TEST_F(SMTPPages, ANewDestinationShowsTheDefaultsAndApplyWritesAllElevenValues) {
