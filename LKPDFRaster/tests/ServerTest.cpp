@@ -99,7 +99,9 @@ TEST_F(ServerTest, LkhostBuildsAndSplitsThroughTheServer) {
         << refused.err;
     Run missing = RunProgram("lkhost", {"pdf", "build", pdf.string(), (root() / "none.jpg").string()});
     EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_NE(missing.err.find("error -14"), std::string::npos) << missing.err;
+    EXPECT_NE(missing.err.find("page 1, " + (root() / "none.jpg").string() + ": not found"),
+              std::string::npos)
+        << missing.err;
     EXPECT_EQ(
         RunProgram("lkhost", {"pdf", "build", pdf.string(), jpeg.string(), "--bitonal", "maybe"}).exitCode,
         2);

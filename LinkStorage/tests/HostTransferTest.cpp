@@ -79,7 +79,8 @@ TEST_F(HostTransfer, AMissingDocumentFailsAndStartsTheLogViewer) {
     Run transfer =
         Host({"transfer", "Storage.FolderCopy", "Transfer to Storage", pages_[0], "C:\\Scans\\gone.tif"});
     EXPECT_EQ(transfer.exitCode, 1);
-    EXPECT_NE(transfer.out.find("result: 0x80004005\n"), std::string::npos) << transfer.out;
+    EXPECT_NE(transfer.out.find("result: 0x80004005 (Unspecified error)\n"), std::string::npos)
+        << transfer.out;
     EXPECT_NE(transfer.out.find(":Could not create C:\\Scans\\gone.tif\nFalse,1,"), std::string::npos)
         << transfer.out;
     EXPECT_TRUE(Awaits("LinkLogViewer", "started: \"C:\\Program Files (x86)\\Qelvane\\Larkspan 4\\Links\\"));

@@ -92,16 +92,18 @@ int RunAgentStandIn(const AgentValues& values) {
     const std::string commandLine = GetCommandLineA();
     if (!lk::outside::AppendRecord(record, "started: " + commandLine))
         return 1;
-    const std::vector<std::string> args = lk::SplitCommandLine(commandLine, lk::ArgvRules::Runtime);
-    if (args.size() != 2) {
-        std::fprintf(stderr, "usage: %s.exe <job file>\n", record.c_str());
-        return 3;
-    }
-    lk::outside::AppendRecord(record, "job file: " + args[1]);
+    const lk::ProgramUsage usage(record + ".exe", record + ".exe JOBFILE\n");
+    std::vector<std::string> operands;
+    if (std::optional<int> exit = lk::ParseCommandLineOptions(usage, {}, operands))
+        return *exit;
+    if (operands.size() != 1)
+        return usage.Error("name the job file");
+    const std::string& jobFile = operands[0];
+    lk::outside::AppendRecord(record, "job file: " + jobFile);
     std::vector<std::string> lines;
-    if (!ReadLines(args[1], lines)) {
+    if (!ReadLines(jobFile, lines)) {
         lk::outside::AppendRecord(record, "job file unreadable");
-        return 2;
+        return 3;
     }
     bool recorded = true;
     for (size_t n = 0; n < lines.size(); ++n)
@@ -109,6 +111,6 @@ int RunAgentStandIn(const AgentValues& values) {
     if (!lines.empty() && !lines[0].empty())
         for (const std::string& setting : Settings(lines[0], values))
             recorded &= lk::outside::AppendRecord(record, "setting " + setting);
-    DeleteFileA(args[1].c_str());
+    DeleteFileA(jobFile.c_str());
     return recorded ? 0 : 1;
 }

@@ -49,22 +49,18 @@ struct Action {
     std::string text;
 };
 
+struct Request;
+
 // The objects a page can be given, by --objects name.
 struct ObjectKind {
     const char* name;
-    HRESULT (*make)(ComPtr<IUnknown>* object);  // null: no object
+    HRESULT (*make)(const Request& request, ComPtr<IUnknown>* object);  // null: no object
 };
 
-HRESULT MakeStore(ComPtr<IUnknown>* object) {
-    HRESULT hr =
-        CoCreateInstance(CLSID_LarkspanConfig, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown, object->AsOut());
-    if (SUCCEEDED(hr))
-        PrepareConfigurationPage(object->Get());
-    return hr;
-}
+HRESULT MakeStore(const Request& request, ComPtr<IUnknown>* object);
 
 // A properties page wants the host's ILinkTransferSource.
-HRESULT MakeSource(ComPtr<IUnknown>* object) {
+HRESULT MakeSource(const Request&, ComPtr<IUnknown>* object) {
     return MakeTransferSource(object);
 }
 
@@ -76,11 +72,39 @@ struct Request {
     const ObjectKind* objects = &kObjectKinds[0];
     std::deque<std::string> answers;
     std::vector<Action> actions;
+    std::string scanner, config;  // the configuration the page opens on (--scanner, --config)
 };
 
-int Bad(const std::string& why) {
-    std::fprintf(stderr, "lkhost page: %s\n", why.c_str());
-    return 1;
+// The configuration store, with the configuration of --scanner and --config (if given) as its
+// active one, prepared for a configuration page.
+HRESULT MakeStore(const Request& request, ComPtr<IUnknown>* object) {
+    HRESULT hr =
+        CoCreateInstance(CLSID_LarkspanConfig, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown, object->AsOut());
+    if (FAILED(hr))
+        return hr;
+    if (!request.config.empty()) {
+        ComPtr<ILarkspanConfig> store;
+        _LKCONFIG found{};
+        if (FAILED(hr = (*object)->QueryInterface(ILarkspanConfig::iid, store.AsOut())) ||
+            !ActivateConfiguration(store.Get(), request.scanner, request.config, &found))
+            return FAILED(hr) ? hr : E_INVALIDARG;
+    }
+    PrepareConfigurationPage(object->Get());
+    return S_OK;
+}
+
+// What the page saved in the active configuration (it marks it to be saved) goes into the
+// store, as the link manager does once the page is closed.
+int StoreConfiguration(const Request& request, IUnknown* object) {
+    ComPtr<ILarkspanConfig> store;
+    if (request.config.empty() || FAILED(object->QueryInterface(ILarkspanConfig::iid, store.AsOut())))
+        return 0;
+    HRESULT hr = store->StoreActiveConfig();
+    if (FAILED(hr))
+        return Failed("cannot store configuration " + request.config + " of " + request.scanner, hr);
+    if (hr == S_OK)
+        std::printf("stored configuration %s of %s\n", request.config.c_str(), request.scanner.c_str());
+    return 0;
 }
 
 std::optional<int> Number(std::string_view text) {
@@ -112,70 +136,77 @@ std::optional<CLSID> PageClass(const std::string& name) {
     return clsid;
 }
 
-// Parses the command line into `request`; an empty text, or why it cannot be done.
-std::string Parse(Arguments args, Request& request) {
+// Parses the command line into `request`; nothing to go on, else the exit code.
+std::optional<int> Parse(const Verb& verb, Arguments args, Request& request) {
     constexpr struct {
         const char* option;
         Act act;
         bool id;
         bool text;
-    } kActions[] = {{"--set", Act::set, true, true},        {"--check", Act::check, true, false},
-                    {"--click", Act::click, true, false},   {"--pick", Act::pick, true, true},
-                    {"--apply", Act::apply, false, false},  {"--ok", Act::ok, false, false},
-                    {"--cancel", Act::cancel, false, false}};
-    for (size_t k = 0; k < args.size(); ++k) {
-        const std::string& word = args[k];
-        bool hasValue = k + 1 < args.size();
-        if (word == "--store") {
-            request.objects = &kObjectKinds[1];
-        } else if (word == "--objects" || word == "--answer") {
-            if (!hasValue)
-                return word + " wants a value";
-            const std::string& value = args[++k];
-            if (word == "--answer") {
-                request.answers.push_back(value);
-                continue;
+    } kActions[] = {{"set", Act::set, true, true},        {"check", Act::check, true, false},
+                    {"click", Act::click, true, false},   {"pick", Act::pick, true, true},
+                    {"apply", Act::apply, false, false},  {"ok", Act::ok, false, false},
+                    {"cancel", Act::cancel, false, false}};
+    auto objects = [&](const std::string& value) {
+        for (const ObjectKind& kind : kObjectKinds)
+            if (value == kind.name) {
+                request.objects = &kind;
+                return std::string();
             }
-            request.objects = nullptr;
-            for (const ObjectKind& kind : kObjectKinds)
-                if (value == kind.name)
-                    request.objects = &kind;
-            if (!request.objects)
-                return "unknown objects \"" + value + "\" (none, store or source)";
-        } else if (!word.starts_with("--")) {
-            if (!request.name.empty())
-                return "name one page, not \"" + request.name + "\" and \"" + word + "\"";
-            request.name = word;
-        } else {
-            auto kind = std::find_if(std::begin(kActions), std::end(kActions),
-                                     [&](const auto& a) { return word == a.option; });
-            if (kind == std::end(kActions))
-                return "unknown option \"" + word + "\"";
-            Action action{kind->act, word, 0, {}};
-            if (kind->id) {
-                if (!hasValue)
-                    return word + " wants a control id";
-                const std::string& value = args[++k];
-                size_t equals = kind->text ? value.find('=') : value.size();
-                std::optional<int> id = Number(std::string_view(value).substr(0, equals));
-                if (!id || equals == std::string::npos)
-                    return word + " wants " + (kind->text ? "ID=TEXT" : "a control id") + ", not \"" + value +
-                           "\"";
-                action.id = *id;
-                action.option += " " + value;
-                if (kind->text)
-                    action.text = value.substr(equals + 1);
-            }
-            request.actions.push_back(std::move(action));
-        }
-    }
-    if (request.name.empty())
-        return "name the page (CLSID or ProgID)";
+        return std::string("wants none, store or source");
+    };
+    auto text = [](std::string& into) {
+        return [&into](const std::string& value) {
+            into = value;
+            return value.empty() ? std::string("wants a value") : std::string();
+        };
+    };
+    std::vector<lk::ProgramOption> options = {
+        {"objects", true, objects},
+        {"store", false, [&](const std::string&) { return objects("store"); }},
+        {"answer", true,
+         [&](const std::string& value) {
+             request.answers.push_back(value);
+             return std::string();
+         }},
+        {"scanner", true, text(request.scanner)},
+        {"config", true, text(request.config)},
+    };
+    for (const auto& kind : kActions)
+        options.push_back({kind.option, kind.id, [&](const std::string& value) {
+                               Action action{kind.act, std::string("--") + kind.option, 0, {}};
+                               if (kind.id) {
+                                   size_t equals = kind.text ? value.find('=') : value.size();
+                                   std::optional<int> id = Number(std::string_view(value).substr(0, equals));
+                                   if (!id || equals == std::string::npos)
+                                       return std::string("wants ") +
+                                              (kind.text ? "ID=TEXT" : "a control id");
+                                   action.id = *id;
+                                   action.option += " " + value;
+                                   if (kind.text)
+                                       action.text = value.substr(equals + 1);
+                               }
+                               request.actions.push_back(std::move(action));
+                               return std::string();
+                           }});
+    std::vector<std::string> operands;
+    if (std::optional<int> exit = lk::ParseOptions(verb.usage, args, options, operands))
+        return exit;
+    if (operands.size() != 1)
+        return verb.usage.Error(operands.empty() ? "name the page (CLSID or ProgID)" : "name one page");
+    if (request.scanner.empty() != request.config.empty())
+        return verb.usage.Error("--scanner and --config go together");
+    if (!request.config.empty())
+        request.objects = &kObjectKinds[1];
+    request.name = operands[0];
     std::optional<CLSID> page = PageClass(request.name);
-    if (!page)
-        return "no class \"" + request.name + "\"";
+    if (!page) {
+        std::fprintf(stderr, "lkhost page: no class \"%s\" (lkhost classes lists them)\n",
+                     request.name.c_str());
+        return 1;
+    }
     request.page = *page;
-    return "";
+    return std::nullopt;
 }
 
 // The controls of the page, one a line: id, class, text, and the state a person sees.
@@ -424,10 +455,10 @@ std::string Do(HWND frame, const Action& action) {
     return "";
 }
 
-int Page(Arguments args) {
+int Page(const Verb& verb, Arguments args) {
     Request request;
-    if (std::string why = Parse(args, request); !why.empty())
-        return Bad(why);
+    if (std::optional<int> exit = Parse(verb, args, request))
+        return *exit;
     std::string controls, closed = "left open: cancelled";
     bool failed = false;
     PageResponder responder(request.answers, [&](HWND frame) {
@@ -466,23 +497,24 @@ int Page(Arguments args) {
     int code = 0;
     {
         ComPtr<IUnknown> object;
-        HRESULT hr = request.objects->make ? request.objects->make(&object) : S_OK;
+        HRESULT hr = request.objects->make ? request.objects->make(request, &object) : S_OK;
         if (FAILED(hr)) {
-            std::fprintf(stderr, "lkhost page: cannot make the %s object: 0x%08X\n", request.objects->name,
-                         static_cast<unsigned>(hr));
-            code = 1;
+            code =
+                hr == E_INVALIDARG && !request.config.empty()
+                    ? 1
+                    : Failed("page: cannot make the " + std::string(request.objects->name) + " object", hr);
         } else {
             IUnknown* objects[] = {object.Get()};
             WString caption = Utf8ToWide(request.name);
             hr = OleCreatePropertyFrame(nullptr, 0, 0, caption.c_str(), object ? 1 : 0, objects, 1,
                                         &request.page, 0, 0, nullptr);
             if (FAILED(hr)) {
-                std::fprintf(stderr, "lkhost page: cannot open the page %s: 0x%08X\n",
-                             GuidToString(request.page).c_str(), static_cast<unsigned>(hr));
-                code = 1;
+                code = Failed("page: cannot open the page " + GuidToString(request.page), hr);
             } else {
                 std::printf("%sasked\n%s%s\n", controls.c_str(), responder.Asked().c_str(), closed.c_str());
                 code = failed || responder.Failed() ? 1 : 0;
+                if (StoreConfiguration(request, object.Get()) != 0)
+                    code = 1;
             }
         }
     }
@@ -492,8 +524,9 @@ int Page(Arguments args) {
 
 const Verb pageVerb{
     "page",
-    "CLSID|PROGID [--objects none|store|source] [--store] [--answer TEXT]... [--set ID=TEXT] [--check ID] "
-    "[--click ID] [--pick ID=TEXT] [--apply] [--ok] [--cancel]",
+    "CLSID|PROGID [--objects none|store|source] [--store] [--scanner S --config KEY|NAME]\n"
+    "          [--answer TEXT]... [--set ID=TEXT] [--check ID] [--click ID] [--pick ID=TEXT]\n"
+    "          [--apply] [--ok] [--cancel]",
     Page};
 
 }  // namespace

@@ -7,9 +7,11 @@
 // whose folder the links look beside.
 #include <dlfcn.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "Outside/CDRecorder/CDRecorder.h"
 #include "Outside/LinkManager/Verbs.h"
@@ -80,7 +82,7 @@ bool InstallHost(const fs::path& bin, const fs::path& folder) {
 int RunVerb(const char* name, Arguments args) {
     for (const Verb* verb : Verbs())
         if (std::strcmp(verb->name, name) == 0)
-            return verb->run(args);
+            return verb->run(*verb, args);
     std::fprintf(stderr, "lkhost: this build has no %s verb\n", name);
     return 1;
 }
@@ -97,20 +99,28 @@ bool SetUpRecorder(bool present, const std::string& drive) {
     return true;
 }
 
-int Setup(Arguments args) {
+int Setup(const Verb& verb, Arguments args) {
     bool recorder = true;
     std::string drive = "E:\\";
-    for (size_t k = 0; k < args.size(); ++k) {
-        if (args[k] == "--no-recorder") {
-            recorder = false;
-        } else if (args[k] == "--recorder-drive" && k + 1 < args.size() && args[k + 1].size() == 2 &&
-                   args[k + 1][1] == ':') {
-            drive = args[++k] + "\\";
-        } else {
-            std::fprintf(stderr, "usage: lkhost setup [--no-recorder] [--recorder-drive X:]\n");
-            return 2;
-        }
-    }
+    const lk::ProgramOption options[] = {
+        {"no-recorder", false,
+         [&](const std::string&) {
+             recorder = false;
+             return std::string();
+         }},
+        {"recorder-drive", true,
+         [&](const std::string& value) {
+             if (value.size() != 2 || value[1] != ':' || !std::isalpha(static_cast<unsigned char>(value[0])))
+                 return std::string("wants a drive letter and a colon, such as E:");
+             drive = value + "\\";
+             return std::string();
+         }},
+    };
+    std::vector<std::string> operands;
+    if (std::optional<int> exit = lk::ParseOptions(verb.usage, args, options, operands))
+        return *exit;
+    if (!operands.empty())
+        return verb.usage.Error("setup takes no arguments besides its options");
     const fs::path bin = ProgramFolder();
     std::vector<std::string> servers;
     std::error_code error;
