@@ -7,16 +7,25 @@ function(lk_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra $<$<BOOL:${LARKSPAN_WERROR}>:-Werror>)
 endfunction()
 
-# lk_install(TARGET): the target goes into the one install folder of programs and libraries
-# (they find each other beside themselves, as in the build's bin/). Test programs and test
-# servers, built from a tests/ folder, stay out of an installation.
-function(lk_install target)
+# lk_from_tests(TARGET RESULT): whether the target is built from a tests/ folder (a test
+# program or a test server), which stays out of an installation.
+function(lk_from_tests target result)
   get_target_property(sources ${target} SOURCES)
   list(FILTER sources INCLUDE REGEX "^tests/")
   if(sources OR CMAKE_CURRENT_SOURCE_DIR MATCHES "/tests$")
-    return()
+    set(${result} TRUE PARENT_SCOPE)
+  else()
+    set(${result} FALSE PARENT_SCOPE)
   endif()
-  install(TARGETS ${target} RUNTIME DESTINATION ${LK_INSTALL_DIR} LIBRARY DESTINATION ${LK_INSTALL_DIR})
+endfunction()
+
+# lk_install(TARGET): the target goes into the one install folder of programs and libraries
+# (they find each other beside themselves, as in the build's bin/); test targets stay out.
+function(lk_install target)
+  lk_from_tests(${target} test)
+  if(NOT test)
+    install(TARGETS ${target} RUNTIME DESTINATION ${LK_INSTALL_DIR} LIBRARY DESTINATION ${LK_INSTALL_DIR})
+  endif()
 endfunction()
 
 # lk_library(NAME [SHARED|STATIC] SOURCES ... DEPS ...): a library of the system. Platform
@@ -86,4 +95,9 @@ function(lk_com_server name)
   target_link_options(${name} PRIVATE -Wl,--exclude-libs,ALL)
   lk_warnings(${name})
   lk_install(${name})
+  # The servers of an installation, which lkhost setup registers (lkhost-servers.txt).
+  lk_from_tests(${name} test)
+  if(NOT test)
+    set_property(GLOBAL APPEND PROPERTY LK_SERVERS ${name})
+  endif()
 endfunction()

@@ -2,6 +2,7 @@
 //
 //     LKMonEx.exe              the service's program, as the service control manager starts it
 //     LKMonEx.exe /register    registers the service (on demand, this program as its image)
+//     LKMonEx.exe /unregister  stops the service if it runs and removes its registration
 //
 // As a service it creates "Global\StartLKMonEx" and reports itself running. Once that event is
 // set it starts up: it creates "Global\LK4Active", "Global\LKMONEX_SHOW_NOTIFICATION" and
@@ -11,7 +12,7 @@
 // ("-" for a value that is missing).
 //
 // Exit codes: 0 done, 1 a record or an event could not be made, 2 a usage error, 3 the service
-// could not be registered.
+// could not be registered or removed.
 #include <iostream>
 #include <optional>
 #include <string>
@@ -121,17 +122,36 @@ int Register() {
     return 0;
 }
 
+int Unregister() {
+    SC_HANDLE manager = OpenSCManagerW(nullptr, nullptr, SC_MANAGER_ALL_ACCESS);
+    SC_HANDLE service = manager ? OpenServiceW(manager, kServiceName, SERVICE_ALL_ACCESS) : nullptr;
+    SERVICE_STATUS status{};
+    if (service)
+        ControlService(service, SERVICE_CONTROL_STOP, &status);
+    const bool removed = service && DeleteService(service);
+    const DWORD error = GetLastError();
+    CloseServiceHandle(service);
+    CloseServiceHandle(manager);
+    if (!removed) {
+        std::cerr << "LKMonEx: the service could not be removed (error " << error << ")\n";
+        return 3;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main() {
-    const lk::ProgramUsage usage("LKMonEx.exe", "LKMonEx.exe [/register]\n");
+    const lk::ProgramUsage usage("LKMonEx.exe", "LKMonEx.exe [/register | /unregister]\n");
     std::vector<std::string> args;
     if (std::optional<int> exit = lk::ParseCommandLineOptions(usage, {}, args))
         return *exit;
     if (args.size() == 1 && EqualsNoCase(std::string_view(args[0]), std::string_view("/register")))
         return Register();
+    if (args.size() == 1 && EqualsNoCase(std::string_view(args[0]), std::string_view("/unregister")))
+        return Unregister();
     if (!args.empty())
-        return usage.Error("the one argument is /register");
+        return usage.Error("the one argument is /register or /unregister");
     WString name(kServiceName);
     const SERVICE_TABLE_ENTRYW table[] = {{name.data(), ServiceMain}, {nullptr, nullptr}};
     if (!StartServiceCtrlDispatcherW(table))
