@@ -4,6 +4,7 @@
 //   lkhost config activate SCANNER KEY              makes it the active configuration and shows it
 //   lkhost config store SCANNER KEY FIELD=VALUE...  changes the active copy and stores it; KEY "-"
 //                                                   stores a new configuration from the driver
+// KEY is a configuration's key or its name. A LinkConfig stored without HasLinkConfig sets it.
 //   lkhost config event SCANNER BUTTON [FIELD=VALUE...]  shows an event, or stores it changed
 // --driver {CLSID} names the scanner's driver class (the store asks it for a new configuration's
 // defaults and for the scanner's buttons).
@@ -172,6 +173,24 @@ int List(Session& s) {
 }
 
 // The active copy of configuration `key` ("-": a new one), or null after a message.
+// The key of the configuration that `keyOrName` names by its key or its name ("-" stays).
+std::string KeyOf(Session& s, const std::string& keyOrName) {
+    LONG count = 0;
+    if (keyOrName == "-" || FAILED(s.store->LoadConfigInfo(s.name, LKCNFGFLAG_ALL, &count)))
+        return keyOrName;
+    for (LONG i = 0; i < count; ++i) {
+        _LKCONFIG c{};
+        if (SUCCEEDED(s.store->GetConfig(i, &c)) && EqualsNoCase(c.keyname, keyOrName))
+            return c.keyname;
+    }
+    for (LONG i = 0; i < count; ++i) {
+        _LKCONFIG c{};
+        if (SUCCEEDED(s.store->GetConfig(i, &c)) && EqualsNoCase(c.name, keyOrName))
+            return c.keyname;
+    }
+    return keyOrName;
+}
+
 _LKCONFIG* Activate(Session& s, const std::string& key) {
     _LKCONFIG found{};
     HRESULT hr = key == "-"
@@ -253,22 +272,23 @@ int RunConfig(const Verb& verb, Session& s, const std::vector<std::string>& word
                       HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND));
     if (what == "list")
         return List(s);
+    const std::string key = what == "event" ? words[2] : KeyOf(s, words[2]);
     if (what == "show") {
         _LKCONFIG found{};
-        HRESULT hr = s.store->GetConfigDetails(s.scanner.data(), const_cast<LPSTR>(words[2].c_str()), &found);
+        HRESULT hr = s.store->GetConfigDetails(s.scanner.data(), const_cast<LPSTR>(key.c_str()), &found);
         if (FAILED(hr))
             return NoConfiguration(s, words[2], hr);
         Show(found, ConfigFields());
         return 0;
     }
     if (what == "activate") {
-        _LKCONFIG* active = Activate(s, words[2]);
+        _LKCONFIG* active = Activate(s, key);
         if (!active)
             return 1;
         Show(*active, ConfigFields());
         return 0;
     }
-    return what == "store" ? StoreConfig(s, words[2], rest) : Event(s, words[2], rest);
+    return what == "store" ? StoreConfig(s, key, rest) : Event(s, key, rest);
 }
 
 int Config(const Verb& verb, Arguments args) {
@@ -300,9 +320,9 @@ int Config(const Verb& verb, Arguments args) {
 
 const Verb configVerb{"config",
                       "[--driver CLSID] list SCANNER\n"
-                      "[--driver CLSID] show SCANNER KEY\n"
-                      "[--driver CLSID] activate SCANNER KEY\n"
-                      "[--driver CLSID] store SCANNER KEY|- FIELD=VALUE...\n"
+                      "[--driver CLSID] show SCANNER KEY|NAME\n"
+                      "[--driver CLSID] activate SCANNER KEY|NAME\n"
+                      "[--driver CLSID] store SCANNER KEY|NAME|- FIELD=VALUE...\n"
                       "[--driver CLSID] event SCANNER BUTTON [FIELD=VALUE...]",
                       Config};
 

@@ -233,9 +233,14 @@ class Listing {
         const std::string kind = name;
         HWND parent = GetParent(control);
         int id = GetDlgCtrlID(control);
+        const DWORD style = static_cast<DWORD>(GetWindowLongW(control, GWL_STYLE));
+        // A password field shows a mark for each character, as on the screen.
+        std::string text = drive::ReadText(control);
+        if (kind == "Edit" && (style & ES_PASSWORD))
+            text = std::string(Utf8ToWide(text).size(), '*');
         text_ += std::string(static_cast<size_t>(depth) * 2, ' ') + std::to_string(id) + " " + kind + " " +
-                 Quote(drive::ReadText(control));
-        DWORD type = static_cast<DWORD>(GetWindowLongW(control, GWL_STYLE)) & BS_TYPEMASK;
+                 Quote(text);
+        DWORD type = style & BS_TYPEMASK;
         bool checkable = (type >= BS_CHECKBOX && type <= BS_AUTO3STATE) || type == BS_AUTORADIOBUTTON;
         if (kind == "Button" && checkable)
             text_ += drive::IsChecked(parent, id) ? " [x]" : " [ ]";
@@ -427,6 +432,25 @@ class PageResponder : public lk::ui::Responder {
     bool failed_ = false;
 };
 
+// Picks the item of a combo box, list box, tree view or list view that shows `text`, as a person
+// clicks it.
+bool PickItem(HWND owner, int id, const std::string& text) {
+    char name[64] = "";
+    GetClassNameA(GetDlgItem(owner, id), name, 64);
+    if (std::string_view(name) == "SysTreeView32") {
+        HTREEITEM item = drive::FindTreeItem(owner, id, text);
+        return item && drive::ClickTreeItem(owner, id, item);
+    }
+    if (std::string_view(name) == "SysListView32") {
+        const int count = static_cast<int>(SendDlgItemMessageW(owner, id, LVM_GETITEMCOUNT, 0, 0));
+        for (int index = 0; index < count; ++index)
+            if (drive::ListItemText(owner, id, index) == text)
+                return drive::ClickListItem(owner, id, index);
+        return false;
+    }
+    return drive::Pick(owner, id, text);
+}
+
 // Does one action on the open frame; empty when done, else why not.
 std::string Do(HWND frame, const Action& action) {
     HWND page = lk::ui::PropertyFramePage(frame);
@@ -441,7 +465,7 @@ std::string Do(HWND frame, const Action& action) {
         case Act::click:
             return drive::Click(owner, action.id) ? "" : unusable;
         case Act::pick:
-            return drive::Pick(owner, action.id, action.text) ? "" : unusable + ", or it has no such item";
+            return PickItem(owner, action.id, action.text) ? "" : unusable + ", or it has no such item";
         case Act::apply:
             if (!drive::Click(frame, kPropertyFrameApply))
                 return "Apply is not available: nothing has changed";
@@ -460,7 +484,7 @@ int Page(const Verb& verb, Arguments args) {
     if (std::optional<int> exit = Parse(verb, args, request))
         return *exit;
     std::string controls, closed = "left open: cancelled";
-    bool failed = false;
+    bool failed = false, empty = false;
     PageResponder responder(request.answers, [&](HWND frame) {
         auto look = [&] {
             if (lk::ui::DialogEnded(frame))
@@ -468,6 +492,10 @@ int Page(const Verb& verb, Arguments args) {
             HWND page = lk::ui::PropertyFramePage(frame);
             responder.LookForBalloons(page);
             controls = "frame " + Quote(drive::ReadText(frame)) + "\n" + Listing(page).Text();
+            // A page that refused the objects it was given shows nothing at all.
+            empty = !page || !GetWindow(page, GW_CHILD);
+            if (empty)
+                controls += "  (empty: the page refused its objects; give it --objects source or --store)\n";
         };
         look();
         for (const Action& action : request.actions) {
@@ -512,7 +540,7 @@ int Page(const Verb& verb, Arguments args) {
                 code = Failed("page: cannot open the page " + GuidToString(request.page), hr);
             } else {
                 std::printf("%sasked\n%s%s\n", controls.c_str(), responder.Asked().c_str(), closed.c_str());
-                code = failed || responder.Failed() ? 1 : 0;
+                code = failed || empty || responder.Failed() ? 1 : 0;
                 if (StoreConfiguration(request, object.Get()) != 0)
                     code = 1;
             }
