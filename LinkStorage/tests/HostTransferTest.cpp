@@ -100,6 +100,18 @@ TEST_F(HostTransfer, AMissingDocumentFailsAndStartsTheLogViewer) {
     EXPECT_TRUE(Awaits("LinkLogViewer", "started: \"C:\\Program Files (x86)\\Qelvane\\Larkspan 4\\Links\\"));
 }
 
+// Each transfer prints its own log: an SMTP transfer (whose agent reports, not a link log) right
+// after a Storage transfer shows none, not the Storage one.
+TEST_F(HostTransfer, ATransferPrintsOnlyItsOwnLog) {
+    Run storage = Host({"transfer", "Storage.FolderCopy", "Transfer to Storage", pages_[0]});
+    ASSERT_EQ(storage.exitCode, 0) << storage.err;
+    EXPECT_NE(storage.out.find("\nTrue,1,"), std::string::npos) << storage.out;
+    Run mail = Host({"transfer", "QelLK4.SMTPWizard", "SMTP", pages_[1]});
+    ASSERT_EQ(mail.exitCode, 0) << mail.err;
+    EXPECT_NE(mail.out.find("log: none"), std::string::npos) << mail.out;
+    EXPECT_EQ(mail.out.find("True,"), std::string::npos) << mail.out;
+}
+
 TEST_F(HostTransfer, AConfigurationsOwnSettingsApplyToItsJobs) {
     Run store =
         RunProgram("lkhost", {"config", "--driver", "{5C0A3B2E-7D41-4E8A-9B6F-2A1C3D4E5F60}", "store",
