@@ -120,6 +120,10 @@ TEST_F(ServerTest, LkhostBuildsAndSplitsThroughTheServer) {
     EXPECT_NE(failed.err.find("page 2, " + bad.string() + ": error "), std::string::npos) << failed.err;
     EXPECT_EQ(failed.out, "");  // no progress when standard error is no terminal
 
+    Run nowhere = RunProgram("lkhost", {"pdf", "build", "C:\\out\\x.pdf", jpeg.string()});
+    EXPECT_EQ(nowhere.exitCode, 1);
+    EXPECT_NE(nowhere.err.find("folder C:\\out does not exist"), std::string::npos) << nowhere.err;
+
     // The split makes its folder, however deep.
     const fs::path deep = root() / "new" / "pages";
     Run made = RunProgram("lkhost", {"pdf", "split", pdf.string(), deep.string()});

@@ -181,8 +181,14 @@ int Build(const Verb& verb, Arguments args) {
         return *exit;
     if (files.size() < 2)
         return verb.usage.Error("name the PDF file to build and its page images");
+    std::error_code error;
+    if (const std::filesystem::path folder = NativeFile(files[0]).parent_path();
+        !folder.empty() && !std::filesystem::is_directory(folder, error)) {
+        const size_t cut = files[0].find_last_of("\\/");
+        std::fprintf(stderr, "lkhost: folder %s does not exist\n", files[0].substr(0, cut).c_str());
+        return 1;
+    }
     for (size_t i = 1; i < files.size(); ++i) {
-        std::error_code error;
         if (!std::filesystem::is_regular_file(NativeFile(files[i]), error)) {
             std::fprintf(stderr, "lkhost: page %zu, %s: not found\n", i, files[i].c_str());
             return 1;
