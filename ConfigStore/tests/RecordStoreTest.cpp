@@ -259,8 +259,6 @@ TEST_F(RecordStoreTest, RecordsThatCannotBeStoredFaithfullyAreRefused) {
         {"link text without its NUL",
          [](_LKCONFIG& c) { std::memset(c.LinkConfig, 'l', sizeof c.LinkConfig); }},
         {"key name with a backslash", [](_LKCONFIG& c) { Put(c.keyname, "..\\..\\Elsewhere"); }},
-        {"key name with a slash", [](_LKCONFIG& c) { Put(c.keyname, "a/b"); }},
-        {"key name of dots", [](_LKCONFIG& c) { Put(c.keyname, ".."); }},
     };
     for (const Case& k : cases) {
         _LKCONFIG c{};
@@ -298,12 +296,14 @@ TEST_F(RecordStoreTest, EventsAreFilteredByTheButtonList) {
     EXPECT_STREQ(events[1].keyname, "Scan");
 }
 
-TEST(SafeNameTest, RefusesWhatCouldLeaveItsKey) {
-    for (const char* bad : {"", "a\\b", "a/b", "..", "a..b", "C:", "tab\there", "\x7f"})
-        EXPECT_FALSE(IsSafeName(bad)) << bad;
-    EXPECT_FALSE(IsSafeName(std::string(256, 'a')));
-    for (const char* good : {"Flatbed A4#2", "*New configuration*", "Gamma - 1", "a.b"})
-        EXPECT_TRUE(IsSafeName(good)) << good;
+TEST(StoreKeyNameTest, RefusesOnlyWhatNoKeyNameHoldsAndWhatOutgrowsItsField) {
+    for (const char* bad : {"", "a\\b", "\\"})
+        EXPECT_FALSE(IsStoreKeyName(bad)) << bad;
+    EXPECT_FALSE(IsStoreKeyName(std::string(256, 'a')));
+    EXPECT_FALSE(IsStoreKeyName(std::string(40, 'a'), kMaxConfigKeyName));
+    for (const char* good : {"Flatbed A4#2", "*New configuration*", "Gamma - 1", "a.b", "fi-7160/7260",
+                             "R&D: 2026", "Scans!", "..", "New configuration1"})
+        EXPECT_TRUE(IsStoreKeyName(good)) << good;
 }
 
 }  // namespace
