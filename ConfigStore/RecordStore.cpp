@@ -233,7 +233,8 @@ std::vector<_LKCONFIG> PurgeRepairRead(const RegKey& profiles) {
             }
         }
         bool repaired = !DwordOf(values, "Index") && key.SetDword("Index", i) == ERROR_SUCCESS;
-        if (!key || !IsStoreKeyName(name, kMaxConfigKeyName))
+        // A key name longer than the record's field is cut to it.
+        if (!key)
             continue;
         configs.push_back(ConfigFromValues(values, name));
         if (repaired)
@@ -325,8 +326,7 @@ bool LoadEvents(std::string_view scanner, const std::vector<std::string>& button
             buttons.empty() || std::any_of(buttons.begin(), buttons.end(),
                                            [&](const std::string& b) { return EqualsNoCase(b, name); });
         RegKey key;
-        if (named && IsStoreKeyName(name, kMaxEventKeyName) &&
-            key.Open(profiles.get(), name) == ERROR_SUCCESS)
+        if (named && key.Open(profiles.get(), name) == ERROR_SUCCESS)
             events.push_back(ReadEvent(key, name));
     }
     return true;

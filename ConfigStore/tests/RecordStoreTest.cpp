@@ -275,12 +275,23 @@ TEST_F(RecordStoreTest, RecordsThatCannotBeStoredFaithfullyAreRefused) {
     EXPECT_EQ(StoreEvent(kScanner, e), E_INVALIDARG);
 }
 
-TEST_F(RecordStoreTest, KeysWhoseNamesDoNotFitTheRecordAreNotLoaded) {
+TEST_F(RecordStoreTest, KeysWhoseNamesOutgrowTheRecordAreLoadedCutToIt) {
     StoreKeyed("*fits*", 0);
     Key(std::string(kScanProfiles) + "\\" + std::string(40, 'x')).SetDword("Flags", 0);
     std::vector<_LKCONFIG> read = Load();
-    ASSERT_EQ(read.size(), 1u);
+    ASSERT_EQ(read.size(), 2u);
     EXPECT_STREQ(read[0].keyname, "*fits*");
+    EXPECT_EQ(read[1].keyname, std::string(39, 'x'));
+
+    // A button of 32 characters keeps its event.
+    const std::string button = "Scan to the archive of 2026 (A4)";
+    ASSERT_EQ(button.size(), 32u);
+    Key(std::string(kEventProfiles) + "\\" + button).SetString("Name", "Archive");
+    std::vector<_LKEVENT> events;
+    ASSERT_TRUE(LoadEvents(kScanner, {button}, events));
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].keyname, button.substr(0, 31));
+    EXPECT_STREQ(events[0].name, "Archive");
 }
 
 TEST_F(RecordStoreTest, EventsAreFilteredByTheButtonList) {
