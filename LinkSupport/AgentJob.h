@@ -10,13 +10,12 @@
 
 #include "LinkContract/HostInterfaces.h"
 
-// One key name below the profile: not empty, within the registry's 255 characters, and
-// nothing that leads elsewhere (separators, a drive, "..", control characters).
-bool IsDestinationKeyName(std::string_view name);
+// True when the text can stand on one line of a job file: no CR, LF or other control character.
+bool IsJobLine(std::string_view text);
 
-// The settings key the host's job names: the custom profile + "\" + the destination; empty
-// when the job names none or the profile cannot be had; nothing at all when the destination
-// name is no single key name (it would reach outside the profile).
+// The settings key the host's job names: the custom profile + "\" + the destination (an empty
+// destination gives the profile + "\"); empty when the job names none or the profile cannot be
+// had; nothing at all when the destination name cannot stand on a job file line.
 std::optional<std::string> JobSettingsKey(ILinkTransferSource& source);
 
 // The documents the host offers, in its order; nothing when its first position fails or is 0,
@@ -37,7 +36,7 @@ using JobLines = std::vector<std::string> (*)(const std::string& settingsKey,
 // A transfer's job file, written from what the host offers: its path in `job` and S_OK; E_FAIL
 // without ILinkTransferSource, for a refused destination name or when the file cannot be
 // written (each but the first said in a box); the host's own result, with nothing written, for
-// a job without documents. `job` stays empty unless a file was written.
+// a job without documents (whatever destination it names). `job` stays empty unless a file was written.
 HRESULT WriteTransferJob(IUnknown* host, JobLines lines, const char* prefix, std::string& job);
 
 // What a link says when its agent cannot be started.
