@@ -10,7 +10,6 @@
 #include "Platform/Files/FileIo.h"
 #include "Platform/Files/FileOps.h"
 #include "Platform/Files/Temp.h"
-#include "Platform/Process/CommandLine.h"
 #include "Platform/Process/Process.h"
 #include "Platform/Ui/MessageBox.h"
 
@@ -108,8 +107,9 @@ HRESULT LaunchAgent(const AgentStart& agent, const std::string& jobPath, DWORD w
         MessageBoxA(nullptr, std::string(agent.notFoundText).c_str(), caption.c_str(), MB_OK);
         return E_FAIL;
     }
-    // Each path is one argument, whatever blanks or quotes it holds.
-    std::string commandLine = lk::BuildCommandLine({path, jobPath});
+    // The program in double quotes; the agents take the rest of the line as the job file's path,
+    // so it stands unquoted, blanks and all.
+    std::string commandLine = "\"" + path + "\" " + jobPath;
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};

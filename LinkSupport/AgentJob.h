@@ -51,7 +51,8 @@ struct AgentStart {
 // name cannot be had or has no folder.
 std::string AgentPath(std::string_view relativePath);
 
-// Starts the agent with the job file as its one argument (each quoted as needed); waits up to
+// Starts the agent with the command line "\"<agent>\" <job file>" (the job path unquoted, as
+// the agents read it); waits up to
 // `wait` ms for it to be idle. A missing agent is said in a message box (E_FAIL); a start that
 // fails gives the system's error, taken before any box is shown.
 HRESULT LaunchAgent(const AgentStart& agent, const std::string& jobPath, DWORD wait);
