@@ -8,6 +8,7 @@
 
 #include "Platform/Base/Root.h"
 #include "Platform/Files/Detail.h"
+#include "Platform/Files/NameMap.h"
 
 namespace fs = std::filesystem;
 
@@ -130,8 +131,8 @@ bool NameExists(const fs::path& path) {
     return lstat(path.c_str(), &st) == 0;
 }
 
-// The entry of folder whose name equals name without regard to case; the first in name order
-// when several do.
+// The native entry of folder whose Windows name equals name without regard to case; the first in
+// name order when several do.
 std::string FindNoCase(const fs::path& folder, const std::string& name) {
     DIR* dir = opendir(folder.c_str());
     if (!dir)
@@ -140,7 +141,7 @@ std::string FindNoCase(const fs::path& folder, const std::string& name) {
     const std::string key = FoldCaseUtf8(name);
     while (dirent* entry = readdir(dir)) {
         std::string candidate = entry->d_name;
-        if (candidate != "." && candidate != ".." && FoldCaseUtf8(candidate) == key &&
+        if (candidate != "." && candidate != ".." && FoldCaseUtf8(WindowsNameOf(candidate)) == key &&
             (best.empty() || candidate < best))
             best = candidate;
     }
@@ -152,7 +153,7 @@ fs::path Resolve(const Parsed& parsed, const fs::path& base) {
     fs::path current = base;
     size_t k = 0;
     for (; k < parsed.names.size(); ++k) {
-        fs::path next = current / parsed.names[k];
+        fs::path next = current / NativeNameOf(parsed.names[k]);
         if (!NameExists(next)) {
             std::string match = FindNoCase(current, parsed.names[k]);
             if (match.empty())
@@ -162,7 +163,7 @@ fs::path Resolve(const Parsed& parsed, const fs::path& base) {
         current = std::move(next);
     }
     for (; k < parsed.names.size(); ++k)
-        current /= parsed.names[k];
+        current /= NativeNameOf(parsed.names[k]);
     return current;
 }
 
@@ -218,7 +219,7 @@ DWORD ParseNative(const fs::path& native, Parsed& parsed) {
     if (!found)
         return ERROR_PATH_NOT_FOUND;
     for (const auto& name : bestRest)
-        parsed.names.push_back(name.string());
+        parsed.names.push_back(WindowsNameOf(name.string()));
     return ERROR_SUCCESS;
 }
 
