@@ -5,6 +5,8 @@
 
 #include "Platform/Base/Text.h"
 #include "Platform/Registry/tests/RegTestSupport.h"
+#include "Platform/Testing/ReadAll.h"
+#include "Platform/Testing/SmallDisk.h"
 
 namespace lk::testing {
 namespace {
@@ -87,6 +89,20 @@ TEST_F(Lkreg, AddIsOneWriteWhileTheTreeIsDeleted) {
     kill(deleter, SIGKILL);
     waitpid(deleter, nullptr, 0);
     EXPECT_EQ(failed, 0);
+}
+
+TEST_F(Lkreg, AnExportThatRunsOutOfSpaceLeavesTheFileThatWasThere) {
+    const std::filesystem::path folder = root() / "small", file = folder / "keep.reg";
+    SmallDisk disk(folder, 64 * 1024);
+    LK_REQUIRE_SMALL_DISK(disk);
+    std::ofstream(file) << "old";
+    RegKey key;
+    ASSERT_EQ(key.Create(HKEY_CURRENT_USER, u"Software\\Big"), ERROR_SUCCESS);
+    ASSERT_EQ(key.WriteValue(u"Blob", REG_BINARY, std::vector<BYTE>(100 * 1024, 0xAB)), ERROR_SUCCESS);
+    const Run exported = Reg({"export", "HKCU\\Software\\Big", file.string(), "/y"});
+    EXPECT_NE(exported.exitCode, 0);
+    EXPECT_EQ(ReadAll(file), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
 }
 
 TEST_F(Lkreg, ExportAndImport) {
