@@ -10,6 +10,7 @@
 #include "LKPDFRaster/SplitterErrors.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Files/FileIo.h"
+#include "Platform/Files/FolderIndex.h"
 #include "Platform/Files/Replacement.h"
 
 namespace {
@@ -111,6 +112,8 @@ CPDFRasterSplitter::~CPDFRasterSplitter() {
 }
 
 bool CPDFRasterSplitter::Run() {
+    // One look at the output folder for all the pages, however many it holds.
+    lk::FolderIndexScope names;
     try {
         OpenReader();
         ForEachPage(encoder_ ? &CPDFRasterSplitter::AppendPage : &CPDFRasterSplitter::SplitPage);

@@ -1,6 +1,8 @@
 #include <unistd.h>
 
+#include "Platform/Files/FileOps.h"
 #include "Platform/Files/Find.h"
+#include "Platform/Files/FolderIndex.h"
 #include "Platform/Files/NameMap.h"
 #include "Platform/Files/Paths.h"
 #include "Platform/Files/tests/FilesTestSupport.h"
@@ -120,6 +122,20 @@ TEST_F(PathsTest, NativeNamesWindowsCannotHoldMapToTheirTwins) {
     // never names a second spelling of a plain file.
     EXPECT_EQ(NativeNameOf("a\uF02Eb"), "a\uF02Eb");
     EXPECT_EQ(Read("C:\\Inbox\\plain.tif"), "the other file");
+}
+
+// Inside an operation's scope a folder is read once; the names the operation makes and removes
+// meanwhile are still found, and found gone, without regard to case.
+TEST_F(PathsTest, AFolderIndexFollowsTheOperationsOwnNames) {
+    Write("C:\\Pages\\0001.tif", "1");
+    FolderIndexScope scope;
+    EXPECT_EQ(Native("C:\\Pages\\0001.TIF"), root() / "drive_c" / "Pages" / "0001.tif");  // read here
+    EXPECT_EQ(Native("C:\\Pages\\0002.tif"), root() / "drive_c" / "Pages" / "0002.tif");
+    Write("C:\\Pages\\0002.tif", "2");
+    EXPECT_EQ(Read("C:\\Pages\\0002.TIF"), "2");
+    ASSERT_TRUE(DeleteFileA("C:\\Pages\\0001.tif"));
+    Write("C:\\Pages\\0001.Tif", "new");
+    EXPECT_EQ(Native("C:\\PAGES\\0001.tif"), root() / "drive_c" / "Pages" / "0001.Tif");
 }
 
 }  // namespace
