@@ -4,7 +4,6 @@
 #include <png.h>
 #include <tiffio.h>
 
-
 #include "Platform/Base/Text.h"
 #include "Platform/Files/Paths.h"
 
@@ -52,6 +51,32 @@ void WriteBitonalTiff(const std::filesystem::path& path, const TiffSpec& spec) {
         TIFFRewriteDirectory(tif);
         TIFFClose(tif);
     }
+}
+
+Bytes WithExifResolution(const Bytes& jpeg, uint32_t dpi, uint16_t unit, bool bigEndian) {
+    Bytes tiff;
+    auto put = [&](uint64_t value, int bytes) {
+        for (int k = 0; k < bytes; ++k)
+            tiff.push_back(static_cast<uint8_t>(value >> (8 * (bigEndian ? bytes - 1 - k : k))));
+    };
+    tiff = bigEndian ? Bytes{'M', 'M'} : Bytes{'I', 'I'};
+    put(42, 2);
+    put(8, 4);  // the directory follows the header
+    put(3, 2);  // entries: XResolution, YResolution, ResolutionUnit
+    const uint32_t rationals = 8 + 2 + 3 * 12 + 4;
+    put(282, 2), put(5, 2), put(1, 4), put(rationals, 4);
+    put(283, 2), put(5, 2), put(1, 4), put(rationals + 8, 4);
+    put(296, 2), put(3, 2), put(1, 4), put(unit, 2), put(0, 2);
+    put(0, 4);  // no next directory
+    put(dpi, 4), put(1, 4), put(dpi, 4), put(1, 4);
+    Bytes app1 = {0xFF, 0xE1, 0, 0, 'E', 'x', 'i', 'f', 0, 0};
+    app1.insert(app1.end(), tiff.begin(), tiff.end());
+    app1[2] = static_cast<uint8_t>((app1.size() - 2) >> 8);
+    app1[3] = static_cast<uint8_t>(app1.size() - 2);
+    Bytes out(jpeg.begin(), jpeg.begin() + 2);
+    out.insert(out.end(), app1.begin(), app1.end());
+    out.insert(out.end(), jpeg.begin() + 2, jpeg.end());
+    return out;
 }
 
 namespace {

@@ -29,6 +29,10 @@ struct TiffSpec {
 };
 void WriteBitonalTiff(const std::filesystem::path& path, const TiffSpec& spec);
 
+// The JPEG with an EXIF block (APP1) after its start marker, stating XResolution and
+// YResolution as dpi / 1 in the unit given (2 inch, 3 centimetre), in either byte order.
+Bytes WithExifResolution(const Bytes& jpeg, uint32_t dpi, uint16_t unit, bool bigEndian);
+
 // A PNG: 1-bit with a two-colour palette (first entry white when whiteFirst), or 8-bit RGB.
 void WriteBitonalPng(const std::filesystem::path& path, uint32_t width, uint32_t height, bool whiteFirst);
 void WriteRgbPng(const std::filesystem::path& path, uint32_t width, uint32_t height);

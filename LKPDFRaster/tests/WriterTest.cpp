@@ -152,6 +152,58 @@ TEST_F(WriterTest, JpegAndG4PagesPassUnchangedAndTheToolsAgree) {
     EXPECT_NE(bytes.find("\nxref\n0 "), std::string::npos);
 }
 
+// A JPEG without a JFIF density takes the resolution of its EXIF block, both when it passes
+// through and when it is converted (CMYK).
+TEST_F(WriterTest, JpegResolutionComesFromJfifElseExif) {
+    struct Case {
+        int components, jfifDpi;
+        uint32_t exifDpi;
+        uint16_t unit;
+        bool bigEndian;
+        const char* ppi;
+    } cases[] = {
+        {3, 0, 300, 2, false, "300x300"}, {1, 0, 118, 3, true, "300x300"}, {3, 150, 300, 2, false, "150x150"},
+        {4, 0, 300, 2, true, "300x300"},  {3, 0, 300, 1, false, "96x96"},
+    };
+    std::vector<fs::path> images;
+    for (const Case& c : cases) {
+        images.push_back(folder_ / ("exif" + std::to_string(images.size()) + ".jpg"));
+        WriteFile(images.back(), WithExifResolution(MakeJpeg(32, 16, c.components, c.jfifDpi), c.exifDpi,
+                                                    c.unit, c.bigEndian));
+    }
+    Build(images);
+    std::vector<std::string> rows = Images(output_);
+    ASSERT_EQ(rows.size(), std::size(cases));
+    for (size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i].substr(rows[i].rfind(' ') + 1), cases[i].ppi) << i;
+}
+
+// The encoder takes whole dots per inch from 1 on: below half a dot the page fails with its
+// code and text, whether the image passes through (Group 4) or is converted (uncompressed).
+TEST_F(WriterTest, AResolutionBelowHalfADotPerInchFailsThePage) {
+    struct Case {
+        uint16_t compression;
+        float dpi;
+        bool added;
+    } cases[] = {{4, 0.3f, false}, {1, 0.3f, false}, {4, 0.6f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dpi);
+        fs::path image =
+            Tiff("low.tif", {.width = 64, .height = 20, .compression = c.compression, .dpi = c.dpi});
+        PdfRasterWriter writer;
+        ASSERT_EQ(writer.CreateDocumentFile(WinPath(output_)), S_OK);
+        EXPECT_EQ(writer.AddImageFile(WinPath(image)), c.added ? S_OK : E_FAIL);
+        if (!c.added) {
+            EXPECT_EQ(writer.LastError().code, -42);
+            EXPECT_EQ(
+                WideToUtf8(writer.LastError().text),
+                "The resolution of '" + WideToUtf8(WinPath(image)) + "' file (0 x 0 dpi) is not valid.");
+        }
+        EXPECT_EQ(writer.CloseDocumentFile(), S_OK);
+    }
+    EXPECT_EQ(Images(output_), std::vector<std::string>{"1 64x20 gray 1 1 ccitt 1x1"});
+}
+
 TEST_F(WriterTest, EveryDocumentHasItsOwnDocumentId) {
     fs::path jpeg = Jpeg("a.jpg", 32, 32, 3, 72);
     std::set<std::string> ids;
