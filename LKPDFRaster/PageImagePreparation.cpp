@@ -299,16 +299,17 @@ class PageImagePreparation::Pass {
         return Save(u".JPG", u"image/jpeg", "JPEG", kJpegSave);
     }
 
-    // Reads where the strips of a CCITT TIFF lie. Only Group 4 data that a PDF reader shows as
-    // the TIFF does (white is zero, bits from the highest) is copied; Group 3 and inverted or
-    // reversed data go through the conversion.
+    // Reads where the strips of a CCITT TIFF lie. Only Group 4 strips that a PDF reader shows as
+    // the TIFF does (white is zero, bits from the highest) are copied; Group 3, inverted or
+    // reversed data and tiles go through the conversion.
     bool ReadStripTags() {
         GpImage* image = image_.get();
         std::vector<uint32_t> compression;
         if (!ReadTag(kCompressionTag, compression) || compression.empty())
             return false;
         scratch_.isCcitt = compression.front() == 4 && TagValueOr(image, PropertyTagFillOrder, 1) == 1 &&
-                           TagValueOr(image, PropertyTagPhotometricInterp, 0) == 0;
+                           TagValueOr(image, PropertyTagPhotometricInterp, 0) == 0 &&
+                           TagValueOr(image, PropertyTagTileWidth, 0) == 0;
         if (!scratch_.isCcitt)
             return true;
         std::vector<uint32_t> rows;

@@ -26,6 +26,9 @@ struct TiffSpec {
     uint16_t photometric = 0;            // WhiteIsZero
     uint16_t fillOrder = 1;
     float dpi = 200;
+    bool text = false;      // lines of letter-like strokes inside margins, as a typed page; else stripes
+    bool blank = false;     // every pixel white
+    uint32_t tileSize = 0;  // square tiles of this side (a multiple of 16) in place of strips
 };
 void WriteBitonalTiff(const std::filesystem::path& path, const TiffSpec& spec);
 

@@ -204,6 +204,21 @@ TEST_F(WriterTest, AResolutionBelowHalfADotPerInchFailsThePage) {
     EXPECT_EQ(Images(output_), std::vector<std::string>{"1 64x20 gray 1 1 ccitt 1x1"});
 }
 
+// Bitonal images stay bitonal pages whatever their layout: tiles, and more than 2^28 pixels
+// (a 1-bit image of that size is 34 MB; only one expanded to 32 bits would be too large).
+TEST_F(WriterTest, TiledAndVeryLargeBitonalImagesBecomeGroup4Pages) {
+    fs::path tiled = Tiff("tiled.tif", {.width = 100, .height = 70, .tileSize = 32});
+    fs::path plain = Tiff("plain.tif", {.width = 100, .height = 70, .compression = 1});
+    fs::path large = Tiff("large.tif", {.width = 16500, .height = 16500, .photometric = 1, .blank = true});
+    Build({tiled, plain, large});
+    std::vector<std::string> expected = {"1 100x70 gray 1 1 ccitt 200x200", "2 100x70 gray 1 1 ccitt 200x200",
+                                         "3 16500x16500 gray 1 1 ccitt 200x200"};
+    EXPECT_EQ(Images(output_), expected);
+    Bytes tiles = Pixels(1);
+    ASSERT_EQ(tiles.size(), 100u * 70u);
+    EXPECT_TRUE(tiles == Pixels(2));
+}
+
 TEST_F(WriterTest, EveryDocumentHasItsOwnDocumentId) {
     fs::path jpeg = Jpeg("a.jpg", 32, 32, 3, 72);
     std::set<std::string> ids;
