@@ -73,10 +73,11 @@ bool Indexable(const Layout& l) {
             l.photometric == PHOTOMETRIC_PALETTE);
 }
 
-// 8-bit samples in strips, one plane: CMYK, RGB, and RGB with unassociated alpha are read as
-// stored, without libtiff's RGBA reader, which premultiplies the alpha.
-PixelFormat Contig8Format(TIFF* tif, const Layout& l) {
-    if (l.tiled || l.bitsPerSample != 8 || l.planar != PLANARCONFIG_CONTIG)
+// 8 or 16-bit samples in strips, one plane: CMYK, RGB, and RGB with unassociated alpha are read
+// as stored (16-bit samples to their high byte), without libtiff's RGBA reader, which
+// premultiplies the alpha and takes no 16-bit CMYK.
+PixelFormat ContigFormat(TIFF* tif, const Layout& l) {
+    if (l.tiled || (l.bitsPerSample != 8 && l.bitsPerSample != 16) || l.planar != PLANARCONFIG_CONTIG)
         return Gdiplus::PixelFormatUndefined;
     uint16_t count = 0;
     uint16_t* extra = nullptr;
@@ -159,21 +160,28 @@ Status ReadIndexed(TIFF* tif, const Layout& l, Picture& picture) {
     return l.tiled ? ReadTiles(tif, l, rowBytes, picture) : ReadStrips(tif, l, rowBytes, picture);
 }
 
-Status ReadContig8(TIFF* tif, const Layout& l, PixelFormat format, Picture& picture) {
+Status ReadContig(TIFF* tif, const Layout& l, PixelFormat format, Picture& picture) {
     if (const Status s = AllocatePixels(picture, format, l.width, l.height); s != Gdiplus::Ok)
         return s;
     // CMYK stays in file order; RGB becomes B, G, R (and A).
     const bool rgb = format != Gdiplus::PixelFormat32bppCMYK;
     const size_t bytes = BitsPerPixel(format) / 8;
+    const bool wide = l.bitsPerSample == 16;  // native order once read; the high byte is kept
     std::vector<BYTE> line(static_cast<size_t>(TIFFScanlineSize(tif)));
-    if (line.size() < size_t{l.width} * l.samplesPerPixel)
+    if (line.size() < size_t{l.width} * l.samplesPerPixel * (wide ? 2 : 1))
         return Gdiplus::GenericError;
     for (UINT y = 0; y < picture.height; ++y) {
         if (TIFFReadScanline(tif, line.data(), y, 0) < 0)
             return Gdiplus::GenericError;
         for (UINT x = 0; x < picture.width; ++x) {
             BYTE* out = picture.Row(y) + x * bytes;
-            std::copy_n(&line[size_t{x} * l.samplesPerPixel], bytes, out);
+            const size_t first = size_t{x} * l.samplesPerPixel;
+            for (size_t c = 0; c < bytes; ++c) {
+                uint16_t sample = 0;
+                if (wide)
+                    std::memcpy(&sample, &line[(first + c) * 2], 2);
+                out[c] = wide ? static_cast<BYTE>(sample >> 8) : line[first + c];
+            }
             if (rgb)
                 std::swap(out[0], out[2]);
         }
@@ -232,10 +240,10 @@ Status DecodeTiff(std::span<const BYTE> file, Picture& picture) {
     const Layout l = ReadLayout(tif.get());
     if (const Status s = CheckSize(l.width, l.height, Indexable(l) ? l.bitsPerSample : 32); s != Gdiplus::Ok)
         return s;
-    const PixelFormat contig8 = Contig8Format(tif.get(), l);
-    const Status s = Indexable(l)   ? ReadIndexed(tif.get(), l, picture)
-                     : contig8 != 0 ? ReadContig8(tif.get(), l, contig8, picture)
-                                    : ReadRgba(tif.get(), l, picture);
+    const PixelFormat contig = ContigFormat(tif.get(), l);
+    const Status s = Indexable(l)  ? ReadIndexed(tif.get(), l, picture)
+                     : contig != 0 ? ReadContig(tif.get(), l, contig, picture)
+                                   : ReadRgba(tif.get(), l, picture);
     if (s != Gdiplus::Ok)
         return s;
     picture.rawFormat = Gdiplus::ImageFormatTIFF;
