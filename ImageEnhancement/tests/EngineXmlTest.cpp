@@ -204,3 +204,23 @@ TEST(EngineXml, IdentityAndGrayLevelTravelBeside) {
 }
 
 }  // namespace
+
+// A settings text holding bytes XML cannot carry still gives a document: each such byte becomes
+// U+FFFD, and well-formed UTF-8 passes unchanged.
+TEST(EngineXml, EscapingReplacesWhatXmlCannotHold) {
+    const struct {
+        std::string text, escaped;
+    } cases[] = {
+        {"R&D: <2026>", "R&amp;D: &lt;2026&gt;"},
+        {"Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x93\x84", "Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x93\x84"},
+        {"tab\tand\r\nlines", "tab\tand\r\nlines"},
+        {std::string("a\0b\x13", 4), "a\xEF\xBF\xBD" "b\xEF\xBF\xBD"},
+        {"caf\xE9", "caf\xEF\xBF\xBD"},                        // a byte of the 1252 code page
+        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},              // an overlong "/"
+        {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // a surrogate
+        {"\xEF\xBF\xBE", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // U+FFFE
+        {"\xE2\x82", "\xEF\xBF\xBD\xEF\xBF\xBD"},              // cut short
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(XmlEscape(c.text), c.escaped) << c.text;
+}
