@@ -20,12 +20,14 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <span>
 
 #include "Outside/CDRecorder/CDRecorder.h"
 #include "Outside/LinkManager/Verbs.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Files/KnownFolders.h"
 #include "Platform/Files/Paths.h"
+#include "Platform/Files/Replacement.h"
 #include "Platform/Process/CommandLine.h"
 #include "Platform/Process/Process.h"
 #include "Platform/Process/Sync.h"
@@ -91,19 +93,44 @@ fs::path Destination(const Installed& file) {
     return NativeOf(folder + "\\" + file.program);
 }
 
-// Puts `source` at `target` (replacing what was there); false with a message when it cannot.
+// Copies a program into place beside its old copy and renames it over that one once whole, so
+// that a copy that fails (a full disk) leaves the old program or none, never a part of one.
+bool CopyProgram(const fs::path& from, const fs::path& to) {
+    FILE* in = std::fopen(from.c_str(), "rb");
+    lk::FileReplacement out;
+    bool whole = in && out.OpenNative(to, 0777) == ERROR_SUCCESS;
+    char block[1 << 16];
+    for (size_t n; whole && (n = std::fread(block, 1, sizeof block, in)) > 0;)
+        whole = std::fwrite(block, 1, n, out.Stream()) == n;
+    whole = whole && !std::ferror(in) && out.Commit() == ERROR_SUCCESS;
+    if (in)
+        std::fclose(in);
+    return whole;
+}
+
+// Points link at target, replacing what was there in one rename, so that a failure leaves the
+// link that was there.
+bool LinkProgram(const fs::path& target, const fs::path& link, std::error_code& error) {
+    const fs::path temporary = link.parent_path() / ("." + link.filename().string() + ".new");
+    fs::remove(temporary, error);
+    fs::create_symlink(target, temporary, error);
+    if (!error)
+        fs::rename(temporary, link, error);
+    if (error)
+        fs::remove(temporary, error);
+    return !error;
+}
+
+// Puts `source` at `target` (a copy or a link, replacing what was there); false with a message
+// when it cannot.
 bool Place(const fs::path& source, const fs::path& target, bool copy) {
     std::error_code error;
     if (target.empty())
         return false;
     fs::create_directories(target.parent_path(), error);
-    fs::remove(target, error);
-    if (copy)
-        fs::copy_file(source, target, error);
-    else
-        fs::create_symlink(source, target, error);
-    if (error) {
-        std::fprintf(stderr, "lkhost: cannot install %s: %s\n", target.c_str(), error.message().c_str());
+    if (copy ? !CopyProgram(source, target) : !LinkProgram(source, target, error)) {
+        std::fprintf(stderr, "lkhost: cannot install %s in %s%s%s\n", target.filename().c_str(),
+                     target.parent_path().c_str(), error ? ": " : "", error ? error.message().c_str() : "");
         return false;
     }
     return true;
@@ -206,8 +233,14 @@ int Install(bool recorder, const std::string& drive) {
     if (!servers)
         return 1;
     int code = servers->empty() ? 0 : RunVerb("register", *servers);
+    // The host first: without it the rest would serve nothing.
+    const fs::path host = Destination(kInstalled[0]);
+    if (!Place(bin / kInstalled[0].program, host, true)) {
+        std::fprintf(stderr, "lkhost: cannot install the host in %s\n", host.parent_path().c_str());
+        return 1;
+    }
     bool ok = true;
-    for (const Installed& file : kInstalled)
+    for (const Installed& file : std::span(kInstalled).subspan(1))
         ok = Place(bin / file.program, Destination(file), file.copy) && ok;
     const fs::path product = NativeOf(ProductFolder());
     for (const fs::path& library : Libraries(bin))

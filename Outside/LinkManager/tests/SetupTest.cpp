@@ -1,30 +1,26 @@
-// lkhost setup puts in place what the README's programs need, and nothing else; --remove takes
-// it all away again.
+// lkhost setup puts in place what the README's programs need, and nothing else, each copy whole
+// or not there; --remove takes it all away again.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "Platform/Files/KnownFolders.h"
-#include "Platform/Files/Paths.h"
 #include "Platform/Registry/RegKey.h"
-#include "Platform/Testing/FreshRoot.h"
+#include "Platform/Testing/InstalledRoot.h"
+#include "Platform/Testing/ReadAll.h"
+#include "Platform/Testing/SmallDisk.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class LkhostSetup : public lk::testing::FreshRoot {
-  protected:
-    static fs::path Native(const std::string& windowsPath) {
-        fs::path native;
-        EXPECT_EQ(lk::NativePath(windowsPath, native), ERROR_SUCCESS);
-        return native;
-    }
-    static bool KeyExists(const char16_t* path) {
-        lk::RegKey key;
-        return key.Open(HKEY_LOCAL_MACHINE, path) == ERROR_SUCCESS;
-    }
-};
+using LkhostSetup = lk::testing::InstalledRoot;
+
+bool KeyExists(const char16_t* path) {
+    lk::RegKey key;
+    return key.Open(HKEY_LOCAL_MACHINE, path) == ERROR_SUCCESS;
+}
 
 TEST_F(LkhostSetup, InstallsWhatTheProgramsNeedAndRemovesIt) {
     Run setup = RunProgram("lkhost", {"setup"});
@@ -59,6 +55,19 @@ TEST_F(LkhostSetup, InstallsWhatTheProgramsNeedAndRemovesIt) {
     EXPECT_FALSE(KeyExists(u"SYSTEM\\CurrentControlSet\\Services\\Larkspan 4.0 Monitor"));
     EXPECT_FALSE(KeyExists(u"SOFTWARE\\Clients\\Mail"));
     EXPECT_EQ(RunProgram("lkhost", {"classes"}).out, "");
+}
+
+TEST_F(LkhostSetup, ACopyThatRunsOutOfSpaceLeavesTheHostThatWasThere) {
+    const fs::path folder = Native(lk::KnownFolderPath(CSIDL_PROGRAM_FILESX86) + "\\Qelvane\\Larkspan 4");
+    lk::testing::SmallDisk disk(folder, 1024 * 1024);  // less than the host program
+    LK_REQUIRE_SMALL_DISK(disk);
+    std::ofstream(folder / "lkhost") << "the host that was there";
+    const Run setup = RunProgram("lkhost", {"setup"});
+    EXPECT_NE(setup.exitCode, 0);
+    EXPECT_NE(setup.err.find("cannot install the host"), std::string::npos) << setup.err;
+    EXPECT_EQ(lk::testing::ReadAll(folder / "lkhost"), "the host that was there");
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        EXPECT_EQ(entry.path().filename(), "lkhost");
 }
 
 }  // namespace
