@@ -97,8 +97,17 @@ HRESULT MakeStore(const Request& request, ComPtr<IUnknown>* object) {
 // store, as the link manager does once the page is closed.
 int StoreConfiguration(const Request& request, IUnknown* object) {
     ComPtr<ILarkspanConfig> store;
-    if (request.config.empty() || FAILED(object->QueryInterface(ILarkspanConfig::iid, store.AsOut())))
+    if (!object || FAILED(object->QueryInterface(ILarkspanConfig::iid, store.AsOut())))
         return 0;
+    if (request.config.empty()) {
+        // Without a configuration the page worked on a new one, which nothing stores.
+        _LKCONFIG* active = nullptr;
+        if (SUCCEEDED(store->GetActiveConfig(&active)) && active && (active->flags & LKCNFGFLAG_SAVE))
+            std::fprintf(stderr,
+                         "lkhost page: the page saved settings for a new configuration, which is not "
+                         "stored; name one with --scanner and --config\n");
+        return 0;
+    }
     HRESULT hr = store->StoreActiveConfig();
     if (FAILED(hr))
         return Failed("cannot store configuration " + request.config + " of " + request.scanner, hr);

@@ -51,10 +51,10 @@ ComPtr<ILKQelPDFRaster> CreateServer() {
     HRESULT hr = CoCreateInstance(CLSID_LKQelPDFRaster, nullptr, CLSCTX_INPROC_SERVER, IID_ILKQelPDFRaster,
                                   server.AsOut());
     if (FAILED(hr))
-        std::fprintf(
-            stderr,
-            "lkhost: cannot create the PDF raster server (0x%08X); register libLKPDFRaster.so first\n",
-            static_cast<unsigned>(hr));
+        Failed(
+            "cannot create the PDF raster server (lkhost setup, or lkhost register --user "
+            "libLKPDFRaster.so, registers it)",
+            hr);
     return server;
 }
 
