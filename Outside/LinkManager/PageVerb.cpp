@@ -31,6 +31,7 @@
 #include "Platform/Com/ComPtr.h"
 #include "Platform/Ui/Dialog.h"
 #include "Platform/Ui/Driver.h"
+#include "Platform/Ui/ImageList.h"
 #include "Platform/Ui/PropertyFrame.h"
 #include "Platform/Ui/Responder.h"
 
@@ -273,12 +274,15 @@ class Listing {
         }
     }
 
-    void Item(const std::string& indent, bool selected, const std::string& text, int state = 0) {
+    // An item: "*" when selected, its check box (a state image), and the picture it shows when
+    // its image list says (a page that draws its check boxes and radio choices as images).
+    void Item(const std::string& indent, bool selected, const std::string& text, int state = 0,
+              const std::string& picture = "") {
         text_ += indent + (selected ? "* " : "- ") + Quote(text) +
                  (state == 2   ? " [x]"
                   : state == 1 ? " [ ]"
                                : "") +
-                 "\n";
+                 (picture.empty() ? "" : " (" + picture + ")") + "\n";
     }
 
     // The items under `item` (TVGN_ROOT: the top ones), with their children at one more level.
@@ -291,8 +295,11 @@ class Listing {
         };
         for (HTREEITEM at = next(first, item); at; at = next(TVGN_NEXT, at)) {
             bool selected = next(TVGN_CARET, nullptr) == at;
+            const HIMAGELIST images(
+                static_cast<std::uint32_t>(SendMessageW(tree, TVM_GETIMAGELIST, TVSIL_NORMAL, 0)));
             Item(indent, selected, drive::TreeItemText(parent, id, at),
-                 drive::TreeItemStateImage(parent, id, at));
+                 drive::TreeItemStateImage(parent, id, at),
+                 lk::ui::ImagePicture(images, drive::TreeItemImage(parent, id, at)));
             Tree(tree, indent + "  ", TVGN_CHILD, at);
         }
     }
