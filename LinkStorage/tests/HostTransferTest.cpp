@@ -177,6 +177,17 @@ TEST_F(HostTransfer, BothPagesRunInTheLinkManagersFrame) {
     EXPECT_NE(properties.out.find("frame \"Larkspan 4.6 Link Properties\""), std::string::npos)
         << properties.out;
     EXPECT_NE(properties.out.find("- \"CD burner options\""), std::string::npos) << properties.out;
+    // What a person types reaches the field, less the characters it refuses; the tree shows its
+    // choices' pictures.
+    Run typed =
+        RunProgram("lkhost", {"page", "QelLK4.StorageProperties", "--objects", "source", "--set",
+                              "204=C:\\Bad|Name|X", "--pick", "203=Documents are put in folders by week"});
+    ASSERT_EQ(typed.exitCode, 0) << typed.err;
+    EXPECT_NE(typed.out.find("  204 Edit \"C:\\BadNameX\"\n"), std::string::npos) << typed.out;
+    EXPECT_NE(typed.out.find("* \"Documents are put in folders by week\" (radio on)\n"), std::string::npos)
+        << typed.out;
+    EXPECT_NE(typed.out.find("- \"All documents are in the root\" (radio off)\n"), std::string::npos)
+        << typed.out;
 
     Run options = RunProgram(
         "lkhost", {"page", "QelLK4.ScanToFolderProps", "--store", "--check", "219", "--apply", "--ok"});
