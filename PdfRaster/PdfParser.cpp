@@ -186,6 +186,14 @@ std::string Parser::LiteralString() {
     std::string text;
     int depth = 1;
     for (;;) {
+        // A run of bytes that stand for themselves, taken at once.
+        std::span<const char> bytes = cursor_.Available();
+        size_t k = 0;
+        while (k < bytes.size() && bytes[k] != '(' && bytes[k] != ')' && bytes[k] != '\\')
+            ++k;
+        k = std::min(k, kMaxString - std::min(text.size(), kMaxString));
+        text.append(bytes.data(), k);
+        cursor_.Skip(k);
         if (text.size() >= kMaxString)
             ThrowRead(PDFRAS_ERR_LIMIT, "a string of more than %zu bytes", kMaxString);
         int c = cursor_.Get();
