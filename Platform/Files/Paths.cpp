@@ -235,9 +235,10 @@ fs::path DriveFolder(char letter) {
     if (NameExists(mapped))
         return mapped;
     if (letter == 'c') {
+        // Made inside the root only: a root that is gone (a test's, removed) is not made again.
         fs::path c = root / "drive_c";
         std::error_code ec;
-        fs::create_directories(c, ec);
+        fs::create_directory(c, ec);
         return c;
     }
     if (letter == 'z')
