@@ -15,6 +15,7 @@
 #include "Platform/Com/ComPtr.h"
 #include "Platform/Files/FileIo.h"
 #include "Platform/Files/FileOps.h"
+#include "Platform/Files/FolderIndex.h"
 #include "Platform/Files/ShellFileOperation.h"
 #include "Platform/Registry/Registry.h"
 
@@ -143,6 +144,8 @@ HRESULT StorageTransfer::RunFolder(ILinkTransferSource* source) {
 }
 
 HRESULT StorageTransfer::RunCd(ILinkTransferSource* source, ULONG* specialhandling) {
+    // One look at the staging folder for all the documents, however many it holds.
+    lk::FolderIndexScope names;
     std::string folder = entry_.location;
     CreateFolderPath(folder);
     std::vector<std::string> documents;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Platform/Base/Text.h"
 #include "Platform/Imaging/Gdiplus.h"
 #include "fuzz/FuzzRoot.h"
 
@@ -46,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return t;
     }();
     (void)token;
-    const WString file = lk::fuzz::WindowsPath(lk::fuzz::WriteScratch("image", data, size));
+    // The imaging layer opens native file names, as its callers hand them.
+    const WString file = Utf8ToWide(lk::fuzz::WriteScratch("image", data, size).string());
     GpImage* image = nullptr;
     if (GdipLoadImageFromFile(file.c_str(), &image) != Ok || !image)
         return 0;

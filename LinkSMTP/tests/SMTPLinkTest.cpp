@@ -21,6 +21,7 @@
 #include "Platform/Files/Temp.h"
 #include "Platform/Registry/RegKey.h"
 #include "Platform/Testing/FreshRoot.h"
+#include "Platform/Testing/SmallDisk.h"
 #include "Platform/Ui/Responder.h"
 
 namespace {
@@ -159,6 +160,23 @@ TEST_F(SMTPLink, AJobFileNamesTheSettingsKeyAndTheDocumentsEachOnALine) {
         ASSERT_EQ(jobs.size(), 1u);
         EXPECT_EQ(jobs[0], c.firstLine + "\nC:\\Scans\\page 1.pdf\nC:\\Scans\\page2.tif\n");
     }
+}
+
+// A job file that cannot be written whole is not left behind, and the transfer fails.
+TEST_F(SMTPLink, AJobFileThatRunsOutOfSpaceIsNotLeft) {
+    char folder[MAX_PATH];
+    GetTempPathA(MAX_PATH, folder);
+    std::filesystem::path temp;
+    ASSERT_EQ(lk::NativePath(folder, temp), ERROR_SUCCESS);
+    lk::testing::SmallDisk disk(temp, 64 * 1024);
+    LK_REQUIRE_SMALL_DISK(disk);
+    host_->destination = "Office";
+    host_->documents.assign(1000, "C:\\Scans\\" + std::string(200, 'p') + ".tif");
+    lk::ui::ScriptedResponder responder;
+    EXPECT_EQ(link_->ExecuteTransfer(kId, Host(), 0, nullptr), E_FAIL);
+    ASSERT_EQ(responder.messageBoxes().size(), 1u);
+    EXPECT_EQ(responder.messageBoxes()[0].text, u"Can't create job file");
+    EXPECT_TRUE(std::filesystem::is_empty(temp));
 }
 
 TEST_F(SMTPLink, ATransferWritesNothingWithoutDocumentsOrForAForeignDestination) {

@@ -6,7 +6,8 @@
 // <root>/drive_c and Z: is /, and no other drive is mapped. Names compare without regard to
 // case: a component that is not found as written is looked up case-insensitively in its folder.
 // A native path maps back through the drive whose folder holds it most closely, so
-// /home/a/scan.tif is Z:\home\a\scan.tif and a file under drive_c is C:\....
+// /home/a/scan.tif is Z:\home\a\scan.tif and a file under drive_c is C:\.... Native names that
+// hold characters a Windows name cannot hold pass through their private-use twins (NameMap.h).
 #pragma once
 
 #include <filesystem>

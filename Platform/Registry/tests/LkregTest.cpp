@@ -1,7 +1,12 @@
+#include <sys/wait.h>
+
+#include <csignal>
 #include <fstream>
 
 #include "Platform/Base/Text.h"
 #include "Platform/Registry/tests/RegTestSupport.h"
+#include "Platform/Testing/ReadAll.h"
+#include "Platform/Testing/SmallDisk.h"
 
 namespace lk::testing {
 namespace {
@@ -65,6 +70,41 @@ TEST_F(Lkreg, AsksBeforeOverwritingOrDeleting) {
     EXPECT_EQ(text, u"second");
 }
 
+// The key and its value are one write: another process deleting the tree over and over never
+// fails an add.
+TEST_F(Lkreg, AddIsOneWriteWhileTheTreeIsDeleted) {
+    const std::string loop = "while :; do \"$0\" delete 'HKCU\\Software\\Racy' /f; done >/dev/null 2>&1";
+    const std::string lkreg = (BinFolder() / "lkreg").string();
+    const pid_t deleter = fork();
+    ASSERT_GE(deleter, 0);
+    if (deleter == 0) {
+        setpgid(0, 0);  // so that the loop and its lkreg go together
+        execl("/bin/sh", "sh", "-c", loop.c_str(), lkreg.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int failed = 0;
+    for (int k = 0; k < 200; ++k)
+        failed += Reg({"add", "HKCU\\Software\\Racy\\Deep\\Key", "/v", "V", "/d", "x", "/f"}).exitCode != 0;
+    kill(-deleter, SIGKILL);
+    kill(deleter, SIGKILL);
+    waitpid(deleter, nullptr, 0);
+    EXPECT_EQ(failed, 0);
+}
+
+TEST_F(Lkreg, AnExportThatRunsOutOfSpaceLeavesTheFileThatWasThere) {
+    const std::filesystem::path folder = root() / "small", file = folder / "keep.reg";
+    SmallDisk disk(folder, 64 * 1024);
+    LK_REQUIRE_SMALL_DISK(disk);
+    std::ofstream(file) << "old";
+    RegKey key;
+    ASSERT_EQ(key.Create(HKEY_CURRENT_USER, u"Software\\Big"), ERROR_SUCCESS);
+    ASSERT_EQ(key.WriteValue(u"Blob", REG_BINARY, std::vector<BYTE>(100 * 1024, 0xAB)), ERROR_SUCCESS);
+    const Run exported = Reg({"export", "HKCU\\Software\\Big", file.string(), "/y"});
+    EXPECT_NE(exported.exitCode, 0);
+    EXPECT_EQ(ReadAll(file), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+}
+
 TEST_F(Lkreg, ExportAndImport) {
     ASSERT_EQ(Reg({"add", "HKLM\\SOFTWARE\\Exported", "/v", "D", "/t", "REG_DWORD", "/d", "7"}).exitCode, 0);
     const std::string file = (root() / "out.reg").string();
@@ -89,27 +129,34 @@ TEST_F(Lkreg, ExportAndImport) {
 }
 
 TEST_F(Lkreg, ClearErrors) {
+    // A usage error exits 2 with the usage after the message; a failure exits 1.
     struct Case {
         std::vector<std::string> args;
         const char* says;
+        int exitCode = 1;
     };
     const Case cases[] = {
         {{"query", "HKXX\\Software"}, "unknown root key"},
         {{"query", "HKCU\\Software\\Nowhere"}, "HKEY_CURRENT_USER\\Software\\Nowhere: not found"},
         {{"add", "HKCU\\Software\\X", "/v", "n", "/t", "REG_DWORD", "/d", "twelve"}, "bad number"},
         {{"add", "HKCU\\Software\\X", "/v", "n", "/t", "REG_WHAT"}, "unknown type"},
-        {{"add", "HKCU\\Software\\X", "/q"}, "unknown switch /q"},
-        {{"add", "HKCU\\Software\\X", "-q"}, "unknown switch -q"},
+        {{"add", "HKCU\\Software\\X", "/q"}, "unknown switch /q", 2},
+        {{"add", "HKCU\\Software\\X", "-q"}, "unknown switch -q", 2},
         {{"delete", "HKCU", "/f"}, "root key cannot be deleted"},
-        {{"frobnicate"}, "unknown command"},
-        {{"import"}, "takes 1 argument"},
+        {{"frobnicate"}, "unknown command", 2},
+        {{"import"}, "takes 1 argument", 2},
         {{"import", "/nonexistent/file.reg"}, "cannot open"},
     };
     for (const Case& c : cases) {
         const Run run = Reg(c.args);
-        EXPECT_EQ(run.exitCode, 1) << c.args[0];
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.args[0];
         EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("usage: ") != std::string::npos, c.exitCode == 2) << run.err;
     }
+    // "--help" as a value is data, not a request for the usage.
+    const Run added = Reg({"add", "HKCU\\Software\\X", "/v", "n", "/d", "--help"});
+    EXPECT_EQ(added.exitCode, 0) << added.err;
+    EXPECT_NE(Reg({"query", "HKCU\\Software\\X", "/v", "n"}).out.find("--help"), std::string::npos);
 }
 
 TEST_F(Lkreg, ARegistryThatIsNoDatabaseGetsAClearMessage) {
