@@ -10,6 +10,7 @@
 
 #include "ImageEnhancement/EngineXml.h"
 #include "ImageEnhancement/SettingsString.h"
+#include "Platform/Testing/TempFolder.h"
 
 namespace {
 
@@ -17,7 +18,8 @@ namespace fs = std::filesystem;
 
 // Whether xmllint finds the document well formed and (with `schema`) following the engine's schema.
 bool XmllintAccepts(const std::string& xml, const std::string& name, bool schema = true) {
-    const fs::path file = fs::path(::testing::TempDir()) / (name + ".xml");
+    const lk::testing::TempFolder folder("lkenginexml");
+    const fs::path file = folder.path() / (name + ".xml");
     std::ofstream(file, std::ios::binary) << xml;
     const std::string command = std::string("xmllint --noout ") +
                                 (schema ? "--schema '" LK_CLARIDEX_SCHEMA "' " : "") + "'" + file.string() +
