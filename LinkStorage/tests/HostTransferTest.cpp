@@ -188,6 +188,10 @@ TEST_F(HostTransfer, BothPagesRunInTheLinkManagersFrame) {
         << typed.out;
     EXPECT_NE(typed.out.find("- \"All documents are in the root\" (radio off)\n"), std::string::npos)
         << typed.out;
+    Run clicked = RunProgram("lkhost", {"page", "QelLK4.StorageProperties", "--objects", "source", "--click",
+                                        "203=Show message when ready to burn 5\" CD (700 MB)"});
+    EXPECT_NE(clicked.out.find("burn 5\\\" CD (700 MB)\" (check box off)\n"), std::string::npos)
+        << clicked.out;
 
     Run options = RunProgram(
         "lkhost", {"page", "QelLK4.ScanToFolderProps", "--store", "--check", "219", "--apply", "--ok"});
