@@ -66,26 +66,24 @@ class Writer {
         Line({});
     }
 
-    LONG Key(const RegPath& path, RegFileError* error) {
-        RegKey key;
-        std::vector<RegValue> values;
-        std::vector<WString> subkeys;
-        LONG rc = key.Open(path.root, path.subKey);
-        if (rc == ERROR_SUCCESS)
-            rc = key.Values(values);
-        if (rc == ERROR_SUCCESS)
-            rc = key.SubkeyNames(subkeys);
+    LONG Tree(const RegPath& top, RegFileError* error) {
+        WString at;
+        const LONG rc = WalkKeyTree(
+            top.root, top.subKey,
+            [&](const WString& subKey, const RegKey& key) {
+                std::vector<RegValue> values;
+                if (const LONG rc = key.Values(values))
+                    return rc;
+                Line(u"[" + FullRegPath({top.root, subKey}) + u"]");
+                for (const RegValue& v : values)
+                    Value(v);
+                Line({});
+                return static_cast<LONG>(ERROR_SUCCESS);
+            },
+            &at);
         if (rc != ERROR_SUCCESS)
             return Fail(error, rc, 0,
-                        "cannot read " + WideToUtf8(FullRegPath(path)) + ": " + ErrorMessage(rc));
-        Line(u"[" + FullRegPath(path) + u"]");
-        for (const RegValue& v : values)
-            Value(v);
-        Line({});
-        for (const WString& name : subkeys)
-            if (const LONG r =
-                    Key({path.root, path.subKey.empty() ? name : path.subKey + u"\\" + name}, error))
-                return r;
+                        "cannot read " + WideToUtf8(FullRegPath({top.root, at})) + ": " + ErrorMessage(rc));
         return ERROR_SUCCESS;
     }
 
@@ -149,7 +147,7 @@ LONG ExportRegText(const RegPath& key, RegFileVersion version, std::string& byte
     if (RootKeyName(key.root).empty())
         return Fail(error, ERROR_INVALID_PARAMETER, 0, "not a root key");
     Writer writer(version);
-    if (const LONG rc = writer.Key(StoredCase(key), error))
+    if (const LONG rc = writer.Tree(StoredCase(key), error))
         return rc;
     bytes = writer.Bytes();
     return ERROR_SUCCESS;

@@ -233,13 +233,31 @@ class Parser {
     std::vector<Change> changes_;
 };
 
+// Opens (creating) the key of a section, from the key of the section before when it lies below
+// that one, as an exported tree's keys do, so that a deep tree is not walked from the root for
+// every key.
+LONG OpenSection(RegKey& key, RegPath& open, const RegPath& wanted) {
+    const bool below = key.Valid() && open.root == wanted.root && wanted.subKey.size() > open.subKey.size() &&
+                       (open.subKey.empty() || wanted.subKey[open.subKey.size()] == u'\\') &&
+                       EqualsNoCase(WStringView(wanted.subKey).substr(0, open.subKey.size()), open.subKey);
+    RegKey next;
+    const LONG rc =
+        below ? next.Create(key.Handle(),
+                            WStringView(wanted.subKey).substr(open.subKey.size() + !open.subKey.empty()))
+              : next.Create(wanted.root, wanted.subKey);
+    key = std::move(next);
+    open = wanted;
+    return rc;
+}
+
 LONG Apply(const std::vector<Change>& changes, RegImportCounts& counts, RegFileError* error) {
     RegKey key;
+    RegPath open;
     for (const Change& c : changes) {
         LONG rc = ERROR_SUCCESS;
         switch (c.kind) {
             case Change::OpenKey:
-                rc = key.Create(c.key.root, c.key.subKey);
+                rc = OpenSection(key, open, c.key);
                 counts.keys += rc == ERROR_SUCCESS;
                 break;
             case Change::DeleteKey:

@@ -110,6 +110,28 @@ TEST_F(RegFiles, ExportThenImportIntoAFreshRootGivesTheSameTree) {
     }
 }
 
+// A tree far deeper than any call stack would hold is walked key by key, each from its parent.
+TEST_F(RegFiles, ADeepTreeExportsEveryLevel) {
+    constexpr int kLevels = 1000;
+    RegKey key = MakeKey(HKEY_CURRENT_USER, u"Software\\Sample");
+    for (int level = 1; level <= kLevels; ++level) {
+        RegKey child = MakeKey(key.Handle(), u"k");
+        ASSERT_EQ(child.WriteDword(u"Level", static_cast<DWORD>(level)), ERROR_SUCCESS);
+        key = std::move(child);
+    }
+    const std::string file = Export(RegFileVersion::Version5);
+    WString deepest = u"[HKEY_CURRENT_USER\\Software\\Sample";
+    for (int level = 1; level <= kLevels; ++level)
+        deepest += u"\\k";
+    const WString text =
+        BytesWide(std::span(reinterpret_cast<const BYTE*>(file.data()) + 2, file.size() - 2));
+    EXPECT_NE(text.find(deepest + u"]\r\n\"Level\"=dword:000003e8\r\n"), WString::npos);
+    FreshRegistry();
+    Import(file);
+    RegKey imported;
+    EXPECT_EQ(imported.Open(HKEY_CURRENT_USER, WStringView(deepest).substr(19)), ERROR_SUCCESS);
+}
+
 TEST_F(RegFiles, Version5ExportIsUtf16WithTheEditorsLayout) {
     MakeSample(false);
     const auto file = root() / "sample.reg";
