@@ -2,6 +2,8 @@
 // UTF-16 forms, Windows rules for filling caller buffers, and errno as a Win32 error for a path.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -71,6 +73,11 @@ DWORD CopyTruncated(const std::basic_string<Char>& text, Char* buffer, DWORD siz
 // A Win32 error for errno from an operation on a native path: ENOENT is ERROR_PATH_NOT_FOUND
 // when the folder above is missing too, as Windows tells the two apart.
 DWORD ErrorForPath(int err, const std::filesystem::path& native);
+
+// What the path lookup just made for native saw of it, so that the call that asked for the path
+// need not look again: true with found and (when found) its lstat, or false when the lookup saw
+// nothing that tells (a link, a name found without regard to case, another path). Taken once.
+bool TakeLookup(const std::filesystem::path& native, struct stat& st, bool& found);
 
 // Sets the last error and returns FALSE (or the given failure value).
 inline BOOL Fail(DWORD error) {

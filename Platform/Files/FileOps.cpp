@@ -287,6 +287,11 @@ DWORD Attributes(const Char* path) {
     if (!Native(path, native))
         return INVALID_FILE_ATTRIBUTES;
     struct stat st;
+    if (bool found; TakeLookup(native, st, found)) {
+        if (!found)
+            SetLastError(ERROR_FILE_NOT_FOUND);
+        return found ? AttributesOf(st) : INVALID_FILE_ATTRIBUTES;
+    }
     if (stat(native.c_str(), &st) != 0 && lstat(native.c_str(), &st) != 0) {
         SetLastError(ErrorForPath(errno, native));
         return INVALID_FILE_ATTRIBUTES;

@@ -136,22 +136,47 @@ bool NameExists(const fs::path& path) {
     return lstat(path.c_str(), &st) == 0;
 }
 
+// What the last lookup of this thread saw of the file it gave (detail::TakeLookup).
+struct Lookup {
+    fs::path native;  // empty when it saw nothing worth keeping
+    bool found = false;
+    struct stat st {};
+};
+thread_local Lookup t_lookup;
+
 // The native file of the names below base: as written when that exists (one look for the whole
 // path), else from the deepest folder that exists on, each name found without regard to case.
 fs::path Resolve(const Parsed& parsed, const fs::path& base) {
+    t_lookup.native.clear();
     std::vector<std::string> natives;
     fs::path current = base;
     for (const std::string& name : parsed.names) {
         natives.push_back(NativeNameOf(name));
         current /= natives.back();
     }
-    if (natives.empty() || NameExists(current))
+    if (natives.empty())
         return current;
+    struct stat st;
+    if (lstat(current.c_str(), &st) == 0) {
+        t_lookup = {current, true, st};
+        return current;
+    }
+    const bool absent = errno == ENOENT;
+    const fs::path written = current;
     size_t k = natives.size();  // natives[0, k) exist as written
+    bool inFolder = false;      // the folder above the last name exists as written
     do {
         current = current.parent_path();
         --k;
-    } while (k > 0 && !NameExists(current));
+        if (k == 0) {
+            inFolder = natives.size() == 1;
+            break;
+        }
+        if (lstat(current.c_str(), &st) == 0) {
+            inFolder = k + 1 == natives.size() && S_ISDIR(st.st_mode);
+            break;
+        }
+    } while (true);
     for (bool first = true; k < natives.size(); ++k, first = false) {
         fs::path next = current / natives[k];
         if (!first && NameExists(next)) {
@@ -165,6 +190,8 @@ fs::path Resolve(const Parsed& parsed, const fs::path& base) {
     }
     for (; k < natives.size(); ++k)
         current /= natives[k];
+    if (absent && inFolder && current == written)
+        t_lookup = {written, false, {}};
     return current;
 }
 
@@ -322,6 +349,17 @@ std::string WindowsPath(const fs::path& native) {
 }
 
 namespace detail {
+
+bool TakeLookup(const fs::path& native, struct stat& st, bool& found) {
+    const bool known = !t_lookup.native.empty() && t_lookup.native == native &&
+                       !(t_lookup.found && S_ISLNK(t_lookup.st.st_mode));
+    if (known) {
+        st = t_lookup.st;
+        found = t_lookup.found;
+    }
+    t_lookup.native.clear();
+    return known;
+}
 
 DWORD ErrorForPath(int err, const fs::path& native) {
     if (err == ENOENT && native.has_parent_path()) {
