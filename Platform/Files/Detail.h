@@ -128,9 +128,14 @@ DWORD CopyFileNative(const std::filesystem::path& from, const std::filesystem::p
 DWORD CopyTreeNative(const std::filesystem::path& from, const std::filesystem::path& to);
 // Removes a file or a folder with all it holds.
 DWORD DeleteTreeNative(const std::filesystem::path& path);
-// Renames, or with copyAllowed copies and deletes across file systems; the Win32 error.
+// Renames, or with copyAllowed copies and deletes across file systems; the Win32 error. A caller
+// that has just looked at the files may say what it saw: the source's lstat, the target missing.
+struct MoveFacts {
+    const struct stat* source = nullptr;
+    bool targetMissing = false;
+};
 DWORD MoveNative(const std::filesystem::path& from, const std::filesystem::path& to, bool replace,
-                 bool copyAllowed, bool writeThrough);
+                 bool copyAllowed, bool writeThrough, const MoveFacts& facts = {});
 
 }  // namespace lk::detail
 

@@ -1,6 +1,8 @@
 #include "Platform/Files/Paths.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -172,8 +174,9 @@ fs::path Resolve(const Parsed& parsed, const fs::path& base) {
             inFolder = natives.size() == 1;
             break;
         }
-        if (lstat(current.c_str(), &st) == 0) {
-            inFolder = k + 1 == natives.size() && S_ISDIR(st.st_mode);
+        const bool indexed = detail::IsIndexedFolder(current);
+        if (indexed || lstat(current.c_str(), &st) == 0) {
+            inFolder = k + 1 == natives.size() && (indexed || S_ISDIR(st.st_mode));
             break;
         }
     } while (true);
@@ -290,11 +293,25 @@ bool Within(const fs::path& path, const fs::path& folder, fs::path& rest) {
     return true;
 }
 
-DWORD ParseNative(const fs::path& native, Parsed& parsed) {
+// The absolute form of a native path with its links resolved: for a file that exists, what the
+// kernel names the file it opens (three calls however deep the path); else as far as it exists.
+fs::path Canonical(const fs::path& native) {
     std::error_code ec;
-    fs::path absolute = fs::weakly_canonical(fs::absolute(native, ec), ec);
-    if (ec)
-        absolute = fs::absolute(native).lexically_normal();
+    const fs::path absolute = fs::absolute(native, ec);
+    const int fd = open(absolute.c_str(), O_PATH | O_CLOEXEC);
+    if (fd >= 0) {
+        char text[PATH_MAX];
+        const ssize_t n = readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), text, sizeof text);
+        close(fd);
+        if (n > 0 && static_cast<size_t>(n) < sizeof text && text[0] == '/')
+            return fs::path(std::string(text, static_cast<size_t>(n)));
+    }
+    fs::path canonical = fs::weakly_canonical(absolute, ec);
+    return ec ? absolute.lexically_normal() : canonical;
+}
+
+DWORD ParseNative(const fs::path& native, Parsed& parsed) {
+    const fs::path absolute = Canonical(native);
     size_t bestDepth = 0;
     bool found = false;
     fs::path bestRest;
