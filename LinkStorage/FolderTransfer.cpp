@@ -17,6 +17,7 @@
 #include "Platform/Files/FileOps.h"
 #include "Platform/Files/FolderIndex.h"
 #include "Platform/Files/ShellFileOperation.h"
+#include "Platform/Registry/Registry.h"
 
 namespace {
 
@@ -81,8 +82,8 @@ HRESULT StorageTransfer::LoadJobSettings(ILinkTransferSource* source) {
     if (FAILED(source->GetJobInfo(&kind, name.Out())) || kind != JobKindDestinationSettings)
         return S_OK;
     std::string destination = name.Ansi();
-    // The name becomes a registry key below the custom profile: one plain name, never a path.
-    if (!IsPlainName(destination)) {
+    // The name becomes one registry key below the custom profile ("*GUID*" when a page made it).
+    if (!lk::IsKeyName(destination)) {
         Log("The destination name \"" + destination + "\" is not a valid settings name.");
         return E_INVALIDARG;
     }

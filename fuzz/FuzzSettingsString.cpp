@@ -24,7 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const LONG colorMode = data[0] % 6;
     std::string settings(reinterpret_cast<const char*>(data + 1), size - 1);
 
-    IsEnhancementOn(settings);
     HasSettingEntry(settings, "AutoCrop=");
     std::string value = GetSettingValue(settings, "AutoCrop=");
     std::string head;
@@ -32,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     IsSettingValueAllowed(head, "0~255", '~');
     ReadInt(head);
     std::string copy = settings;
-    RemoveKeyEntries(copy, "BDR=");
+    RemoveSettingEntry(copy, "BDR=2:20:128;");
 
     EngineJob job = BuildEngineXml(settings, colorMode);
     xmlDocPtr doc = xmlReadMemory(job.xml.data(), static_cast<int>(job.xml.size()), "engine.xml", nullptr,

@@ -172,12 +172,13 @@ const Case kCases[] = {
      {"<Evil"},
      false},
     {"escaped threshold", "BDR=0:0:99<x>;", 1, {"threshold=\"99&lt;x&gt;\""}, {}, false},
-    // Keys are whole: "XBDR=" and "MyAutoCrop=" are keys of their own, which no reader knows.
-    {"whole keys",
-     "XBDR=0:0:7;MyAutoCrop=0:1:1:1:1;",
+    // Keys are found as plain substrings: the blank after a ";" hides no entry.
+    {"entries after blanks",
+     "AutoCrop=1:0:0:0:0; AutoDeskew=0; BDR=0:0:7;",
      1,
-     {"<MultiStream"},
-     {"BitDepthReduction", "AutoCrop"}},
+     {"<AutoCrop enabled=\"1\"", "<Straighten enabled=\"0\"/>",
+      "<BitDepthReduction type=\"Fixed\" threshold=\"7\"/>"},
+     {}},
 };
 
 TEST(EngineXml, DocumentsFollowTheirSettings) {

@@ -6,10 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <ctime>
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <vector>
 
 #include "Platform/Base/Root.h"
@@ -347,6 +349,15 @@ DWORD QualifyPath(std::string_view windowsPath, std::string& qualified, bool all
     if (error == ERROR_SUCCESS)
         qualified = Format(parsed);
     return error;
+}
+
+bool IsFileName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..")
+        return false;
+    return std::none_of(name.begin(), name.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 || c == 0x7F ||
+               std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos;
+    });
 }
 
 DWORD NativePath(std::string_view windowsPath, fs::path& native, bool allowWildcards) {

@@ -44,6 +44,10 @@ DWORD GetLogicalDrives();
 
 namespace lk {
 
+// True when `name` can be one file or folder name: not empty, not "." or "..", and none of
+// \ / : * ? " < > | or a control character.
+bool IsFileName(std::string_view name);
+
 // The native file for a Windows path (UTF-8). ERROR_SUCCESS, or ERROR_PATH_NOT_FOUND for a drive
 // that is not mapped or an empty path, ERROR_INVALID_NAME for a name Windows refuses (< > : " |
 // ? * or a control character; with allowWildcards, ? and * may stand in the last name),

@@ -14,6 +14,14 @@ namespace {
 
 using PathsTest = FilesTest;
 
+TEST_F(PathsTest, AFileNameRefusesOnlyWhatNoWindowsNameHolds) {
+    for (const char* name : {"New configuration1", "Scans!", "fi-7160", "a..b", "Week 01 2026", "page_Dir"})
+        EXPECT_TRUE(IsFileName(name)) << name;
+    for (const char* name : {"", ".", "..", "fi-7160/7260", "R&D: 2026", "a\\b", "a*", "a?", "a\"b", "a<b",
+                             "a>b", "a|b", "tab\tname", "line\nbreak"})
+        EXPECT_FALSE(IsFileName(name)) << name;
+}
+
 TEST_F(PathsTest, DefaultDrivesAreDriveCAndTheNativeRoot) {
     EXPECT_EQ(Native("C:\\Windows\\win.ini"), root() / "drive_c" / "Windows" / "win.ini");
     EXPECT_EQ(Native("z:\\home\\a\\scan.tif"), fs::path("/home/a/scan.tif"));

@@ -14,6 +14,20 @@ bool Exists(HKEY root, WStringView path) {
     return key.Open(root, path) == ERROR_SUCCESS;
 }
 
+TEST_F(RegistryKeys, AKeyNameIsAnythingButABackslashAndEveryNameItTakesCanBeCreated) {
+    // The store's own names and names people give scanners, configurations and destinations.
+    for (const std::string& name : std::vector<std::string>{
+             "*0B6E3E43-58C1-4C55-9C4C-3D0E3C1A5D2F*", "New configuration1", "fi-7160/7260", "Scans!",
+             "R&D: 2026", "..", "a..b", std::string(255, 'k')}) {
+        EXPECT_TRUE(IsKeyName(name)) << name;
+        RegKey key;
+        EXPECT_EQ(key.Create(HKEY_CURRENT_USER, u"Software\\Names\\" + AnsiToWide(name)), ERROR_SUCCESS)
+            << name;
+    }
+    for (const std::string& name : std::vector<std::string>{"", "a\\b", "\\", std::string(256, 'k')})
+        EXPECT_FALSE(IsKeyName(name)) << name;
+}
+
 TEST_F(RegistryKeys, CreateMakesParentsAndOpensWithoutRegardToCase) {
     HKEY key = nullptr;
     DWORD disposition = 0;
@@ -34,6 +48,23 @@ TEST_F(RegistryKeys, CreateMakesParentsAndOpensWithoutRegardToCase) {
     EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\\\Qel", 0, KEY_READ, &key), ERROR_BAD_PATHNAME);
     // HKEY_CURRENT_USER is the current user's hive under HKEY_USERS.
     EXPECT_TRUE(Exists(HKEY_USERS, Utf8ToWide(RegistryUserName()) + u"\\Software\\Qel\\Larkspan"));
+}
+
+// Every script's names open their key in any case: Greek polytonic, Armenian, the Latin digraphs.
+TEST_F(RegistryKeys, NamesOfEveryScriptOpenInAnyCase) {
+    const std::pair<const char16_t*, const char16_t*> names[] = {
+        {u"Ἀρχεῖα", u"ἀΡΧΕῖΑ"}, {u"Արխիվ", u"ԱՐԽԻՎ"}, {u"ǅemal", u"ǄEMAL"}, {u"Łódź", u"ŁÓDŹ"}};
+    for (const auto& [created, opened] : names) {
+        HKEY key = nullptr;
+        DWORD disposition = 0;
+        ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, (WString(u"Software\\Scripts\\") + created).c_str(), 0,
+                                  nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, &disposition),
+                  ERROR_SUCCESS);
+        RegCloseKey(key);
+        EXPECT_TRUE(Exists(HKEY_CURRENT_USER, WString(u"Software\\Scripts\\") + opened))
+            << WideToUtf8(opened);
+    }
+    EXPECT_EQ(SubkeyNames(MakeKey(HKEY_CURRENT_USER, u"Software\\Scripts")).size(), 4u);
 }
 
 TEST_F(RegistryKeys, SubkeysEnumerateSortedWithoutRegardToCase) {
