@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "Platform/Files/KnownFolders.h"
 #include "Platform/Files/Module.h"
 #include "Platform/Files/Paths.h"
+#include "Platform/Files/Version.h"
 #include "Platform/Process/CommandLine.h"
 #include "Platform/Process/Spawn.h"
 #include "Platform/Process/Sync.h"
@@ -165,6 +167,31 @@ void SetVariable(std::vector<std::string>& env, const std::string& name, const s
     env.push_back(name + "=" + value);
 }
 
+// An absolute path on a mapped drive ("X:\..."), as the native file it names when that exists.
+std::optional<std::string> ExistingNativeFile(const std::string& argument) {
+    if (argument.size() < 3 || !std::isalpha(static_cast<unsigned char>(argument[0])) || argument[1] != ':' ||
+        argument[2] != '\\')
+        return std::nullopt;
+    fs::path native;
+    struct stat st;
+    if (NativePath(argument, native) != ERROR_SUCCESS || stat(native.c_str(), &st) != 0)
+        return std::nullopt;
+    return native.string();
+}
+
+// A program that is not ours (it carries no version record) knows nothing of drive letters: it
+// gets its own native file as argv[0] and the native file of every argument that names an
+// existing file or folder on a mapped drive. Ours keep the Windows paths they were handed.
+void NativeArgumentsForOutsidePrograms(const fs::path& program, std::vector<std::string>& argv) {
+    if (ReadVersionRecord(program))
+        return;
+    if (!argv.empty())
+        argv[0] = program.string();
+    for (size_t i = 1; i < argv.size(); ++i)
+        if (std::optional<std::string> native = ExistingNativeFile(argv[i]))
+            argv[i] = *native;
+}
+
 DWORD StartError(int err) {
     switch (err) {
         case ENOEXEC:
@@ -199,6 +226,7 @@ BOOL Start(const Request& request, LPPROCESS_INFORMATION info) {
     spawn.program = program->string();
     std::string commandLine = request.commandLine.empty() ? request.application : request.commandLine;
     spawn.argv = SplitCommandLine(std::string_view(commandLine), ArgvRules::Runtime);
+    NativeArgumentsForOutsidePrograms(*program, spawn.argv);
     spawn.env = request.ownEnvironment ? request.env : CurrentEnvironment();
     if (const char* root = std::getenv("LARKSPAN_ROOT"))
         if (request.ownEnvironment &&

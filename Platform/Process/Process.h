@@ -13,6 +13,12 @@
 // The child gets its command line as the C runtime splits it in argv, and the exact text in
 // LARKSPAN_COMMAND_LINE for GetCommandLine. Handles are never inherited; window, console and
 // error-mode flags are accepted and mean nothing here; CREATE_SUSPENDED is not offered.
+//
+// A program that is not ours (no version record, Platform/Files/Version.h), such as a native
+// program reached as Z:\usr\bin\..., cannot open Windows paths: its argv[0] is its native file,
+// and each argument that is an absolute path on a mapped drive naming an existing file or folder
+// arrives as that native path (its case found through the drive map). The command line in
+// LARKSPAN_COMMAND_LINE stays as it was written.
 #pragma once
 
 #include "Platform/Base/Handle.h"
