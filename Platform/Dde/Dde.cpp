@@ -11,6 +11,7 @@
 #include <set>
 #include <thread>
 
+#include "Platform/Base/InputIdle.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Dde/Channel.h"
 
@@ -437,7 +438,11 @@ HDDEDATA DdeNameService(DWORD id, HSZ service, HSZ, UINT command) {
     added->name = service->text;
     added->listener = *listener;
     added->acceptor = std::thread(Accept, instance, added.get());
-    std::lock_guard lock(instance->lock);
-    instance->services.push_back(std::move(added));
+    {
+        std::lock_guard lock(instance->lock);
+        instance->services.push_back(std::move(added));
+    }
+    // A server that serves its names is ready for its clients.
+    lk::MarkInputIdle();
     return kTrue;
 }

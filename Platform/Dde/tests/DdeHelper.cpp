@@ -1,5 +1,5 @@
-// A DDE server for the tests: lkdde_helper SERVICE READY-FILE MODE serves SERVICE (any topic),
-// writes READY-FILE once it serves, and appends each execute text (a line) to READY-FILE.log.
+// A DDE server for the tests: lkdde_helper SERVICE LOG MODE serves SERVICE (any topic), idle for
+// input once it does, and appends each execute text (a line) to LOG.
 // MODE: "ack" takes every command, "refuse" refuses them, "hang" never answers an execute,
 // "die" ends the process on the first execute, "silent" never answers a connect.
 #include <unistd.h>
@@ -11,7 +11,11 @@
 #include <string>
 #include <thread>
 
+#include "Platform/Base/InputIdle.h"
 #include "Platform/Dde/Dde.h"
+#include "Platform/Files/Paths.h"
+
+LK_PROGRAM_HAS_INPUT_LOOP;
 
 namespace {
 
@@ -43,7 +47,10 @@ HDDEDATA Callback(UINT type, UINT, HCONV, HSZ, HSZ, HDDEDATA data, ULONG_PTR, UL
 int main(int argc, char** argv) {
     if (argc != 4)
         return 2;
-    g_log = std::string(argv[2]) + ".log";
+    std::filesystem::path log;
+    if (lk::NativePath(argv[2], log) != ERROR_SUCCESS)
+        return 2;
+    g_log = log.string();
     g_mode = argv[3];
     DWORD instance = 0;
     if (DdeInitializeA(&instance, &Callback, APPCLASS_STANDARD, 0) != DMLERR_NO_ERROR)
@@ -51,7 +58,6 @@ int main(int argc, char** argv) {
     HSZ service = DdeCreateStringHandleA(instance, argv[1], CP_WINANSI);
     if (!DdeNameService(instance, service, nullptr, DNS_REGISTER))
         return 1;
-    std::ofstream(argv[2]) << "ready\n";
     // Serves until it is killed.
     for (;;)
         pause();

@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "Platform/Dde/Dde.h"
-#include "Platform/Process/Spawn.h"
+#include "Platform/Files/Paths.h"
+#include "Platform/Process/CommandLine.h"
+#include "Platform/Process/Process.h"
+#include "Platform/Process/Sync.h"
 #include "Platform/Testing/FreshRoot.h"
 #include "Platform/Testing/ReadAll.h"
 
@@ -60,19 +63,22 @@ class DdeTest : public lk::testing::FreshRoot {
         FreshRoot::TearDown();
     }
 
-    // Starts the helper server in its mode and waits until it serves.
+    // Starts the helper server in its mode; it is idle for input once it serves.
     void StartHelper(const std::string& mode) {
-        ready_ = root() / "ready";
-        lk::process::SpawnRequest request{(BinFolder() / "lkdde_helper").string(),
-                                          {"lkdde_helper", "LkTestService", ready_.string(), mode},
-                                          lk::process::CurrentEnvironment(),
-                                          {}};
-        ASSERT_EQ(lk::process::Spawn(request, helper_), 0);
-        for (int k = 0; k < 500 && !std::filesystem::exists(ready_); ++k)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        ASSERT_TRUE(std::filesystem::exists(ready_));
+        log_ = root() / "executes.txt";
+        std::string line = lk::QuotePath(lk::WindowsPath(BinFolder() / "lkdde_helper")) + " LkTestService " +
+                           lk::QuotePath(lk::WindowsPath(log_)) + " " + mode;
+        STARTUPINFOA startup{};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION process{};
+        ASSERT_TRUE(CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                                   &startup, &process));
+        EXPECT_EQ(WaitForInputIdle(process.hProcess, 5000), 0u);
+        helper_ = static_cast<pid_t>(process.dwProcessId);
+        CloseHandle(process.hProcess);
+        CloseHandle(process.hThread);
     }
-    std::string HelperLog() const { return lk::testing::ReadAll(ready_.string() + ".log"); }
+    std::string HelperLog() const { return lk::testing::ReadAll(log_); }
 
     HDDEDATA Execute(HCONV conversation, std::string text, DWORD timeout = 1000) {
         return DdeClientTransaction(reinterpret_cast<LPBYTE>(text.data()),
@@ -84,7 +90,7 @@ class DdeTest : public lk::testing::FreshRoot {
     HSZ service_ = nullptr;
     HSZ topic_ = nullptr;
     pid_t helper_ = -1;
-    std::filesystem::path ready_;
+    std::filesystem::path log_;
 };
 
 TEST_F(DdeTest, AConnectToAServiceNobodyServesFailsAtOnce) {
@@ -193,7 +199,6 @@ TEST_F(DdeTest, FaultsGiveErrorsWithinTheTimeouts) {
         kill(helper_, SIGKILL);
         waitpid(helper_, nullptr, 0);
         helper_ = -1;
-        std::filesystem::remove(ready_);
     }
 }
 
