@@ -1,10 +1,12 @@
-// lkhost setup [--no-recorder] [--recorder-drive X:]: prepares the root for transfers: registers
-// every COM server of lkhost's folder, installs the link manager in the root (a copy of lkhost
+// lkhost setup [--no-recorder] [--recorder-drive X:] [--picture-apps]: prepares the root for
+// transfers: registers every COM server of lkhost's folder (the image converter stand-in only with
+// --picture-apps), installs the link manager in the root (a copy of lkhost
 // in C:\Program Files (x86)\Qelvane\Larkspan 4, beside links to the libraries it loads, with
 // Links\LinkLogViewer.exe, Links\SMTPAgent.exe and Links\UploadLinkAgent.exe beside it), puts the
 // organiser's LK4queue.exe in its place, and sets the CD recorder stand-in up (present, drive E:
-// unless told otherwise). The build folder itself stays as it was: the installed host is the one
-// whose folder the links look beside.
+// unless told otherwise). With --picture-apps it installs the picture applications that the
+// picture links detect (Outside/PictureApps); without, a plain setup has none. The build folder itself stays
+// as it was: the installed host is the one whose folder the links look beside.
 #include <dlfcn.h>
 
 #include <cstdio>
@@ -13,6 +15,7 @@
 
 #include "Outside/CDRecorder/CDRecorder.h"
 #include "Outside/LinkManager/Verbs.h"
+#include "Outside/PictureApps/PictureApps.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Files/KnownFolders.h"
 #include "Platform/Files/Paths.h"
@@ -97,17 +100,24 @@ bool SetUpRecorder(bool present, const std::string& drive) {
     return true;
 }
 
+// The stand-in that belongs to the picture applications.
+constexpr char kConverter[] = "libImageConverter.so";
+
 int Setup(Arguments args) {
     bool recorder = true;
+    bool pictureApps = false;
     std::string drive = "E:\\";
     for (size_t k = 0; k < args.size(); ++k) {
         if (args[k] == "--no-recorder") {
             recorder = false;
+        } else if (args[k] == "--picture-apps") {
+            pictureApps = true;
         } else if (args[k] == "--recorder-drive" && k + 1 < args.size() && args[k + 1].size() == 2 &&
                    args[k + 1][1] == ':') {
             drive = args[++k] + "\\";
         } else {
-            std::fprintf(stderr, "usage: lkhost setup [--no-recorder] [--recorder-drive X:]\n");
+            std::fprintf(stderr,
+                         "usage: lkhost setup [--no-recorder] [--recorder-drive X:] [--picture-apps]\n");
             return 2;
         }
     }
@@ -115,7 +125,8 @@ int Setup(Arguments args) {
     std::vector<std::string> servers;
     std::error_code error;
     for (const fs::directory_entry& file : fs::directory_iterator(bin, error))
-        if (file.path().extension() == ".so" && IsServer(file.path()))
+        if (file.path().extension() == ".so" && (pictureApps || file.path().filename() != kConverter) &&
+            IsServer(file.path()))
             servers.push_back(file.path().string());
     std::sort(servers.begin(), servers.end());
     int code = servers.empty() ? 0 : RunVerb("register", servers);
@@ -127,10 +138,11 @@ int Setup(Arguments args) {
     if (installed)
         std::printf("host: %s\n", (host / "lkhost").c_str());
     bool recorderSet = SetUpRecorder(recorder, drive);
-    return code != 0 ? code : (installed && recorderSet ? 0 : 1);
+    const bool appsSet = !pictureApps || lk::outside::InstallPictureApps(bin);
+    return code != 0 ? code : (installed && recorderSet && appsSet ? 0 : 1);
 }
 
-const Verb setupVerb{"setup", "[--no-recorder] [--recorder-drive X:]", Setup};
+const Verb setupVerb{"setup", "[--no-recorder] [--recorder-drive X:] [--picture-apps]", Setup};
 
 }  // namespace
 }  // namespace lkhost
