@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -19,6 +21,15 @@
 #include "Platform/Testing/InstalledRoot.h"
 
 namespace pictures::testing {
+
+// A 2 x 2 24-bit bitmap.
+inline void WriteBitmap(const std::filesystem::path& file) {
+    const unsigned char bytes[] = {
+        'B', 'M', 70, 0, 0,  0, 0,   0, 0, 0, 54,  0, 0, 0, 40,   0,    0,   0,   2,    0,    0, 0, 2, 0,
+        0,   0,   1,  0, 24, 0, 0,   0, 0, 0, 16,  0, 0, 0, 0x13, 0x0B, 0,   0,   0x13, 0x0B, 0, 0, 0, 0,
+        0,   0,   0,  0, 0,  0, 255, 0, 0, 0, 255, 0, 0, 0, 0,    0,    255, 255, 255,  255,  0, 0};
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes), sizeof bytes);
+}
 
 // The entries key below the fake host's base.
 inline const std::string kEntries = std::string(FakeHostBase) + "\\Plain Pictures";

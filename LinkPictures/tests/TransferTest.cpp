@@ -24,15 +24,6 @@ using pictures::testing::PicturesTest;
 
 constexpr ULONG kBase = LinkIdBasePictures;
 
-// A 2 x 2 24-bit bitmap.
-void WriteBitmap(const fs::path& file) {
-    const unsigned char bytes[] = {
-        'B', 'M', 70, 0, 0,  0, 0,   0, 0, 0, 54,  0, 0, 0, 40,   0,    0,   0,   2,    0,    0, 0, 2, 0,
-        0,   0,   1,  0, 24, 0, 0,   0, 0, 0, 16,  0, 0, 0, 0x13, 0x0B, 0,   0,   0x13, 0x0B, 0, 0, 0, 0,
-        0,   0,   0,  0, 0,  0, 255, 0, 0, 0, 255, 0, 0, 0, 0,    0,    255, 255, 255,  255,  0, 0};
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes), sizeof bytes);
-}
-
 class PictureTransferTest : public PicturesTest {
   protected:
     // Documents in a folder of the root (each a small file; ".bmp" ones real bitmaps).
@@ -41,7 +32,7 @@ class PictureTransferTest : public PicturesTest {
         for (const std::string& name : names) {
             const std::string path = folder + "\\" + name;
             if (name.ends_with(".bmp"))
-                WriteBitmap(Native(path));
+                pictures::testing::WriteBitmap(Native(path));
             else
                 std::ofstream(Native(path)) << "page";
             host_->documents.push_back(path);
