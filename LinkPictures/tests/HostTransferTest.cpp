@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cstdio>
 #include <future>
+#include <sstream>
+#include <thread>
 
 #include "LinkContract/IPicdockLink.h"
 #include "LinkPictures/tests/PicturesFixture.h"
@@ -18,11 +20,20 @@
 #include "Platform/Process/Process.h"
 #include "Platform/Process/Sync.h"
 #include "Platform/Testing/InstalledRoot.h"
+#include "Platform/Testing/ReadAll.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+
+// A process that has ended but was not reaped yet.
+bool IsZombie(pid_t pid) {
+    std::istringstream stat(lk::testing::ReadAll("/proc/" + std::to_string(pid) + "/stat"));
+    std::string field, state;
+    stat >> field >> field >> state;
+    return state == "Z";
+}
 
 const std::string kEntriesKey = "HKCU\\Software\\Qelvane\\Larkspan 4.0\\LinkManager 4.0\\Plain Pictures";
 
@@ -45,11 +56,19 @@ class PicturesHostTransfer : public lk::testing::InstalledRoot {
     // The DDE application keeps running after a transfer, as the real one would: the test ends
     // every one it started, and forgets their record.
     void EndDdeApps() const {
-        for (const std::string& line : AwaitRecord("FineReader", 0))
-            if (line.rfind("started (process ", 0) == 0)
-                kill(std::stoi(line.substr(17)), SIGKILL);
+        const fs::path record = root() / "run" / "records" / "FineReader.txt";
+        std::istringstream lines(lk::testing::ReadAll(record));
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("started (process ", 0) != 0)
+                continue;
+            // Gone only once it no longer serves: the next application may take the name.
+            const pid_t pid = std::stoi(line.substr(17));
+            kill(pid, SIGKILL);
+            for (int k = 0; k < 400 && kill(pid, 0) == 0 && !IsZombie(pid); ++k)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
         std::error_code ignored;
-        fs::remove(root() / "run" / "records" / "FineReader.txt", ignored);
+        fs::remove(record, ignored);
     }
     Run Host(std::vector<std::string> args) const { return RunInstalled(folder_ + "\\lkhost", args); }
     Run Transfer(const std::string& destination, const std::vector<std::string>& documents) const {
