@@ -193,15 +193,20 @@ void CLinkProperties::OnDelete() {
     if (entries.Open(HKEY_CURRENT_USER, Wide(entriesPath_), KEY_READ | KEY_WRITE) == ERROR_SUCCESS)
         RegDeleteKeyW(entries.Handle(), name);
     EnableWindow(Item(IDC_DELETE_APPLICATION), FALSE);
-    listChanged_ = true;
-    FillApplications();
+    OnListChanged();
 }
 
 void CLinkProperties::OnAdd() {
     CAddApplication dialog(entriesPath_);
     if (dialog.Run(Window()) != IDOK)
         return;
+    OnListChanged();
+}
+
+void CLinkProperties::OnListChanged() {
     listChanged_ = true;
+    // Apply tells the host, so the change must make the page dirty.
+    SetDirty(true);
     FillApplications();
 }
 

@@ -61,6 +61,7 @@ class CLinkProperties : public lk::com::ComObject<CLinkProperties, lk::ui::Prope
     void OnSelectApplication();
     void OnDelete();
     void OnAdd();
+    void OnListChanged();
     void OnOptionClick();
 
     std::string entriesPath_;
