@@ -82,16 +82,9 @@ class PicturesHostTransfer : public lk::testing::InstalledRoot {
     }
     // Starts the DDE application by itself, in a mode of failure.
     void StartDdeApp(const std::string& mode) const {
-        std::string line = "\"" + lk::KnownFolderPath(CSIDL_PROGRAM_FILES) +
-                           "\\ABBYY FineReader 11\\FineReader.exe\" " + mode;
-        STARTUPINFOA startup{};
-        startup.cb = sizeof startup;
-        PROCESS_INFORMATION process{};
-        ASSERT_TRUE(CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                                   &startup, &process));
-        EXPECT_EQ(WaitForInputIdle(process.hProcess, 5000), 0u);
-        CloseHandle(process.hProcess);
-        CloseHandle(process.hThread);
+        ASSERT_NE(StartUntilIdle("\"" + lk::KnownFolderPath(CSIDL_PROGRAM_FILES) +
+                                 "\\ABBYY FineReader 11\\FineReader.exe\" " + mode),
+                  0);
     }
     static std::string Windows(const std::string& native) { return lk::WindowsPath(native); }
 

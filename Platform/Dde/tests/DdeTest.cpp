@@ -66,17 +66,9 @@ class DdeTest : public lk::testing::FreshRoot {
     // Starts the helper server in its mode; it is idle for input once it serves.
     void StartHelper(const std::string& mode) {
         log_ = root() / "executes.txt";
-        std::string line = lk::QuotePath(lk::WindowsPath(BinFolder() / "lkdde_helper")) + " LkTestService " +
-                           lk::QuotePath(lk::WindowsPath(log_)) + " " + mode;
-        STARTUPINFOA startup{};
-        startup.cb = sizeof startup;
-        PROCESS_INFORMATION process{};
-        ASSERT_TRUE(CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                                   &startup, &process));
-        EXPECT_EQ(WaitForInputIdle(process.hProcess, 5000), 0u);
-        helper_ = static_cast<pid_t>(process.dwProcessId);
-        CloseHandle(process.hProcess);
-        CloseHandle(process.hThread);
+        helper_ = StartUntilIdle(lk::QuotePath(lk::WindowsPath(BinFolder() / "lkdde_helper")) +
+                                 " LkTestService " + lk::QuotePath(lk::WindowsPath(log_)) + " " + mode);
+        ASSERT_GT(helper_, 0);
     }
     std::string HelperLog() const { return lk::testing::ReadAll(log_); }
 
