@@ -287,10 +287,13 @@ HRESULT CPicdockLink::ExecuteTransfer(ULONG linkid, IUnknown* pUnk, ULONG, ULONG
     const std::string logId = log.BeginTransfer(kLinkName, record.KeyName, record.ExecutablePath, "");
     int count = 0;
     HRESULT hr = E_FAIL;
-    if (record.SimpleInvoke == 1)
+    // A detected rundll command (its rundll program in Invokeparam2) is started in its own form
+    // even though its entry says command line: its library cannot be started itself.
+    const bool rundll = record.DDEInvoke != 1 && !record.Invokeparam2.empty();
+    if (record.SimpleInvoke == 1 && !rundll)
         hr = record.SupportStacks ? StartStack(record, host.Get(), log, logId, count)
                                   : StartEach(record, host.Get(), log, logId, count);
-    else if (record.DDEInvoke == 1)
+    else if (record.DDEInvoke == 1 && record.SimpleInvoke != 1)
         hr = SendByDde(record, host.Get(), log, logId, count);
     else
         hr = StartRundll(record, host.Get(), log, logId, count);

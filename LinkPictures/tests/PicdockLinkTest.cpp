@@ -252,6 +252,17 @@ TEST_F(PicturesTest, DetectsApplicationsThroughBothTables) {
                                                "SupportedFormats", "CustomLink", "DDEInvoke"}));
 }
 
+TEST_F(PicturesTest, ARundllCommandGivesItsLibraryAndEntryPoint) {
+    Value("Paint.Picture\\shell\\edit\\command", "",
+          "rundll32.exe C:\\WINDOWS\\System32\\shimgvw.dll,ImageView_Fullscreen %1");
+    ASSERT_EQ(Names(), std::vector<std::string>{"Microsoft Paint"});
+    EXPECT_EQ(EntryText("Microsoft Paint", u"ExecutablePath"), "c:\\windows\\system32\\shimgvw.dll");
+    EXPECT_EQ(EntryText("Microsoft Paint", u"Invokeparam2"),
+              lk::KnownFolderPath(CSIDL_WINDOWS) + "\\rundll32.exe");
+    EXPECT_EQ(EntryText("Microsoft Paint", u"Invokeparam1"), "imageview_fullscreen %1");
+    EXPECT_EQ(EntryNumber("Microsoft Paint", u"SimpleInvoke"), 1u);
+}
+
 TEST_F(PicturesTest, AnEntryOfTheSameNameWinsOverTheDetection) {
     Value("Paint.Picture\\shell\\edit\\command", "", "\"C:\\Windows\\mspaint.exe\" \"%1\"");
     // The user's entry, its name in other case, as keys compare.

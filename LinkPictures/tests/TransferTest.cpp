@@ -195,6 +195,25 @@ TEST_F(PictureTransferTest, DdeStartsTheApplicationAndSendsEachDocument) {
             kill(std::stoi(line.substr(17)), SIGKILL);
 }
 
+// An entry of the rundll form starts its rundll program with the library, the entry point and
+// the document, once per document.
+TEST_F(PictureTransferTest, RundllEntriesStartTheirLibraryEntryPoint) {
+    const std::string rundll = lk::KnownFolderPath(CSIDL_WINDOWS) + "\\rundll32.exe";
+    LinkProgram("lkpictureapp", rundll);
+    // As the detection writes it: started by command line, its rundll program beside.
+    Entry("Preview", {{"ExecutablePath", "c:\\windows\\system32\\shimgvw.dll"},
+                      {"SimpleInvoke", 1u},
+                      {"Invokeparam2", rundll},
+                      {"Invokeparam1", "imageview_fullscreen %1"}});
+    Documents("C:\\Scans", {"a b.tif"});
+    EXPECT_EQ(Transfer(Load()), S_OK);
+    const std::vector<std::string> record = AwaitRecord("rundll32", 3);
+    ASSERT_EQ(record.size(), 3u);
+    EXPECT_EQ(record[2],
+              "started: " + rundll +
+                  " c:\\windows\\system32\\shimgvw.dll,imageview_fullscreen \"C:\\Scans\\a b.tif\"");
+}
+
 TEST_F(PictureTransferTest, ContextMenuOffersSendToOnlyForASelection) {
     ProgramEntry("Viewer", "C:\\Apps\\viewer.exe");
     Load();
