@@ -102,6 +102,22 @@ std::string ProgramName(const std::string& program) {
     return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
 }
 
+bool RemovePictureApps() {
+    bool ok = true;
+    for (const App& app : Apps()) {
+        fs::path native;
+        std::error_code error;
+        if (lk::NativePath(app.program, native) == ERROR_SUCCESS)
+            fs::remove(native, error);
+        ok = !error && ok;
+        for (const Value& value : app.values)
+            if (LONG rc = RegDeleteTreeA(app.machine ? HKEY_LOCAL_MACHINE : HKEY_CLASSES_ROOT, value.key);
+                rc != ERROR_SUCCESS && rc != ERROR_FILE_NOT_FOUND)
+                ok = false;
+    }
+    return ok;
+}
+
 bool InstallPictureApps(const fs::path& bin) {
     bool ok = true;
     for (const App& app : Apps())

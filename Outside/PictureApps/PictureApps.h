@@ -21,5 +21,7 @@ inline constexpr char PictureDdeRecord[] = "FineReader";
 // Installs the applications (links to the stand-ins of `bin`) and their registry entries; false
 // with a message on standard error when one cannot be installed.
 bool InstallPictureApps(const std::filesystem::path& bin);
+// Removes the applications and their keys; what is not there is no failure.
+bool RemovePictureApps();
 
 }  // namespace lk::outside
