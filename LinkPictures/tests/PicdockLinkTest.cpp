@@ -5,6 +5,7 @@
 #include "LinkPictures/Detection.h"
 #include "LinkPictures/tests/PicturesFixture.h"
 #include "Platform/Files/KnownFolders.h"
+#include "Platform/Files/Paths.h"
 
 namespace {
 
@@ -109,6 +110,22 @@ TEST_F(PicturesTest, AnswersFromTheEntries) {
     EXPECT_EQ(link_->GetLinkPresentation(kBase, nullptr), E_INVALIDARG);
     EXPECT_EQ(link_->StartTransfer(static_cast<ILinkTransferSource*>(host_.Get())), S_OK);
     EXPECT_EQ(host_->transfersStarted, 1);
+}
+
+// A destination's picture is made once and kept while its entry names the same icon.
+TEST_F(PicturesTest, PicturesAreKeptWhileTheEntryNamesTheSameIcon) {
+    const std::string iconic = lk::WindowsPath(BinFolder() / "libSMTP.so");
+    ProgramEntry("Mail", iconic);
+    ASSERT_EQ(Names(), std::vector<std::string>{"Mail"});
+    ComPtr<IPicture> first, second;
+    ASSERT_EQ(link_->GetLinkPresentation(kBase, first.ReleaseAndGetAddressOf()), S_OK);
+    ASSERT_EQ(Names(), std::vector<std::string>{"Mail"});
+    ASSERT_EQ(link_->GetLinkPresentation(kBase, second.ReleaseAndGetAddressOf()), S_OK);
+    EXPECT_EQ(first.Get(), second.Get());
+    // Another program in the same place: its own icon, or none.
+    ProgramEntry("Mail", "C:\\Apps\\mail.exe");
+    ASSERT_EQ(Names(), std::vector<std::string>{"Mail"});
+    EXPECT_EQ(link_->GetLinkPresentation(kBase, second.ReleaseAndGetAddressOf()), E_FAIL);
 }
 
 TEST_F(PicturesTest, OffersTheFirstFiftyAndClearsRecordsOnEachRebuild) {

@@ -115,7 +115,9 @@ std::uint32_t ReplyValue(const Frame& frame) {
 // One client's conversation on the server's side, on a thread of its own.
 void Serve(std::shared_ptr<Instance> instance, const std::string& service, int fd) {
     Frame frame;
-    if (ReceiveFrame(fd, frame, kNoDeadline, 2 * (kMaxStringLength + 1) * 4) != IoResult::Ok ||
+    // A client that connects says at once what it wants and reads what it is answered; its
+    // commands may come whenever it likes while the conversation lasts.
+    if (ReceiveFrame(fd, frame, After(DdeConnectTimeout), 2 * (kMaxStringLength + 1) * 4) != IoResult::Ok ||
         frame.kind != FrameKind::Connect)
         return;
     const std::string text(frame.payload.begin(), frame.payload.end());
@@ -126,7 +128,7 @@ void Serve(std::shared_ptr<Instance> instance, const std::string& service, int f
     HSZ hszTopic = NewString(*instance, text.substr(zero + 1, text.find('\0', zero + 1) - zero - 1));
     const bool accepted = Call(*instance, XTYP_CONNECT, 0, nullptr, hszTopic, hszService, nullptr) != nullptr;
     HCONV__ conversation{instance->id, fd};
-    if (SendFrame(fd, Reply(FrameKind::ConnectReply, frame.sequence, accepted), kNoDeadline) ==
+    if (SendFrame(fd, Reply(FrameKind::ConnectReply, frame.sequence, accepted), After(DdeConnectTimeout)) ==
             IoResult::Ok &&
         accepted) {
         Call(*instance, XTYP_CONNECT_CONFIRM, 0, &conversation, hszTopic, hszService, nullptr);
@@ -138,7 +140,7 @@ void Serve(std::shared_ptr<Instance> instance, const std::string& service, int f
                 Call(*instance, XTYP_EXECUTE, CF_TEXT, &conversation, hszTopic, nullptr, &data));
             if (SendFrame(fd,
                           Reply(FrameKind::ExecuteReply, frame.sequence, static_cast<std::uint32_t>(flags)),
-                          kNoDeadline) != IoResult::Ok)
+                          After(DdeConnectTimeout)) != IoResult::Ok)
                 break;
         }
         Call(*instance, XTYP_DISCONNECT, 0, &conversation, nullptr, nullptr, nullptr);
