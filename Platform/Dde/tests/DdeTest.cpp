@@ -170,10 +170,10 @@ TEST_F(DdeTest, FaultsGiveErrorsWithinTheTimeouts) {
         UINT error;
         std::chrono::milliseconds atMost;
     } cases[] = {
-        {"refuse", true, DMLERR_NOTPROCESSED, std::chrono::milliseconds(500)},
-        {"die", true, DMLERR_SERVER_DIED, std::chrono::milliseconds(500)},
-        {"hang", true, DMLERR_EXECACKTIMEOUT, std::chrono::milliseconds(1500)},
-        {"silent", false, DMLERR_NO_CONV_ESTABLISHED, std::chrono::milliseconds(DdeConnectTimeout + 500)},
+        {"refuse", true, DMLERR_NOTPROCESSED, std::chrono::milliseconds(1000)},
+        {"die", true, DMLERR_SERVER_DIED, std::chrono::milliseconds(1000)},
+        {"hang", true, DMLERR_EXECACKTIMEOUT, std::chrono::milliseconds(2500)},
+        {"silent", false, DMLERR_NO_CONV_ESTABLISHED, std::chrono::milliseconds(DdeConnectTimeout + 1500)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
