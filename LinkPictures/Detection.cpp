@@ -8,6 +8,7 @@
 #include "Platform/Files/Find.h"
 #include "Platform/Files/KnownFolders.h"
 #include "Platform/Process/Environment.h"
+#include "Platform/Registry/RegKey.h"
 
 namespace {
 
@@ -86,27 +87,12 @@ constexpr std::array<UninstallRow, 4> kUninstallRows{{
 
 constexpr char kUninstallKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
 
-// An open key that closes itself.
-class Key {
-  public:
-    Key() = default;
-    ~Key() {
-        if (key_)
-            RegCloseKey(key_);
-    }
-    Key(const Key&) = delete;
-    Key& operator=(const Key&) = delete;
-    bool Open(HKEY parent, const std::string& path) {
-        if (key_)
-            RegCloseKey(key_);
-        key_ = nullptr;
-        return RegOpenKeyExA(parent, path.c_str(), 0, KEY_READ, &key_) == ERROR_SUCCESS;
-    }
-    HKEY get() const { return key_; }
+using Key = lk::RegKey;
 
-  private:
-    HKEY key_ = nullptr;
-};
+// Opens a key for reading, its path ANSI text.
+bool OpenKey(Key& key, HKEY parent, const std::string& path) {
+    return key.Open(parent, AnsiToWide(path)) == ERROR_SUCCESS;
+}
 
 // A text value (the default one for an empty name) that fits 260 bytes; empty otherwise.
 std::string ReadText(HKEY key, const char* subKey, const char* name) {
@@ -134,7 +120,7 @@ bool Applies(const char* systems, const std::string& name, const PictureLinkTabl
 // The key of a command row: the command key, else the alternate tried with the numbers 25 down
 // to 1, else the current version's class with the command key's path.
 bool OpenCommandKey(const CommandRow& row, Key& key) {
-    if (key.Open(HKEY_CLASSES_ROOT, row.commandKey))
+    if (OpenKey(key, HKEY_CLASSES_ROOT, row.commandKey))
         return true;
     const std::string alternate = row.alternate;
     if (!alternate.empty()) {
@@ -143,7 +129,7 @@ bool OpenCommandKey(const CommandRow& row, Key& key) {
             std::string path = alternate;
             if (at != std::string::npos)
                 path.replace(at, 2, std::to_string(number));
-            if (key.Open(HKEY_CLASSES_ROOT, path))
+            if (OpenKey(key, HKEY_CLASSES_ROOT, path))
                 return true;
         }
         return false;
@@ -153,16 +139,17 @@ bool OpenCommandKey(const CommandRow& row, Key& key) {
     const std::string className = ReadText(HKEY_CLASSES_ROOT, row.currentVersionKey, "");
     const std::string_view command = row.commandKey;
     return !className.empty() &&
-           key.Open(HKEY_CLASSES_ROOT, className + std::string(command.substr(command.find('\\'))));
+           OpenKey(key, HKEY_CLASSES_ROOT, className + std::string(command.substr(command.find('\\'))));
 }
 
 // DDE: the execute command and "application,topic" of a ddeexec key.
 void ReadDdeExec(const char* ddeKey, PictureLinkRecord& record) {
     Key key;
-    if (!key.Open(HKEY_CLASSES_ROOT, ddeKey))
+    if (!OpenKey(key, HKEY_CLASSES_ROOT, ddeKey))
         return;
-    record.Invokeparam1 = ReadText(key.get(), nullptr, "");
-    record.Invokeparam2 = ReadText(key.get(), "Application", "") + "," + ReadText(key.get(), "Topic", "");
+    record.Invokeparam1 = ReadText(key.Handle(), nullptr, "");
+    record.Invokeparam2 =
+        ReadText(key.Handle(), "Application", "") + "," + ReadText(key.Handle(), "Topic", "");
 }
 
 // Writes the record as a new entry named after it and counts it; a record without a usable
@@ -197,9 +184,9 @@ void DetectCommandRow(HKEY entries, PictureLinkTable& table, const CommandRow& r
     Key key;
     if (!OpenCommandKey(row, key))
         return;
-    std::string command = ReadText(key.get(), nullptr, "");
+    std::string command = ReadText(key.Handle(), nullptr, "");
     if (command.empty() && *row.alternate)
-        command = ReadText(key.get(), nullptr, row.alternate);
+        command = ReadText(key.Handle(), nullptr, row.alternate);
     if (command.empty())
         return;
     const DetectedProgram program = ProgramOfCommand(command);
@@ -231,9 +218,9 @@ void DetectUninstallRow(HKEY entries, PictureLinkTable& table, const UninstallRo
     if (!Applies(row.systems, row.name, table))
         return;
     Key key;
-    if (!key.Open(HKEY_LOCAL_MACHINE, std::string(kUninstallKey) + row.uninstallKey))
+    if (!OpenKey(key, HKEY_LOCAL_MACHINE, std::string(kUninstallKey) + row.uninstallKey))
         return;
-    const std::string uninstall = ReadText(key.get(), nullptr, "UninstallString");
+    const std::string uninstall = ReadText(key.Handle(), nullptr, "UninstallString");
     if (uninstall.empty())
         return;
     std::string program;
