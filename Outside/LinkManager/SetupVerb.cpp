@@ -2,9 +2,9 @@
 // every COM server of lkhost's folder, installs the link manager in the root (a copy of lkhost
 // in C:\Program Files (x86)\Qelvane\Larkspan 4, beside links to the libraries it loads, with
 // Links\LinkLogViewer.exe, Links\SMTPAgent.exe and Links\UploadLinkAgent.exe beside it), puts the
-// organiser's LK4queue.exe in its place, and sets the CD recorder stand-in up (present, drive E:
-// unless told otherwise). The build folder itself stays as it was: the installed host is the one
-// whose folder the links look beside.
+// organiser's LK4queue.exe and the OCR engine's FREngine.dll in their places, and sets the CD recorder
+// stand-in up (present, drive E: unless told otherwise). The build folder itself stays as it was: the
+// installed host is the one whose folder the links look beside.
 #include <dlfcn.h>
 
 #include <cstdio>
@@ -69,7 +69,7 @@ bool InstallHost(const fs::path& bin, const fs::path& folder) {
     }
     bool ok = true;
     for (const fs::directory_entry& file : fs::directory_iterator(bin, error))
-        if (file.path().extension() == ".so")
+        if (file.path().extension() == ".so" || file.path().extension() == ".ini")
             ok = Install(file.path(), folder / file.path().filename()) && ok;
     // The programs the links start from the Links folder beside the host.
     for (const char* program : {"LinkLogViewer.exe", "SMTPAgent.exe", "UploadLinkAgent.exe"})
@@ -122,8 +122,9 @@ int Setup(Arguments args) {
     const std::string programs = lk::KnownFolderPath(CSIDL_PROGRAM_FILESX86) + "\\Qelvane";
     const fs::path host = NativeOf(programs + "\\Larkspan 4");
     const fs::path queue = NativeOf(programs + "\\QelvaneFilemind\\LK4queue.exe");
-    bool installed =
-        !host.empty() && !queue.empty() && InstallHost(bin, host) && Install(bin / "LK4queue.exe", queue);
+    const fs::path engine = NativeOf(programs + "\\FR11SDK\\Bin\\FREngine.dll");
+    bool installed = !host.empty() && !queue.empty() && !engine.empty() && InstallHost(bin, host) &&
+                     Install(bin / "LK4queue.exe", queue) && Install(bin / "FREngine.dll", engine);
     if (installed)
         std::printf("host: %s\n", (host / "lkhost").c_str());
     bool recorderSet = SetUpRecorder(recorder, drive);
