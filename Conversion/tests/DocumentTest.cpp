@@ -21,6 +21,7 @@ class OcrDocuments : public lk::testing::InstalledRoot {
   protected:
     void SetUp() override {
         InstalledRoot::SetUp();
+        ocrtest::OneRecognitionThread();
         const Run setup = RunProgram("lkhost", {"setup", "--no-recorder"});
         ASSERT_EQ(setup.exitCode, 0) << setup.err;
         pages_ = root() / "pages";

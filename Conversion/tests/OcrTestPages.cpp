@@ -29,6 +29,10 @@ std::string Quoted(const std::string& text) {
 
 }  // namespace
 
+void OneRecognitionThread() {
+    setenv("OMP_THREAD_LIMIT", "1", 1);
+}
+
 void RenderPage(const fs::path& file, const std::string& text, PageLook look) {
     // The text goes on the command line: Debian's ImageMagick policy reads no @file.
     std::ostringstream command;

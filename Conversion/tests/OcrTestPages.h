@@ -25,6 +25,11 @@ struct PageLook {
     const char* format = "png";  // the file's extension: png, tif, jpg
 };
 
+// Keeps Tesseract to one thread in this process and the programs it starts: test runs side by
+// side would otherwise spin each other's OpenMP threads and take many times as long. Call it
+// before the engine is first loaded (libgomp reads it then).
+void OneRecognitionThread();
+
 // Renders the text onto a white 300-dpi page at that path (its extension names the format).
 void RenderPage(const std::filesystem::path& file, const std::string& text, PageLook look = {});
 
