@@ -167,6 +167,26 @@ INSTANTIATE_TEST_SUITE_P(Formats, OcrFormats,
                              return std::string(info.param.format);
                          });
 
+TEST_F(OcrDocuments, PdfAHasItsIdentificationOutputIntentAndFonts) {
+    for (const char* format : {"spdf", "pdf"}) {
+        const fs::path pdf = out_ / (std::string(format) + "-a.pdf");
+        const Run run = Ocr(format, pdf, {Page("page.png")}, {"--pdfa"});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(PdfCheck(pdf), "");
+        const std::string xmp = RunTool("pdfinfo -meta '" + pdf.string() + "'");
+        EXPECT_NE(xmp.find("<pdfaid:part>2</pdfaid:part>"), std::string::npos) << xmp;
+        EXPECT_NE(xmp.find("<pdfaid:conformance>B</pdfaid:conformance>"), std::string::npos) << xmp;
+        const fs::path xmpFile = root() / "xmp.xml";
+        std::ofstream(xmpFile) << xmp;
+        EXPECT_EQ(XmlCheck(xmpFile), "");
+        // The whole file as qpdf rewrites it, every object in the open.
+        const std::string objects = RunTool("qpdf --qdf --object-streams=disable '" + pdf.string() + "' -");
+        for (const char* part : {"/OutputIntents", "/S /GTS_PDFA1", "/DestOutputProfile", "/ID ["})
+            EXPECT_NE(objects.find(part), std::string::npos) << part;
+        EXPECT_GE(WordAccuracy(kEnglishText, PdfText(pdf)), 0.98);
+    }
+}
+
 // Bad input: a clear status, and nothing written where the document was to go.
 struct BadCase {
     const char* name;
