@@ -1,14 +1,17 @@
 // The OcrBridge server module: its classes, registry scripts, type library, strings and
 // exports, DllInstall among them for registration per user.
 #include "Conversion/CFREngineGlue.h"
+#include "Conversion/OcrConfigPage.h"
 #include "Conversion/OcrResources.h"
+#include "LinkSupport/PageClassScript.h"
 #include "LinkSupport/ServerModule.h"
 #include "Platform/Base/Resources.h"
 #include "Platform/Com/TypeLib.h"
 
 namespace {
 
-const lk::com::ClassEntry kClasses[] = {lk::com::Class<CFREngineGlue>(CLSID_FREngineGlue, 102)};
+const lk::com::ClassEntry kClasses[] = {lk::com::Class<CFREngineGlue>(CLSID_FREngineGlue, 102),
+                                        lk::com::Class<CFREngine_OCRConfig>(CLSID_FREngine_OCRConfig, 107)};
 
 const WString kAppIdText = lk::link::AppIdScriptText(u"OcrBridge");
 const lk::com::RegistryScript kAppIdScript{kAppIdText};
@@ -42,6 +45,11 @@ const lk::com::RegistryScript kGlueScript{
   }
 })"};
 
+const WString kPageText = PageClassScript(u"QelLK4.FREngine_OCRConfig", u"FREngine_OCRConfig Class",
+                                          u"{14D09E54-203E-470D-83E6-2D0965B5829F}", u"%APPID%",
+                                          u"{FCC90D7C-839D-41BC-A213-89DC0EA94EF9}");
+const lk::com::RegistryScript kPageScript{kPageText};
+
 const lk::com::TypeLibDesc kLibrary{.name = u"OcrBridgeLib",
                                     .libid = LIBID_OcrBridgeLib,
                                     .help = u"OcrBridge 1.0 Type Library",
@@ -60,8 +68,15 @@ const lk::com::TypeLibDesc kLibrary{.name = u"OcrBridgeLib",
                                          .defaultInterface = IFREngineGlue::iid},
                                     }};
 
-const lk::ModuleResources kResources{lk::Resource::Of(101, kAppIdScript), lk::Resource::Of(102, kGlueScript),
-                                     lk::Resource::Of(1, kLibrary), OcrStrings()};
+const lk::ModuleResources kResources{lk::Resource::Of(101, kAppIdScript),
+                                     lk::Resource::Of(102, kGlueScript),
+                                     lk::Resource::Of(107, kPageScript),
+                                     lk::Resource::Of(1, kLibrary),
+                                     OcrStrings(),
+                                     OcrPageDialog(),
+                                     OcrSavePresetDialog(),
+                                     OcrPresetMenu(),
+                                     OcrTreeBitmap()};
 
 class COcrBridgeModule : public lk::link::ServerModule {
   public:

@@ -1,12 +1,14 @@
 // lkhost page CLSID|PROGID [OPTIONS] [ACTIONS]: opens a property page in the property frame with
 // no one at the screen, does what the actions say as a person would, and prints the page's
 // controls as the actions left them, what the page asked the person, and how the frame closed.
-//   --objects none|store|source  the objects the page is given (store: the configuration store,
-//                          source: the link manager's host object)
+//   --objects none|store|source|ocr  the objects the page is given (store: the configuration
+//                          store, source: the link manager's host object, ocr: the OCR bridge)
 //   --store                the same as --objects store
 //   --answer TEXT          the answer to the page's next question, in order whatever its kind:
 //                          a button's name or number, a path, a menu command; empty: the default
 //   --set ID=TEXT  --check ID  --click ID  --pick ID=TEXT  --apply  --ok  --cancel
+//   --tick ID=TEXT         clicks the check box of the tree item of that text
+//   --row ID=N             clicks row N (from 0) of a list view
 // Questions beyond the answers go to the terminal when standard input is one, else take their
 // default answer (with a line on standard error); so does the frame itself once the actions
 // are done and it is still open, else it is cancelled.
@@ -24,6 +26,7 @@
 #include <vector>
 
 #include "ConfigStore/ILarkspanConfig.h"
+#include "Conversion/OcrInterfaces.h"
 #include "Outside/LinkManager/LinkHost.h"
 #include "Outside/LinkManager/Verbs.h"
 #include "Platform/Base/Text.h"
@@ -40,7 +43,7 @@ namespace {
 namespace drive = lk::ui::driver;
 using lk::ui::MessageBoxRequest;
 
-enum class Act { set, check, click, pick, apply, ok, cancel };
+enum class Act { set, check, click, pick, tick, row, apply, ok, cancel };
 
 struct Action {
     Act act;
@@ -68,7 +71,13 @@ HRESULT MakeSource(ComPtr<IUnknown>* object) {
     return MakeTransferSource(object);
 }
 
-constexpr ObjectKind kObjectKinds[] = {{"none", nullptr}, {"store", MakeStore}, {"source", MakeSource}};
+// The OCR settings page wants the OCR bridge object that shows it.
+HRESULT MakeOcrBridge(ComPtr<IUnknown>* object) {
+    return CoCreateInstance(CLSID_FREngineGlue, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown, object->AsOut());
+}
+
+constexpr ObjectKind kObjectKinds[] = {
+    {"none", nullptr}, {"store", MakeStore}, {"source", MakeSource}, {"ocr", MakeOcrBridge}};
 
 struct Request {
     CLSID page = GUID_NULL;
@@ -121,6 +130,7 @@ std::string Parse(Arguments args, Request& request) {
         bool text;
     } kActions[] = {{"--set", Act::set, true, true},        {"--check", Act::check, true, false},
                     {"--click", Act::click, true, false},   {"--pick", Act::pick, true, true},
+                    {"--tick", Act::tick, true, true},      {"--row", Act::row, true, true},
                     {"--apply", Act::apply, false, false},  {"--ok", Act::ok, false, false},
                     {"--cancel", Act::cancel, false, false}};
     for (size_t k = 0; k < args.size(); ++k) {
@@ -141,7 +151,7 @@ std::string Parse(Arguments args, Request& request) {
                 if (value == kind.name)
                     request.objects = &kind;
             if (!request.objects)
-                return "unknown objects \"" + value + "\" (none, store or source)";
+                return "unknown objects \"" + value + "\" (none, store, source or ocr)";
         } else if (!word.starts_with("--")) {
             if (!request.name.empty())
                 return "name one page, not \"" + request.name + "\" and \"" + word + "\"";
@@ -411,6 +421,18 @@ std::string Do(HWND frame, const Action& action) {
             return drive::Click(owner, action.id) ? "" : unusable;
         case Act::pick:
             return drive::Pick(owner, action.id, action.text) ? "" : unusable + ", or it has no such item";
+        case Act::tick: {
+            HTREEITEM item = drive::FindTreeItem(owner, action.id, action.text);
+            return item && drive::ClickTreeItem(owner, action.id, item, drive::TreePart::stateIcon)
+                       ? ""
+                       : unusable + ", or it has no such item";
+        }
+        case Act::row: {
+            std::optional<int> index = Number(action.text);
+            return index && drive::ClickListItem(owner, action.id, *index)
+                       ? ""
+                       : unusable + ", or it has no such row";
+        }
         case Act::apply:
             if (!drive::Click(frame, kPropertyFrameApply))
                 return "Apply is not available: nothing has changed";
@@ -490,11 +512,11 @@ int Page(Arguments args) {
     return code;
 }
 
-const Verb pageVerb{
-    "page",
-    "CLSID|PROGID [--objects none|store|source] [--store] [--answer TEXT]... [--set ID=TEXT] [--check ID] "
-    "[--click ID] [--pick ID=TEXT] [--apply] [--ok] [--cancel]",
-    Page};
+const Verb pageVerb{"page",
+                    "CLSID|PROGID [--objects none|store|source|ocr] [--store] [--answer TEXT]... [--set "
+                    "ID=TEXT] [--check ID] "
+                    "[--click ID] [--pick ID=TEXT] [--tick ID=TEXT] [--row ID=N] [--apply] [--ok] [--cancel]",
+                    Page};
 
 }  // namespace
 }  // namespace lkhost
