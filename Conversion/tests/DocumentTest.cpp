@@ -73,6 +73,19 @@ TEST_F(OcrDocuments, GermanPagesNeedGermanTicked) {
     EXPECT_NE(text.find("Größere Bücher über Äpfel"), std::string::npos) << text;
 }
 
+// The road of a user: the settings page stores the languages, the next document is read with them.
+TEST_F(OcrDocuments, TheSettingsPageChoosesTheLanguagesOfTheNextDocument) {
+    const Run page = RunProgram("lkhost", {"page", "QelLK4.FREngine_OCRConfig", "--tick", "210=German", "--tick",
+                                           "210=English", "--ok"});
+    ASSERT_EQ(page.exitCode, 0) << page.err;
+    EXPECT_NE(page.out.find("212 Edit \"German\""), std::string::npos) << page.out;
+    EXPECT_NE(page.out.find("closed with OK"), std::string::npos) << page.out;
+    const fs::path txt = out_ / "deutsch.txt";
+    const Run run = Ocr("txt", txt, {Page("german.png", ocrtest::kGermanText)});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_GE(WordAccuracy(ocrtest::kGermanText, ReadFile(txt)), 0.98) << ReadFile(txt);
+}
+
 // The text of a file as its tool reads it, and the tool's verdict on the file (empty: accepted).
 std::string PdfCheck(const fs::path& file) {
     int code = 0;

@@ -208,24 +208,4 @@ TEST_F(OcrPage, DeletingAPresetGivesItsFormatsTheDefault) {
     ASSERT_FALSE(answers_.menuRequests().empty());
 }
 
-// The road of a user: the page stores the languages, the next document is read with them.
-TEST_F(OcrPage, TheNextDocumentUsesTheTickedLanguages) {
-    ocrtest::OneRecognitionThread();
-    LinkProgram("FREngine.dll", "C:\\Program Files (x86)\\Qelvane\\FR11SDK\\Bin\\FREngine.dll");
-    Show(LKTRANSFER_TXT, [](HWND frame, HWND page) {
-        drive::ClickTreeItem(page, kLanguages, drive::FindTreeItem(page, kLanguages, "German"),
-                             drive::TreePart::stateIcon);
-        drive::ClickTreeItem(page, kLanguages, drive::FindTreeItem(page, kLanguages, "English"),
-                             drive::TreePart::stateIcon);
-        drive::Click(frame, IDOK);
-    });
-    EXPECT_EQ(Setting(u"Languages"), "German");
-    const fs::path page = root() / "german.png", text = root() / "german.txt";
-    ocrtest::RenderPage(page, ocrtest::kGermanText);
-    const Run run = RunProgram("lkhost", {"ocr", "txt", text.string(), page.string()});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_GE(ocrtest::WordAccuracy(ocrtest::kGermanText, ocrtest::ReadFile(text)), 0.98)
-        << ocrtest::ReadFile(text);
-}
-
 }  // namespace

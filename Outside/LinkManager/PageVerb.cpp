@@ -185,6 +185,9 @@ std::string Parse(Arguments args, Request& request) {
     if (!page)
         return "no class \"" + request.name + "\"";
     request.page = *page;
+    // The OCR settings page is shown for an OCR bridge object, as the bridge shows it.
+    if (request.page == CLSID_FREngine_OCRConfig && !request.objects->make)
+        request.objects = &kObjectKinds[3];
     return "";
 }
 
