@@ -9,7 +9,7 @@ packages=(
   libsqlite3-dev libxml2-dev
   libtiff-dev libjpeg62-turbo-dev libpng-dev libgif-dev libstb-dev liblcms2-dev
   qpdf poppler-utils libtiff-tools libxml2-utils openssl
-  libssl-dev
+  clang libclang-rt-14-dev
   libtesseract-dev libleptonica-dev tesseract-ocr-eng tesseract-ocr-deu tesseract-ocr-osd
   imagemagick fonts-dejavu-core unzip libreoffice-writer-nogui libreoffice-calc-nogui
 )
