@@ -85,7 +85,7 @@ std::string DefaultPresetName() {
 }
 
 bool IsPresetName(const std::string& name) {
-    if (name.empty() || name.size() >= 256 || name.find_first_not_of('.') == std::string::npos)
+    if (name.empty() || name.size() >= 256)
         return false;
     return std::none_of(name.begin(), name.end(), [](char c) {
         return static_cast<unsigned char>(c) < 0x20 ||

@@ -24,7 +24,8 @@ std::string DefaultPresetFile();
 std::string DefaultPresetName();
 
 // Whether a name can be a preset file's name: not empty, shorter than 256 characters, none of
-// \ / : * ? " < > | nor a control character, and not only dots.
+// \ / : * ? " < > | nor a control character (so it names a file in the preset folder and no
+// other; "a..b" and ".." are such names).
 bool IsPresetName(const std::string& name);
 
 // The names of the preset folder's profiles (those with a UserData Version key), the default

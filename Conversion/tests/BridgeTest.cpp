@@ -277,6 +277,9 @@ TEST_F(OcrBridge, FileConversionsAndTheirStatus) {
     EXPECT_EQ(std::distance(fs::directory_iterator(split), {}), 1);
     EXPECT_NE(convert->SplitPages(first.c_str(), Windows(split).c_str(), &pages, &status), S_OK);
     EXPECT_EQ(status, OCRSTATUS_BAD_INPUT);
+    ComPtr<IOCRConversion> conversion;
+    ASSERT_EQ(convert->QueryInterface(IID_IOCRConversion, conversion.AsOut()), S_OK);
+    EXPECT_EQ(conversion->ShutdownEngine(), S_OK) << "as the host ends";
 }
 
 // The host's window: counts the progress messages of each page.

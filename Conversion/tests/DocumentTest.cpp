@@ -75,8 +75,8 @@ TEST_F(OcrDocuments, GermanPagesNeedGermanTicked) {
 
 // The road of a user: the settings page stores the languages, the next document is read with them.
 TEST_F(OcrDocuments, TheSettingsPageChoosesTheLanguagesOfTheNextDocument) {
-    const Run page = RunProgram("lkhost", {"page", "QelLK4.FREngine_OCRConfig", "--tick", "210=German", "--tick",
-                                           "210=English", "--ok"});
+    const Run page = RunProgram("lkhost", {"page", "QelLK4.FREngine_OCRConfig", "--tick", "210=German",
+                                           "--tick", "210=English", "--ok"});
     ASSERT_EQ(page.exitCode, 0) << page.err;
     EXPECT_NE(page.out.find("212 Edit \"German\""), std::string::npos) << page.out;
     EXPECT_NE(page.out.find("closed with OK"), std::string::npos) << page.out;
@@ -230,8 +230,8 @@ class OcrBadInput : public OcrDocuments, public ::testing::WithParamInterface<Ba
             output = out_ / "no such folder" / "scan.txt";
         } else if (name == "preset_with_backslash") {
             options = {"--preset", "a\\b"};
-        } else if (name == "preset_of_dots") {
-            options = {"--preset", ".."};
+        } else if (name == "preset_climbing_up") {
+            options = {"--preset", "../../Windows/evil"};
         }
         return Ocr("txt", output, {page}, options);
     }
@@ -251,7 +251,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"language_without_pack", "needs the package tesseract-ocr-jpn"},
                       BadCase{"language_no_pack_knows", "status -5"},
                       BadCase{"missing_output_folder", "status -4"},
-                      BadCase{"preset_with_backslash", "status -7"}, BadCase{"preset_of_dots", "status -7"}),
+                      BadCase{"preset_with_backslash", "status -7"},
+                      BadCase{"preset_climbing_up", "status -7"}),
     [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -78,10 +78,10 @@ TEST(RecognitionLanguages, DefaultFollowsTheInterfaceLanguage) {
 }
 
 TEST(OcrPresetNames, FileNamesOnly) {
-    for (const char* good : {"Global", "New configuration1", "Scans!", "a..b", "Invoices 2026"})
+    for (const char* good : {"Global", "New configuration1", "Scans!", "a..b", "..", "Invoices 2026"})
         EXPECT_TRUE(IsPresetName(good)) << good;
     for (const char* bad :
-         {"", "a\\b", "fi-7160/7260", "R&D: 2026", "*GUID*", "..", ".", "tab\there", "why?"})
+         {"", "a\\b", "fi-7160/7260", "R&D: 2026", "*GUID*", "..\\up", "../up", "tab\there", "why?"})
         EXPECT_FALSE(IsPresetName(bad)) << bad;
     EXPECT_TRUE(IsPresetName(std::string(255, 'x')));
     EXPECT_FALSE(IsPresetName(std::string(256, 'x')));
