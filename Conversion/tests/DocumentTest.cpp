@@ -49,18 +49,35 @@ class OcrDocuments : public lk::testing::InstalledRoot {
     fs::path pages_, out_;
 };
 
+// The text of a two-page document: each page, on either side of the form feed, gives the text back.
+void ExpectTwoEnglishPages(const std::string& text) {
+    const size_t pageBreak = text.find('\f');
+    ASSERT_NE(pageBreak, std::string::npos) << text;
+    EXPECT_GE(WordAccuracy(kEnglishText, text.substr(0, pageBreak)), 0.98) << text;
+    EXPECT_GE(WordAccuracy(kEnglishText, text.substr(pageBreak + 1)), 0.98) << text;
+}
+
 TEST_F(OcrDocuments, TextComesBackFromCleanAndSkewedPages) {
     const fs::path txt = out_ / "scan.txt";
     const Run run =
         Ocr("txt", txt, {Page("clean.png"), Page("skewed.tif", kEnglishText, {.skewDegrees = 3})});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const std::string text = ReadFile(txt);
-    const size_t pageBreak = text.find('\f');
-    ASSERT_NE(pageBreak, std::string::npos) << text;
-    EXPECT_GE(WordAccuracy(kEnglishText, text.substr(0, pageBreak)), 0.98) << text;
-    EXPECT_GE(WordAccuracy(kEnglishText, text.substr(pageBreak + 1)), 0.98) << text;
+    ExpectTwoEnglishPages(ReadFile(txt));
     EXPECT_NE(run.out.find("page 2 done"), std::string::npos) << run.out;
     EXPECT_EQ(std::distance(fs::directory_iterator(out_), {}), 1) << "only the document is left";
+}
+
+TEST_F(OcrDocuments, EveryPageOfAMultiPageTiff) {
+    const fs::path first = Page("first.tif"), second = Page("second.tif", kEnglishText, {.skewDegrees = 3});
+    const fs::path both = pages_ / "both.tif";
+    int code = 1;
+    RunTool("convert '" + first.string() + "' '" + second.string() + "' '" + both.string() + "'", &code);
+    ASSERT_EQ(code, 0);
+    const fs::path txt = out_ / "both.txt";
+    const Run run = Ocr("txt", txt, {both});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ExpectTwoEnglishPages(ReadFile(txt));
+    EXPECT_NE(run.out.find("page 1 done"), std::string::npos) << "one page file";
 }
 
 TEST_F(OcrDocuments, GermanPagesNeedGermanTicked) {

@@ -126,39 +126,32 @@ class CDocument : public lk::com::ComObject<CDocument, IFRDocument> {
         return S_OK;
     }
 
+    // Every image of the file (each page of a multi-page TIFF) becomes a page of the output.
     HRESULT AddImageFile(BSTR imageFile, IRecognitionCallback* callback) override {
         const std::string image = Ansi(imageFile);
         log_->Line("AddImageFile " + image);
         if (!renderer_)
             return Fail(E_UNEXPECTED, "no export is begun");
         fs::path native;
-        bool prepared = false;
-        Pix* page = lk::NativePath(image, native) == ERROR_SUCCESS ? recognizer_->LoadPage(native, prepared)
-                                                                   : nullptr;
-        if (!page)
-            return Fail(FRERR_BadImage,
-                        image + " is not a readable image (missing, empty, damaged or of no known format)");
-        tesseract::TessBaseAPI& api = recognizer_->Api();
-        api.SetImage(page);
-        if (pixGetYRes(page) <= 0)
-            api.SetSourceResolution(300);
-        // The PDF renderer takes a JPEG file's bytes as they are unless the page was changed.
-        api.SetInputName(prepared ? nullptr : native.c_str());
-        api.SetInputImage(pixClone(page));  // Tesseract keeps this one until the next page
-        tesseract::ETEXT_DESC monitor;
-        Progress progress{callback, &monitor};
-        monitor.cancel = &Progress::Cancel;
-        monitor.cancel_this = &progress;
-        bool cancelled = progress.Report(0);
-        if (!cancelled)
-            api.Recognize(&monitor);
-        cancelled = cancelled || progress.cancelled || progress.Report(100);
-        bool rendered = !cancelled && renderer_->AddImage(&api) && renderer_->happy();
-        api.Clear();
-        pixDestroy(&page);
-        if (cancelled)
-            return Fail(E_ABORT, "the recognition of " + image + " was cancelled");
-        return rendered ? S_OK : Fail(FRERR_WriteFailed, "cannot write " + Rendered().string());
+        const bool found = lk::NativePath(image, native) == ERROR_SUCCESS;
+        const int count = found ? Recognizer::ImageCount(native) : 1;
+        for (int index = 0; index < count; ++index) {
+            bool prepared = false;
+            Pix* page = found ? recognizer_->LoadPage(native, index, prepared) : nullptr;
+            if (!page)
+                return Fail(
+                    FRERR_BadImage,
+                    image + " is not a readable image (missing, empty, damaged or of no known format)");
+            // The PDF renderer takes a JPEG file's bytes as they are unless the page was changed.
+            const HRESULT hr =
+                Recognize(page, prepared ? nullptr : native.c_str(), Progress{callback, index, count});
+            pixDestroy(&page);
+            if (hr == E_ABORT)
+                return Fail(E_ABORT, "the recognition of " + image + " was cancelled");
+            if (FAILED(hr))
+                return Fail(hr, "cannot write " + Rendered().string());
+        }
+        return S_OK;
     }
 
     HRESULT EndExport() override {
@@ -201,18 +194,21 @@ class CDocument : public lk::com::ComObject<CDocument, IFRDocument> {
     }
 
   private:
-    // The caller's callback, asked before a page, after it, and by Tesseract's cancel hook as it
-    // recognises the words (with Tesseract's own progress of the page).
+    // The caller's callback, asked before an image, after it, and by Tesseract's cancel hook as
+    // it recognises the words (with Tesseract's own progress of the image, as a share of the
+    // file's images).
     struct Progress {
         IRecognitionCallback* callback;
+        int index = 0, count = 1;
         const tesseract::ETEXT_DESC* monitor = nullptr;
         int last = -1;
         bool cancelled = false;
         bool Report(int percentage) {
+            const int share = (index * 100 + percentage) / count;
             VARIANT_BOOL cancel = VARIANT_FALSE;
-            if (callback && percentage != last)
-                callback->OnProgress(percentage, &cancel);
-            last = percentage;
+            if (callback && share != last)
+                callback->OnProgress(share, &cancel);
+            last = share;
             return cancelled = cancelled || cancel != VARIANT_FALSE;
         }
         static bool Cancel(void* self, int) {
@@ -220,6 +216,27 @@ class CDocument : public lk::com::ComObject<CDocument, IFRDocument> {
             return progress->Report(std::clamp<int>(progress->monitor->progress, 0, 99));
         }
     };
+
+    // Recognises one image into the output: S_OK, E_ABORT or FRERR_WriteFailed.
+    HRESULT Recognize(Pix* page, const char* inputName, Progress progress) {
+        tesseract::TessBaseAPI& api = recognizer_->Api();
+        api.SetImage(page);
+        if (pixGetYRes(page) <= 0)
+            api.SetSourceResolution(300);
+        api.SetInputName(inputName);
+        api.SetInputImage(pixClone(page));  // Tesseract keeps this one until the next image
+        tesseract::ETEXT_DESC monitor;
+        progress.monitor = &monitor;
+        monitor.cancel = &Progress::Cancel;
+        monitor.cancel_this = &progress;
+        bool cancelled = progress.Report(0);
+        if (!cancelled)
+            api.Recognize(&monitor);
+        cancelled = cancelled || progress.cancelled || progress.Report(100);
+        const bool rendered = !cancelled && renderer_->AddImage(&api) && renderer_->happy();
+        api.Clear();
+        return cancelled ? E_ABORT : rendered ? S_OK : FRERR_WriteFailed;
+    }
 
     std::unique_ptr<tesseract::TessResultRenderer> MakeRenderer() const {
         const char* base = base_.c_str();

@@ -81,9 +81,22 @@ int Recognizer::UprightTurns(Pix* page) {
     return found && confidence >= kOrientationConfidence ? ((360 - degrees) % 360) / 90 : 0;
 }
 
-Pix* Recognizer::LoadPage(const std::string& nativePath, bool& prepared) {
+int Recognizer::ImageCount(const std::string& nativePath) {
+    l_int32 format = IFF_UNKNOWN, count = 1;
+    if (findFileFormat(nativePath.c_str(), &format) != 0 || !L_FORMAT_IS_TIFF(format))
+        return 1;
+    FILE* file = fopenReadStream(nativePath.c_str());
+    if (!file)
+        return 1;
+    if (tiffGetCount(file, &count) != 0 || count < 1)
+        count = 1;
+    fclose(file);
+    return count;
+}
+
+Pix* Recognizer::LoadPage(const std::string& nativePath, int index, bool& prepared) {
     prepared = false;
-    Pix* page = pixRead(nativePath.c_str());
+    Pix* page = index == 0 ? pixRead(nativePath.c_str()) : pixReadTiff(nativePath.c_str(), index);
     if (!page)
         return nullptr;
     if (pixGetDepth(page) == 16)  // Tesseract reads no 16-bit gray

@@ -24,10 +24,13 @@ class Recognizer {
     // recognition switches; false with the reason in error.
     bool Prepare(const EngineProfile& profile, std::string& error);
 
-    // The page image at that native path, prepared by the profile: turned upright (when
-    // orientation is corrected), deskewed, in gray (when colours are discarded). Null when
-    // the file holds no image. prepared tells whether the pixels differ from the file's.
-    Pix* LoadPage(const std::string& nativePath, bool& prepared);
+    // How many images the file at that native path holds (the pages of a TIFF file; 1 for
+    // the other formats, also for a file that is no image).
+    static int ImageCount(const std::string& nativePath);
+    // Image `index` of the file, prepared by the profile: turned upright (when orientation is
+    // corrected), deskewed, in gray (when colours are discarded). Null when the file holds no
+    // such image. prepared tells whether the pixels differ from the file's.
+    Pix* LoadPage(const std::string& nativePath, int index, bool& prepared);
 
     tesseract::TessBaseAPI& Api() { return *api_; }
     const std::string& Tessdata() const { return tessdata_; }
