@@ -292,9 +292,11 @@ void CFREngine_OCRConfig::OnFormatSelected(int row) {
     const std::string preset = RowPreset(row);
     if (std::find(presets_.begin(), presets_.end(), preset) == presets_.end())
         return;
-    if (optionsChanged_ && preset != currentPreset_)
-        AskToSave();
     transferType_ = kFormatRows[row].transferType;
+    if (preset == currentPreset_)
+        return;  // the controls keep what the person changed in this preset
+    if (optionsChanged_)
+        AskToSave();
     currentPreset_ = preset;
     SelectPreset(preset);
     ShowPreset(preset);

@@ -184,6 +184,28 @@ TEST_F(OcrPage, SaveAsChecksTheNameAndAsksBeforeOverwritingInAnyCase) {
     EXPECT_EQ(Setting(u"CSVPreset"), "Scans! fi-7160");
 }
 
+TEST_F(OcrPage, ChangedOptionsAreOfferedForSavingWhenAnotherPresetComesUp) {
+    Show(LKTRANSFER_TXT,
+         [](HWND frame, HWND) { drive::Click(frame, IDCANCEL); });  // the folder and Global.ini
+    fs::copy_file(presets_ / "Global.ini", presets_ / "Invoices.ini");
+    Store(u"CSVPreset", u"Invoices");
+    Show(LKTRANSFER_TXT, [this](HWND frame, HWND page) {
+        drive::Click(page, kOrientation);
+        drive::ClickListItem(page, kFormats, 1);  // Rich Text Format: Global too
+        EXPECT_TRUE(answers_.messageBoxes().empty()) << "the same preset";
+        answers_.AnswerNextMessageBox(IDYES);
+        drive::ClickListItem(page, kFormats, 4);  // Comma Delimited: Invoices
+        ASSERT_EQ(answers_.messageBoxes().size(), 1u);
+        EXPECT_EQ(WideToUtf8(answers_.messageBoxes()[0].text),
+                  "You have made changes to the current settings.\nWould you like to save these changes?");
+        EXPECT_EQ(drive::ReadText(page, kPresetBox), "Invoices");
+        EXPECT_FALSE(drive::IsChecked(page, kOrientation)) << "Invoices' own options";
+        drive::Click(frame, IDCANCEL);
+    });
+    EXPECT_EQ(PresetKey("Global", "CorrectOrientation"), "TRUE") << "saved on Yes";
+    EXPECT_EQ(PresetKey("Invoices", "CorrectOrientation"), "FALSE");
+}
+
 TEST_F(OcrPage, DeletingAPresetGivesItsFormatsTheDefault) {
     Show(LKTRANSFER_TXT,
          [](HWND frame, HWND) { drive::Click(frame, IDCANCEL); });  // the folder and Global.ini
