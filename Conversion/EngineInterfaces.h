@@ -19,7 +19,7 @@ enum FileExportFormatEnum : LONG {
     FEF_CSV = 5,  // one row per text line, one cell per table column found
     FEF_XLS = 6,
     FEF_HTML = 7,
-    FEF_PDF = 8,   // page images over their text
+    FEF_PDF = 8,   // page images over their (invisible) text
     FEF_SPDF = 9,  // page images with invisible text over them (searchable)
 };
 

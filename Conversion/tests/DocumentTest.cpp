@@ -217,6 +217,22 @@ TEST_F(OcrDocuments, PdfAHasItsIdentificationOutputIntentAndFonts) {
     }
 }
 
+TEST_F(OcrDocuments, PdfHasTheTextBeneathTheImageSearchablePdfOverIt) {
+    const fs::path page = Page("page.png");
+    for (const auto& [format, textFirst] : {std::pair{"pdf", true}, std::pair{"spdf", false}}) {
+        const fs::path pdf = out_ / (std::string(format) + ".pdf");
+        const Run run = Ocr(format, pdf, {page});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(PdfCheck(pdf), "");
+        const std::string objects = RunTool("qpdf --qdf --object-streams=disable '" + pdf.string() + "' -");
+        const size_t text = objects.find("\nBT\n"), image = objects.find("/Im1 Do Q");
+        ASSERT_NE(text, std::string::npos);
+        ASSERT_NE(image, std::string::npos);
+        EXPECT_EQ(text < image, textFirst) << format;
+        EXPECT_GE(WordAccuracy(kEnglishText, PdfText(pdf)), 0.98) << format;
+    }
+}
+
 // Bad input: a clear status, and nothing written where the document was to go.
 struct BadCase {
     const char* name;

@@ -20,6 +20,7 @@
 #include "Outside/OcrEngine/PdfA.h"
 #include "Outside/OcrEngine/Recognizer.h"
 #include "Outside/OcrEngine/Renderers.h"
+#include "Outside/OcrEngine/TextBeneath.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Com/ComPtr.h"
 #include "Platform/Com/Object.h"
@@ -163,7 +164,9 @@ class CDocument : public lk::com::ComObject<CDocument, IFRDocument> {
         std::string error;
         if (!whole)
             error = "cannot write " + Rendered().string();
-        else if (pdfA_ && (format_ == FEF_PDF || format_ == FEF_SPDF))
+        else if (format_ == FEF_PDF)
+            whole = PutTextBeneathImages(Rendered(), error);
+        if (whole && pdfA_ && (format_ == FEF_PDF || format_ == FEF_SPDF))
             whole = MakePdfA(Rendered(), title_, error);
         fs::path result = Rendered();
         if (whole && PlanOf(format_).office != OfficeFormat::None) {
