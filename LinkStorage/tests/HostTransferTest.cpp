@@ -93,10 +93,23 @@ TEST_F(HostTransfer, AMissingDocumentFailsAndStartsTheLogViewer) {
     Run transfer =
         Host({"transfer", "Storage.FolderCopy", "Transfer to Storage", pages_[0], "C:\\Scans\\gone.tif"});
     EXPECT_EQ(transfer.exitCode, 1);
-    EXPECT_NE(transfer.out.find("result: 0x80004005\n"), std::string::npos) << transfer.out;
+    EXPECT_NE(transfer.out.find("result: 0x80004005 (Unspecified error)\n"), std::string::npos)
+        << transfer.out;
     EXPECT_NE(transfer.out.find(":Could not create C:\\Scans\\gone.tif\nFalse,1,"), std::string::npos)
         << transfer.out;
     EXPECT_TRUE(Awaits("LinkLogViewer", "started: \"C:\\Program Files (x86)\\Qelvane\\Larkspan 4\\Links\\"));
+}
+
+// Each transfer prints its own log: an SMTP transfer (whose agent reports, not a link log) right
+// after a Storage transfer shows none, not the Storage one.
+TEST_F(HostTransfer, ATransferPrintsOnlyItsOwnLog) {
+    Run storage = Host({"transfer", "Storage.FolderCopy", "Transfer to Storage", pages_[0]});
+    ASSERT_EQ(storage.exitCode, 0) << storage.err;
+    EXPECT_NE(storage.out.find("\nTrue,1,"), std::string::npos) << storage.out;
+    Run mail = Host({"transfer", "QelLK4.SMTPWizard", "SMTP", pages_[1]});
+    ASSERT_EQ(mail.exitCode, 0) << mail.err;
+    EXPECT_NE(mail.out.find("log: none"), std::string::npos) << mail.out;
+    EXPECT_EQ(mail.out.find("True,"), std::string::npos) << mail.out;
 }
 
 TEST_F(HostTransfer, AConfigurationsOwnSettingsApplyToItsJobs) {
@@ -130,6 +143,7 @@ TEST_F(HostTransfer, AConfigurationsOwnSettingsApplyToItsJobs) {
 // The road of a configuration's own folder settings: the page saves them under the key it names
 // ("*GUID*"), the configuration names that key, and its jobs use them.
 TEST_F(HostTransfer, TheSettingsTheConfigurationPageSavedServeTheConfigurationsJobs) {
+    const std::string scanner = "fi-7160/7260";  // a scanner's name as its driver gives it
     Run page = RunProgram("lkhost", {"page", "QelLK4.ScanToFolderProps", "--store", "--set", "204=C:\\Scans",
                                      "--apply", "--ok"});
     ASSERT_EQ(page.exitCode, 0) << page.err;
@@ -139,15 +153,14 @@ TEST_F(HostTransfer, TheSettingsTheConfigurationPageSavedServeTheConfigurationsJ
     WString location;
     ASSERT_EQ(own.ReadString(u"lkStorage_Location", location), ERROR_SUCCESS);
 
-    Run store =
-        RunProgram("lkhost", {"config", "--driver", "{5C0A3B2E-7D41-4E8A-9B6F-2A1C3D4E5F60}", "store",
-                              "Flatbed", "-", "name=Archive", "HasLinkConfig=1", "LinkConfig=" + key});
+    Run store = RunProgram("lkhost", {"config", "--driver", "{5C0A3B2E-7D41-4E8A-9B6F-2A1C3D4E5F60}", "store",
+                                      scanner, "-", "name=Archive", "HasLinkConfig=1", "LinkConfig=" + key});
     ASSERT_EQ(store.exitCode, 0) << store.err;
     // The host has written the job's documents into the page's folder.
     std::vector<std::string> args{"transfer", "Storage.FolderCopy", "Transfer to Storage"};
     for (const std::string& page : pages_)
         args.push_back(WideToUtf8(location) + "\\" + fs::path(page).filename().string());
-    args.insert(args.end(), {"--scanner", "Flatbed", "--config", "Archive"});
+    args.insert(args.end(), {"--scanner", scanner, "--config", "Archive"});
     Run transfer = Host(args);
     ASSERT_EQ(transfer.exitCode, 0) << transfer.out << transfer.err;
     // The page left the folder closed where the link-wide setting opens it.
@@ -164,6 +177,21 @@ TEST_F(HostTransfer, BothPagesRunInTheLinkManagersFrame) {
     EXPECT_NE(properties.out.find("frame \"Larkspan 4.6 Link Properties\""), std::string::npos)
         << properties.out;
     EXPECT_NE(properties.out.find("- \"CD burner options\""), std::string::npos) << properties.out;
+    // What a person types reaches the field, less the characters it refuses; the tree shows its
+    // choices' pictures.
+    Run typed =
+        RunProgram("lkhost", {"page", "QelLK4.StorageProperties", "--objects", "source", "--set",
+                              "204=C:\\Bad|Name|X", "--pick", "203=Documents are put in folders by week"});
+    ASSERT_EQ(typed.exitCode, 0) << typed.err;
+    EXPECT_NE(typed.out.find("  204 Edit \"C:\\BadNameX\"\n"), std::string::npos) << typed.out;
+    EXPECT_NE(typed.out.find("* \"Documents are put in folders by week\" (radio on)\n"), std::string::npos)
+        << typed.out;
+    EXPECT_NE(typed.out.find("- \"All documents are in the root\" (radio off)\n"), std::string::npos)
+        << typed.out;
+    Run clicked = RunProgram("lkhost", {"page", "QelLK4.StorageProperties", "--objects", "source", "--click",
+                                        "203=Show message when ready to burn 5\" CD (700 MB)"});
+    EXPECT_NE(clicked.out.find("burn 5\\\" CD (700 MB)\" (check box off)\n"), std::string::npos)
+        << clicked.out;
 
     Run options = RunProgram(
         "lkhost", {"page", "QelLK4.ScanToFolderProps", "--store", "--check", "219", "--apply", "--ok"});

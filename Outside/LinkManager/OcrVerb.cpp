@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <future>
 #include <map>
+#include <optional>
 #include <thread>
 
 #include "ConfigStore/ConfigEnums.h"
@@ -38,13 +39,6 @@ const std::map<std::string, Format> kFormats = {
     {"html", {LKTRANSFER_HTML, nullptr}},     {"pdf", {LKTRANSFER_PDF, nullptr}},
     {"spdf", {LKTRANSFER_SPDF, "PDFPreset"}},
 };
-
-int Usage() {
-    std::fprintf(stderr,
-                 "usage: lkhost ocr txt|rtf|doc|docx|csv|xls|html|pdf|spdf OUT PAGE... [--languages L1,L2]\n"
-                 "       [--preset NAME] [--pdfa]\n");
-    return 2;
-}
 
 bool StoreSetting(const char* name, const std::string& text) {
     lk::RegKey key;
@@ -114,24 +108,31 @@ void ReportStatus(IUnknown* bridge, const char* step, HRESULT hr) {
     SysFreeString(text);
 }
 
-int Ocr(Arguments args) {
+int Ocr(const Verb& verb, Arguments args) {
     std::vector<std::string> files;
     std::string languages, preset;
     bool pdfA = false;
-    for (size_t k = 0; k < args.size(); ++k) {
-        if (args[k] == "--languages" && k + 1 < args.size())
-            languages = args[++k];
-        else if (args[k] == "--preset" && k + 1 < args.size())
-            preset = args[++k];
-        else if (args[k] == "--pdfa")
-            pdfA = true;
-        else if (args[k].starts_with("--"))
-            return Usage();
-        else
-            files.push_back(args[k]);
-    }
-    if (files.size() < 3 || !kFormats.count(files[0]))
-        return Usage();
+    auto text = [](std::string& into) {
+        return [&into](const std::string& value) {
+            into = value;
+            return value.empty() ? std::string("wants a value") : std::string();
+        };
+    };
+    const std::vector<lk::ProgramOption> options = {
+        {"languages", true, text(languages)},
+        {"preset", true, text(preset)},
+        {"pdfa", false,
+         [&](const std::string&) {
+             pdfA = true;
+             return std::string();
+         }},
+    };
+    if (std::optional<int> exit = lk::ParseOptions(verb.usage, args, options, files))
+        return *exit;
+    if (files.empty() || !kFormats.count(files[0]))
+        return verb.usage.Error("name the format: txt, rtf, doc, docx, csv, xls, html, pdf or spdf");
+    if (files.size() < 3)
+        return verb.usage.Error("name the output file and its page images");
     const Format format = kFormats.at(files[0]);
     if ((!languages.empty() && !StoreSetting("Languages", languages)) ||
         (!preset.empty() && format.presetValue && !StoreSetting(format.presetValue, preset)))
@@ -144,10 +145,8 @@ int Ocr(Arguments args) {
         HRESULT hr = CoCreateInstance(CLSID_FREngineGlue, nullptr, CLSCTX_INPROC_SERVER, IID_IOCRConversion,
                                       bridge.AsOut());
         if (FAILED(hr)) {
-            std::fprintf(stderr, "lkhost: cannot create the OCR bridge (0x%08X); run lkhost setup first\n",
-                         static_cast<unsigned>(hr));
             CoUninitialize();
-            return 1;
+            return Failed("cannot create the OCR bridge (run lkhost setup first)", hr);
         }
         HANDLE cancel = CreateEventA(nullptr, TRUE, FALSE, nullptr);
         ProgressWindow progress;
