@@ -16,10 +16,10 @@
 
 #include "ConfigStore/ConfigEnums.h"
 #include "Conversion/OcrInterfaces.h"
-#include "Platform/Base/Root.h"
 #include "Platform/Com/Activation.h"
 #include "Platform/Com/ComPtr.h"
 #include "Platform/Files/Paths.h"
+#include "bench/TempRoot.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ constexpr char kText[] =
     "Volunteers will collect donations every Saturday in March.";
 
 struct Bench {
-    fs::path root;
+    TempRoot root{"lkbench-ocr"};
     std::vector<std::string> pages;  // native paths
 };
 
@@ -44,14 +44,9 @@ fs::path ProgramFolder() {
 
 // A root with the bridge registered, the engine installed and the pages rendered, made once.
 const Bench& Prepare() {
-    static const Bench bench = [] {
-        Bench b;
-        std::string pattern = (fs::temp_directory_path() / "lkbench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        b.root = pattern;
-        setenv("LARKSPAN_ROOT", pattern.c_str(), 1);
-        lk::SetRootFolder(b.root);
+    static const Bench& bench = []() -> const Bench& {
+        static Bench b;
+        setenv("LARKSPAN_ROOT", b.root.Path().c_str(), 1);  // for lkhost
         const fs::path bin = ProgramFolder();
         if (std::system(("'" + (bin / "lkhost").string() + "' register --user '" +
                          (bin / "libOcrBridge.so").string() + "' >/dev/null")
@@ -62,7 +57,7 @@ const Bench& Prepare() {
         fs::create_directories(engine.parent_path());
         fs::create_symlink(bin / "FREngine.dll", engine);
         for (int k = 0; k < kPages; ++k) {
-            const fs::path page = b.root / ("page" + std::to_string(k) + ".png");
+            const fs::path page = b.root.Path() / ("page" + std::to_string(k) + ".png");
             const std::string command =
                 "convert -density 300 -size 2480x3508 xc:white -font DejaVu-Serif -pointsize 11"
                 " -fill black -annotate +200+" +
@@ -97,7 +92,7 @@ ComPtr<IOCRConversion> StartedBridge() {
 }
 
 void Document(IOCRConversion* bridge, const Bench& bench, int pages) {
-    const std::string output = lk::WindowsPath(bench.root / "bridge.txt");
+    const std::string output = lk::WindowsPath(bench.root.Path() / "bridge.txt");
     bridge->StartDocument(lk::WindowsPath(bench.pages[0]).c_str(), output.c_str());
     for (int k = 1; k < pages; ++k)
         bridge->AddPage(lk::WindowsPath(bench.pages[k % bench.pages.size()]).c_str());
@@ -127,7 +122,7 @@ void BM_TesseractTextDocument(benchmark::State& state) {
     api.SetVariable("textord_tabfind_vertical_text", "0");
     api.SetVariable("tessedit_do_invert", "1");
     for (auto _ : state) {
-        tesseract::TessTextRenderer renderer((bench.root / "tesseract").c_str());
+        tesseract::TessTextRenderer renderer((bench.root.Path() / "tesseract").c_str());
         renderer.BeginDocument("");
         for (const std::string& file : bench.pages) {
             Pix* page = pixRead(file.c_str());
