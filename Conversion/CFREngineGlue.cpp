@@ -11,7 +11,6 @@
 #include "Platform/Base/Text.h"
 #include "Platform/Com/Activation.h"
 #include "Platform/Files/FileOps.h"
-#include "Platform/Files/Temp.h"
 #include "Platform/Registry/RegKey.h"
 #include "Platform/Ui/PropertyFrame.h"
 
@@ -120,15 +119,14 @@ HRESULT CFREngineGlue::ShutdownEngine() {
 void CFREngineGlue::StartEngineLog() {
     if (!engineLog_ || !engine_.Engine())
         return;
-    char folder[MAX_PATH];
-    const DWORD length = GetTempPathA(sizeof folder, folder);
-    if (length == 0 || length >= sizeof folder)
+    const std::string folder = TempFolder();
+    if (folder.empty())
         return;
     const LinkLogTime t = LinkLogTimeOf(std::chrono::system_clock::now());
     char name[64];
     std::snprintf(name, sizeof name, "FR11SDK_%i%02d%02d%02d%02d%02d%03d.log", t.year, t.month, t.day, t.hour,
                   t.minute, t.second, t.millisecond);
-    BSTR path = AnsiBstr(folder + std::string(name));
+    BSTR path = AnsiBstr(folder + name);
     if (path)
         engine_.Engine()->StartLogging(path, 1);
     SysFreeString(path);

@@ -73,10 +73,15 @@ bool IsLanguagesText(const std::string& text) {
 
 }  // namespace
 
-std::string MakeTempProfilePath() {
+std::string TempFolder() {
     char folder[MAX_PATH];
     const DWORD length = GetTempPathA(sizeof folder, folder);
-    if (length == 0 || length >= sizeof folder)
+    return length == 0 || length >= sizeof folder ? std::string() : std::string(folder, length);
+}
+
+std::string MakeTempProfilePath() {
+    const std::string folder = TempFolder();
+    if (folder.empty())
         return {};
     GUID guid;
     if (FAILED(CoCreateGuid(&guid)))

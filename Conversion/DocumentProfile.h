@@ -7,6 +7,9 @@
 
 #include "Platform/Base/Types.h"
 
+// The temporary folder with its trailing backslash; empty when it cannot be had.
+std::string TempFolder();
+
 // "<temp>\XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX.ini" named by a new GUID; empty without a
 // temporary folder.
 std::string MakeTempProfilePath();
