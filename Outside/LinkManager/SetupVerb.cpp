@@ -6,7 +6,8 @@
 //   that its folder is that one, beside links to the libraries it loads), with the programs that
 //   look for things beside themselves (QelButton.exe, ServiceStarter.exe, LKSendMail.exe,
 //   LKMonEx.exe) and the Links folder (LinkLogViewer.exe, SMTPAgent.exe, UploadLinkAgent.exe);
-// - puts the organiser's LK4queue.exe in its place and MAPI32.DLL in the system folder, makes
+// - puts the organiser's LK4queue.exe in its place, the OCR engine's FREngine.dll in the engine
+//   folder and MAPI32.DLL in the system folder, makes
 //   the mail client stand-in the default mail client, registers the monitor service for
 //   ServiceStarter and sets the CD recorder stand-in up (present, drive E: unless told
 //   otherwise);
@@ -57,6 +58,9 @@ std::string QueueFolder() {
 std::string SystemFolder() {
     return lk::KnownFolderPath(CSIDL_SYSTEM);
 }
+std::string EngineFolder() {
+    return lk::KnownFolderPath(CSIDL_PROGRAM_FILESX86) + "\\Qelvane\\FR11SDK\\Bin";
+}
 
 // A program of the build put in place: a copy when it finds things beside itself (its own
 // folder must be the installed one), else a link.
@@ -78,6 +82,7 @@ const Installed kInstalled[] = {
     {"UploadLinkAgent.exe", ProductFolder, "Links", false},
     {"LK4queue.exe", QueueFolder, "", false},
     {"MAPI32.DLL", SystemFolder, "", false},
+    {"FREngine.dll", EngineFolder, "", false},
 };
 
 constexpr char kMailClients[] = "SOFTWARE\\Clients\\Mail";
