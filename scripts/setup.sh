@@ -10,6 +10,7 @@ packages=(
   libtiff-dev libjpeg62-turbo-dev libpng-dev libgif-dev libstb-dev liblcms2-dev
   qpdf poppler-utils libtiff-tools libxml2-utils openssl
   clang libclang-rt-14-dev
+  strace bc
 )
 
 missing=()
