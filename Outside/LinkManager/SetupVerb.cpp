@@ -227,6 +227,19 @@ bool SetUpMail() {
     return true;
 }
 
+// Takes the mail client stand-in away, and its place as the default client; other clients stay.
+bool RemoveMail() {
+    lk::RegKey clients;
+    if (clients.Open(HKEY_LOCAL_MACHINE, AnsiToWide(kMailClients), KEY_ALL_ACCESS) != ERROR_SUCCESS)
+        return true;
+    WString standing;
+    if (clients.ReadString(u"", standing) == ERROR_SUCCESS && standing == AnsiToWide(kMailClient) &&
+        clients.DeleteValue(u"") != ERROR_SUCCESS)
+        return false;
+    LONG rc = RegDeleteTreeA(clients.Handle(), kMailClient);
+    return rc == ERROR_SUCCESS || rc == ERROR_FILE_NOT_FOUND;
+}
+
 int Install(bool recorder, const std::string& drive) {
     const fs::path bin = ProgramFolder();
     std::optional<std::vector<std::string>> servers = Servers(bin);
@@ -274,10 +287,10 @@ int Remove() {
              folder = folder.parent_path())
             fs::remove(folder, error);
     }
-    for (const char* key : {kMailClients, CDRecorderKey})
-        if (LONG rc = RegDeleteTreeA(HKEY_LOCAL_MACHINE, key);
-            rc != ERROR_SUCCESS && rc != ERROR_FILE_NOT_FOUND)
-            ok = false;
+    ok = RemoveMail() && ok;
+    if (LONG rc = RegDeleteTreeA(HKEY_LOCAL_MACHINE, CDRecorderKey);
+        rc != ERROR_SUCCESS && rc != ERROR_FILE_NOT_FOUND)
+        ok = false;
     std::printf("removed the installation of %s\n", ProductFolder().c_str());
     return code != 0 ? code : ok ? 0 : 1;
 }

@@ -235,9 +235,10 @@ std::shared_ptr<const DriveMap> ReadDriveMap(const fs::path& root, const struct 
         if (drives && NameExists(mapped)) {
             folder = mapped;
         } else if (letter == 'c') {
+            // Made inside the root only: a root that is gone (a test's, removed) is not made again.
             folder = root / "drive_c";
             std::error_code ec;
-            fs::create_directories(folder, ec);
+            fs::create_directory(folder, ec);
         } else if (letter == 'z') {
             folder = "/";
         }
