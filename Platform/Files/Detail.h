@@ -94,6 +94,8 @@ inline BOOL FailErrno(int err, const std::filesystem::path& native) {
 
 #include <sys/stat.h>
 
+#include "Platform/Files/FileOps.h"
+
 namespace lk::detail {
 
 inline constexpr DWORD kReadOnly = 0x1;
@@ -118,6 +120,13 @@ inline FILETIME FileTimeOf(const struct timespec& t) {
     ULONGLONG v = static_cast<ULONGLONG>(t.tv_sec) * 10000000ull + static_cast<ULONGLONG>(t.tv_nsec) / 100 +
                   116444736000000000ull;
     return FILETIME{static_cast<DWORD>(v), static_cast<DWORD>(v >> 32)};
+}
+
+// What GetFileAttributesEx and a folder search tell of a native file.
+inline WIN32_FILE_ATTRIBUTE_DATA AttributeDataOf(const struct stat& st) {
+    const ULONGLONG size = S_ISDIR(st.st_mode) ? 0 : static_cast<ULONGLONG>(st.st_size);
+    return {AttributesOf(st),       FileTimeOf(st.st_ctim),         FileTimeOf(st.st_atim),
+            FileTimeOf(st.st_mtim), static_cast<DWORD>(size >> 32), static_cast<DWORD>(size)};
 }
 
 // Copies one file (content, times, permissions); the destination is removed again when the

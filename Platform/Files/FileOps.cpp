@@ -283,22 +283,40 @@ BOOL RemoveFolder(const Char* path) {
     return Result(ERROR_SUCCESS);
 }
 
+// What a look at the file (its link's target, or the link when that is gone) shows; false with
+// the last error set when there is nothing.
 template <typename Char>
-DWORD Attributes(const Char* path) {
+bool Look(const Char* path, struct stat& st) {
     fs::path native;
     if (!Native(path, native))
-        return INVALID_FILE_ATTRIBUTES;
-    struct stat st;
+        return false;
     if (bool found; TakeLookup(native, st, found)) {
         if (!found)
             SetLastError(ERROR_FILE_NOT_FOUND);
-        return found ? AttributesOf(st) : INVALID_FILE_ATTRIBUTES;
+        return found;
     }
     if (stat(native.c_str(), &st) != 0 && lstat(native.c_str(), &st) != 0) {
         SetLastError(ErrorForPath(errno, native));
-        return INVALID_FILE_ATTRIBUTES;
+        return false;
     }
-    return AttributesOf(st);
+    return true;
+}
+
+template <typename Char>
+DWORD Attributes(const Char* path) {
+    struct stat st;
+    return Look(path, st) ? AttributesOf(st) : INVALID_FILE_ATTRIBUTES;
+}
+
+template <typename Char>
+BOOL AttributesEx(const Char* path, GET_FILEEX_INFO_LEVELS level, LPVOID info) {
+    if (level != GetFileExInfoStandard || !info)
+        return Fail(ERROR_INVALID_PARAMETER);
+    struct stat st;
+    if (!Look(path, st))
+        return FALSE;
+    *static_cast<WIN32_FILE_ATTRIBUTE_DATA*>(info) = AttributeDataOf(st);
+    return Result(ERROR_SUCCESS);
 }
 
 template <typename Char>
@@ -381,6 +399,12 @@ DWORD GetFileAttributesA(LPCSTR path) {
 }
 DWORD GetFileAttributesW(LPCWSTR path) {
     return Attributes(path);
+}
+BOOL GetFileAttributesExA(LPCSTR path, GET_FILEEX_INFO_LEVELS level, LPVOID info) {
+    return AttributesEx(path, level, info);
+}
+BOOL GetFileAttributesExW(LPCWSTR path, GET_FILEEX_INFO_LEVELS level, LPVOID info) {
+    return AttributesEx(path, level, info);
 }
 BOOL PathFileExistsA(LPCSTR path) {
     return Attributes(path) != INVALID_FILE_ATTRIBUTES;

@@ -1,5 +1,5 @@
 // File and folder operations with Windows semantics and last-error values: CopyFile, MoveFile,
-// MoveFileEx, DeleteFile, CreateDirectory, RemoveDirectory, GetFileAttributes, PathFileExists,
+// MoveFileEx, DeleteFile, CreateDirectory, RemoveDirectory, GetFileAttributes(Ex), PathFileExists,
 // PathIsDirectory, GetShortPathName and GetDiskFreeSpaceEx, in ANSI and UTF-16 forms.
 //
 // errno becomes the Win32 error (ENOENT 2, or 3 when the folder above is missing too; ENOTDIR 3,
@@ -50,6 +50,21 @@ BOOL RemoveDirectoryW(LPCWSTR path);
 
 DWORD GetFileAttributesA(LPCSTR path);
 DWORD GetFileAttributesW(LPCWSTR path);
+
+enum GET_FILEEX_INFO_LEVELS { GetFileExInfoStandard, GetFileExMaxInfoLevel };
+struct WIN32_FILE_ATTRIBUTE_DATA {
+    DWORD dwFileAttributes;
+    FILETIME ftCreationTime;
+    FILETIME ftLastAccessTime;
+    FILETIME ftLastWriteTime;
+    DWORD nFileSizeHigh;
+    DWORD nFileSizeLow;
+};
+using LPWIN32_FILE_ATTRIBUTE_DATA = WIN32_FILE_ATTRIBUTE_DATA*;
+// The attributes, times and size (0 for a folder) of a file or folder from one look at it,
+// without opening it; info is a WIN32_FILE_ATTRIBUTE_DATA for GetFileExInfoStandard.
+BOOL GetFileAttributesExA(LPCSTR path, GET_FILEEX_INFO_LEVELS level, LPVOID info);
+BOOL GetFileAttributesExW(LPCWSTR path, GET_FILEEX_INFO_LEVELS level, LPVOID info);
 BOOL PathFileExistsA(LPCSTR path);
 BOOL PathFileExistsW(LPCWSTR path);
 // FILE_ATTRIBUTE_DIRECTORY for a folder, else FALSE.

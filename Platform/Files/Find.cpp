@@ -100,13 +100,7 @@ class Search : public HandleObject {
 template <typename Data>
 void Fill(const Entry& entry, Data* data) {
     *data = Data{};
-    data->dwFileAttributes = AttributesOf(entry.st);
-    data->ftCreationTime = FileTimeOf(entry.st.st_ctim);
-    data->ftLastAccessTime = FileTimeOf(entry.st.st_atim);
-    data->ftLastWriteTime = FileTimeOf(entry.st.st_mtim);
-    ULONGLONG size = S_ISDIR(entry.st.st_mode) ? 0 : static_cast<ULONGLONG>(entry.st.st_size);
-    data->nFileSizeHigh = static_cast<DWORD>(size >> 32);
-    data->nFileSizeLow = static_cast<DWORD>(size);
+    static_cast<WIN32_FILE_ATTRIBUTE_DATA&>(*data) = AttributeDataOf(entry.st);
     auto name = FromUtf8<std::remove_extent_t<decltype(data->cFileName)>>(entry.name);
     size_t n = std::min<size_t>(name.size(), MAX_PATH - 1);
     std::copy(name.begin(), name.begin() + n, data->cFileName);

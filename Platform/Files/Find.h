@@ -7,17 +7,12 @@
 
 #include "Platform/Base/Handle.h"
 #include "Platform/Base/Types.h"
+#include "Platform/Files/FileOps.h"
 
 namespace lk::detail {
-// The one layout of the ANSI and UTF-16 records.
+// The one layout of the ANSI and UTF-16 records: what GetFileAttributesEx gives, and the name.
 template <typename Char>
-struct FindData {
-    DWORD dwFileAttributes;
-    FILETIME ftCreationTime;
-    FILETIME ftLastAccessTime;
-    FILETIME ftLastWriteTime;
-    DWORD nFileSizeHigh;
-    DWORD nFileSizeLow;
+struct FindData : WIN32_FILE_ATTRIBUTE_DATA {
     DWORD dwReserved0;
     DWORD dwReserved1;
     Char cFileName[MAX_PATH];

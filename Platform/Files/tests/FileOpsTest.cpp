@@ -136,6 +136,18 @@ TEST_F(FileOpsTest, AttributesShortNamesAndSpace) {
     EXPECT_EQ(GetFileAttributesA("C:\\none\\x"), INVALID_FILE_ATTRIBUTES);
     EXPECT_EQ(GetLastError(), ERROR_PATH_NOT_FOUND);
     EXPECT_TRUE(PathFileExistsA("C:\\My Scans\\a.jpg"));
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    ASSERT_TRUE(GetFileAttributesExA("C:\\my scans\\a.jpg", GetFileExInfoStandard, &data));
+    EXPECT_EQ(data.dwFileAttributes, FILE_ATTRIBUTE_ARCHIVE);
+    EXPECT_EQ(data.nFileSizeLow, 3u);
+    EXPECT_EQ(data.nFileSizeHigh, 0u);
+    ASSERT_TRUE(GetFileAttributesExW(u"C:\\My Scans", GetFileExInfoStandard, &data));
+    EXPECT_EQ(data.dwFileAttributes, FILE_ATTRIBUTE_DIRECTORY);
+    EXPECT_EQ(data.nFileSizeLow, 0u);
+    EXPECT_FALSE(GetFileAttributesExA("C:\\My Scans\\b.jpg", GetFileExInfoStandard, &data));
+    EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
+    EXPECT_FALSE(GetFileAttributesExA("C:\\My Scans\\A.JPG", GetFileExMaxInfoLevel, &data));
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
     EXPECT_EQ(PathIsDirectoryA("C:\\My Scans"), static_cast<BOOL>(FILE_ATTRIBUTE_DIRECTORY));
     EXPECT_FALSE(PathIsDirectoryA("C:\\My Scans\\a.jpg"));
 
