@@ -28,16 +28,20 @@ int main() {
         lk::outside::AppendRecord("LK4queue", "error: no list file");
         return 2;
     }
+    // The record gets the whole list at once, however long it is.
     const WString& text = *list;
+    std::vector<std::string> lines;
     for (size_t start = 0; start < text.size();) {
         size_t end = text.find(u"\r\n", start);
         if (end == WString::npos) {
-            lk::outside::AppendRecord("LK4queue", "error: a line without CR LF");
+            lines.push_back("error: a line without CR LF");
+            lk::outside::AppendRecords("LK4queue", lines);
             return 2;
         }
-        lk::outside::AppendRecord("LK4queue", "file: " + WideToUtf8(text.substr(start, end - start)));
+        lines.push_back("file: " + WideToUtf8(text.substr(start, end - start)));
         start = end + 2;
     }
+    lk::outside::AppendRecords("LK4queue", lines);
     DeleteFileA(operands[0].c_str());
     return 0;
 }

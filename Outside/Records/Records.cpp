@@ -7,7 +7,7 @@
 
 namespace lk::outside {
 
-bool AppendRecord(std::string_view name, std::string_view line) {
+bool AppendRecords(std::string_view name, const std::vector<std::string>& lines) {
     // A stand-in that outlives its root (a test's, removed) makes no root again.
     const std::optional<std::filesystem::path> root = ExistingRootFolder();
     if (!root)
@@ -17,9 +17,16 @@ bool AppendRecord(std::string_view name, std::string_view line) {
     std::error_code ec;
     std::filesystem::create_directory(folder.parent_path(), ec);
     std::filesystem::create_directory(folder, ec);
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + '\n';
     std::ofstream out(folder / (std::string(name) + ".txt"), std::ios::app | std::ios::binary);
-    out << line << '\n';
+    out << text;
     return static_cast<bool>(out.flush());
+}
+
+bool AppendRecord(std::string_view name, std::string_view line) {
+    return AppendRecords(name, {std::string(line)});
 }
 
 }  // namespace lk::outside

@@ -2,12 +2,16 @@
 // stand-in under <root>/run/records/, one line appended per event.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace lk::outside {
 
 // Appends the line (and a line end) to <root>/run/records/<name>.txt; false when it cannot, or
 // when the root itself is gone.
 bool AppendRecord(std::string_view name, std::string_view line);
+// Appends the lines, each with its line end, at once: one event with many parts.
+bool AppendRecords(std::string_view name, const std::vector<std::string>& lines);
 
 }  // namespace lk::outside
