@@ -18,6 +18,7 @@
 #include "Platform/Base/Text.h"
 #include "Platform/Com/Activation.h"
 #include "Platform/Com/ComPtr.h"
+#include "Platform/Files/FolderIndex.h"
 #include "Platform/Files/KnownFolders.h"
 #include "Platform/Files/Paths.h"
 
@@ -241,7 +242,11 @@ int Transfer(const Verb& verb, Arguments args) {
         } else if (!config.empty() && !(job = ConfigDestination(scanner, config))) {
         } else {
             std::vector<std::string> documents;
-            std::transform(words.begin() + 2, words.end(), std::back_inserter(documents), WindowsFile);
+            {
+                // The drive map is read once for all the documents.
+                lk::FolderIndexScope oneLook;
+                std::transform(words.begin() + 2, words.end(), std::back_inserter(documents), WindowsFile);
+            }
             s.host->SetJob(documents, *job);
             // The link takes its current destination from the last name it was asked for.
             BSTR name = nullptr;
