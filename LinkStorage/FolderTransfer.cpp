@@ -56,6 +56,13 @@ bool CanOpenAlone(const std::string& path) {
     return true;
 }
 
+ULONGLONG DocumentsKb(const std::vector<std::string>& documents, ULONGLONG (*sizeKb)(const std::string&)) {
+    ULONGLONG total = 0;
+    for (const std::string& document : documents)
+        total += sizeKb(document);
+    return total;
+}
+
 std::tm LocalNow() {
     std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -179,6 +186,7 @@ HRESULT StorageTransfer::RunCd(ILinkTransferSource* source, ULONG* specialhandli
         for (const std::string& document : documents)
             if (HRESULT staged = StageDocument(document, folder, list); FAILED(staged))
                 return staged;
+        list.Close();
         if (queue && list.Exists())
             StartQueueProgram(*queue, list.Path());
         if (checking)
@@ -190,11 +198,13 @@ HRESULT StorageTransfer::RunCd(ILinkTransferSource* source, ULONG* specialhandli
 
 bool StorageTransfer::ConfirmSpace(const std::vector<std::string>& documents, ULONGLONG& stagedKb) {
     // The estimate sums the documents' own sizes (64 bits each), so that small documents and
-    // documents of different sizes are counted as they are.
-    ULONGLONG documentsKb = 0;
-    for (const std::string& document : documents)
-        documentsKb += FileSizeKb(document);
+    // documents of different sizes are counted as they are. Looked-up sizes are never below the
+    // sizes of the opened documents, so while they leave both questions unasked, so would the
+    // opened ones: only near a full disc is every document opened.
     const ULONGLONG existingKb = StagedKb(entry_.location);
+    ULONGLONG documentsKb = DocumentsKb(documents, LookedUpSizeKb);
+    if (MayNotFit(existingKb, documentsKb) || DiscIsFull(existingKb + documentsKb))
+        documentsKb = DocumentsKb(documents, FileSizeKb);
     stagedKb = existingKb + documentsKb;
     if (!MayNotFit(existingKb, documentsKb))
         return true;

@@ -111,6 +111,17 @@ ULONGLONG FileSizeKb(const std::string& path) {
     return ok && size.QuadPart > 0 ? static_cast<ULONGLONG>(size.QuadPart) >> 10 : 0;
 }
 
+ULONGLONG LookedUpSizeKb(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data) ||
+        (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        return 0;
+    ULARGE_INTEGER size{};
+    size.LowPart = data.nFileSizeLow;
+    size.HighPart = data.nFileSizeHigh;
+    return size.QuadPart >> 10;
+}
+
 ULONGLONG StagedKb(const std::string& folder) {
     ULONGLONG total = 0;
     ForEachEntry(folder, [&](const WIN32_FIND_DATAA& entry) {
@@ -176,8 +187,9 @@ bool QueueListFile::Create() {
         list.replace(list.find_last_of('.'), std::string::npos, ".txt");
         if (MoveFileExA(temp.data(), list.c_str(), 0)) {
             FILE* file = lk::OpenStream(list.c_str(), "wb");
-            if (file && std::fwrite("\xFF\xFE", 1, 2, file) == 2 && std::fclose(file) == 0) {
+            if (file && std::fwrite("\xFF\xFE", 1, 2, file) == 2 && std::fflush(file) == 0) {
                 path_ = list;
+                file_ = file;
                 return true;
             }
             if (file)
@@ -190,18 +202,26 @@ bool QueueListFile::Create() {
     return false;
 }
 
+QueueListFile::~QueueListFile() {
+    Close();
+}
+
 bool QueueListFile::Append(const std::string& line) {
-    WString text = AnsiToWide(line) + u"\r\n";
-    FILE* file = lk::OpenStream(path_.c_str(), "ab");
-    if (!file)
+    if (!file_)
         return false;
+    WString text = AnsiToWide(line) + u"\r\n";
     std::string bytes;
     for (WCHAR c : text) {
         bytes += static_cast<char>(c & 0xFF);
         bytes += static_cast<char>(c >> 8);
     }
-    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return std::fclose(file) == 0 && written;
+    return std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size() && std::fflush(file_) == 0;
+}
+
+void QueueListFile::Close() {
+    if (file_)
+        std::fclose(file_);
+    file_ = nullptr;
 }
 
 std::optional<std::string> QueueProgram() {

@@ -3,6 +3,7 @@
 // folder and the list file of the organiser's queue program.
 #pragma once
 
+#include <cstdio>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -21,6 +22,9 @@ void AppendPathComponent(std::string& path, std::string_view name);
 
 // A file's size in KB (the size shifted right by 10); 0 for a file that cannot be had.
 ULONGLONG FileSizeKb(const std::string& path);
+// The same from one look at the file, without opening it: FileSizeKb's figure, or more for a
+// file that is there but cannot be opened; 0 for a file that is not there or a folder.
+ULONGLONG LookedUpSizeKb(const std::string& path);
 
 // What the staging folder holds in KB: its entries and the files directly inside its folders.
 ULONGLONG StagedKb(const std::string& folder);
@@ -41,18 +45,27 @@ std::string StagedName(const std::string& folder, const std::string& document);
 std::string FindHtmlCompanionFolder(const std::string& path);
 
 // The list file of the organiser's queue program: UTF-16LE with a byte-order mark, one path a
-// line, CR LF after each.
+// line, CR LF after each. The file stays open from Create to Close, so that a line costs one
+// write however long the list grows; each line is in the file once Append returns.
 class QueueListFile {
   public:
+    QueueListFile() = default;
+    ~QueueListFile();
+    QueueListFile(const QueueListFile&) = delete;
+    QueueListFile& operator=(const QueueListFile&) = delete;
+
     // A new empty list in the temporary folder ("QFilemind" temporary name with ".txt"); false
     // when none could be made in 100 tries.
     bool Create();
     bool Exists() const { return !path_.empty(); }
     const std::string& Path() const { return path_; }
     bool Append(const std::string& line);
+    // Done with writing: the list is whole for its reader.
+    void Close();
 
   private:
     std::string path_;
+    FILE* file_ = nullptr;
 };
 
 // The queue program where the organiser installs it, when it is there.
