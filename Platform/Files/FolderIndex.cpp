@@ -18,6 +18,7 @@ using Index = std::unordered_map<std::string, std::set<std::string>>;
 
 thread_local int t_scopes = 0;
 thread_local std::unordered_map<std::string, Index> t_indexes;
+thread_local std::unordered_map<std::string, std::filesystem::path> t_realFolders;
 
 // Every entry of a folder, by folded Windows name.
 void ReadFolder(const std::filesystem::path& folder,
@@ -68,8 +69,10 @@ FolderIndexScope::FolderIndexScope() {
 }
 
 FolderIndexScope::~FolderIndexScope() {
-    if (--t_scopes == 0)
+    if (--t_scopes == 0) {
         t_indexes.clear();
+        t_realFolders.clear();
+    }
 }
 
 namespace detail {
@@ -80,6 +83,14 @@ bool InFolderIndexScope() {
 
 bool IsIndexedFolder(const std::filesystem::path& folder) {
     return t_scopes > 0 && t_indexes.contains(folder.string());
+}
+
+std::filesystem::path KeptRealFolder(const std::filesystem::path& folder,
+                                     std::filesystem::path (*find)(const std::filesystem::path&)) {
+    auto [slot, fresh] = t_realFolders.try_emplace(folder.string());
+    if (fresh)
+        slot->second = find(folder);
+    return slot->second;
 }
 
 std::string FindNoCase(const std::filesystem::path& folder, const std::string& windowsName) {

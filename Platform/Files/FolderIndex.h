@@ -4,7 +4,8 @@
 // thread, the lookups of that thread keep one index of each folder they read, for the life of
 // the operation: the operation's own new names are found in it (each is checked when looked up
 // again), a case variant that another process creates meanwhile is not. The drive map, too, is
-// taken as it stands for the life of the operation.
+// taken as it stands for the life of the operation, and so is the real place (links resolved)
+// of each folder a native path is seen through.
 #pragma once
 
 #include <filesystem>
@@ -27,6 +28,10 @@ bool InFolderIndexScope();
 
 // Whether the scope of this thread holds an index of folder, which it then takes to be there.
 bool IsIndexedFolder(const std::filesystem::path& folder);
+
+// The real place of folder as the scope of this thread first had it from find.
+std::filesystem::path KeptRealFolder(const std::filesystem::path& folder,
+                                     std::filesystem::path (*find)(const std::filesystem::path&));
 
 // The native entry of folder whose Windows name equals windowsName without regard to case, the
 // first in name order when several do; "" when none does.

@@ -11,6 +11,7 @@
 #include <ctime>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -296,11 +297,24 @@ bool Within(const fs::path& path, const fs::path& folder, fs::path& rest) {
     return true;
 }
 
+fs::path Canonical(const fs::path& native);
+
+// Within a folder index scope, a plain file (no link) lies where its folder really is: one look
+// at the file, and the folder's real place as the scope keeps it.
+std::optional<fs::path> CanonicalInScope(const fs::path& absolute) {
+    struct stat st;
+    if (!detail::InFolderIndexScope() || lstat(absolute.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return detail::KeptRealFolder(absolute.parent_path(), Canonical) / absolute.filename();
+}
+
 // The absolute form of a native path with its links resolved: for a file that exists, what the
 // kernel names the file it opens (three calls however deep the path); else as far as it exists.
 fs::path Canonical(const fs::path& native) {
     std::error_code ec;
     const fs::path absolute = fs::absolute(native, ec);
+    if (std::optional<fs::path> kept = CanonicalInScope(absolute))
+        return *kept;
     const int fd = open(absolute.c_str(), O_PATH | O_CLOEXEC);
     if (fd >= 0) {
         char text[PATH_MAX];

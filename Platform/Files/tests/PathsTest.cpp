@@ -148,5 +148,23 @@ TEST_F(PathsTest, AFolderIndexFollowsTheOperationsOwnNames) {
     EXPECT_EQ(Native("C:\\PAGES\\0001.tif"), root() / "drive_c" / "Pages" / "0001.Tif");
 }
 
+// Inside a scope a file is still seen where it really is, through a linked folder or as a link.
+TEST_F(PathsTest, AScopeSeesFilesWhereTheyReallyAre) {
+    const fs::path target = root() / "elsewhere";
+    fs::create_directories(target / "docs");
+    fs::create_directories(root() / "drives");
+    fs::create_symlink(target, root() / "drives" / "d");
+    Write("D:\\docs\\a.pdf", "a");
+    fs::create_directories(root() / "drive_c" / "In");
+    fs::create_symlink(target / "docs" / "a.pdf", root() / "drive_c" / "In" / "link.pdf");
+    fs::create_directory_symlink(target / "docs", root() / "drive_c" / "Docs");
+    FolderIndexScope scope;
+    for (int look = 0; look < 2; ++look) {
+        EXPECT_EQ(WindowsPath(root() / "drive_c" / "Docs" / "a.pdf"), "D:\\docs\\a.pdf");
+        EXPECT_EQ(WindowsPath(root() / "drive_c" / "In" / "link.pdf"), "D:\\docs\\a.pdf");
+        EXPECT_EQ(WindowsPath(root() / "drive_c" / "In" / "b.pdf"), "C:\\In\\b.pdf");
+    }
+}
+
 }  // namespace
 }  // namespace lk::testing
