@@ -243,7 +243,7 @@ int Transfer(const Verb& verb, Arguments args) {
         } else {
             std::vector<std::string> documents;
             {
-                // The drive map is read once for all the documents.
+                // The drive map and the documents' folders are looked at once for all of them.
                 lk::FolderIndexScope oneLook;
                 std::transform(words.begin() + 2, words.end(), std::back_inserter(documents), WindowsFile);
             }
