@@ -74,7 +74,7 @@ std::vector<DialogItem> ConfigurationItems() {
 const DialogTemplate kConfiguration{.style = kPageStyle, .cx = 240, .cy = 135, .items = ConfigurationItems()};
 
 const DialogTemplate kProperties = LinkPropertiesDialog(
-    u"Scans sent to this destination will be transferred to an FTP, SFTP or FTPS server.", IDC_FTP_VIEW_LOG);
+    {u"Scans sent to this destination will be transferred to an FTP, SFTP or FTPS server."}, IDC_FTP_VIEW_LOG);
 
 const lk::ModuleResources kResources{lk::ui::Strings(kEnglish), lk::ui::Dialog(103, kProperties),
                                      lk::ui::Dialog(108, kConfiguration)};
