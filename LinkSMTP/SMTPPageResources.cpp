@@ -2,6 +2,7 @@
 // destination's configuration; 115, the subject and message.
 #include "LinkSMTP/SMTPLanguage.h"
 #include "LinkSMTP/SMTPPages.h"
+#include "LinkSupport/DestinationRows.h"
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/Dialog.h"
 #include "Platform/Ui/Resources.h"
@@ -43,26 +44,14 @@ const lk::ui::StringTable kEnglish{
     }};
 
 std::vector<DialogItem> ConfigurationItems(const SMTPDialogTexts& texts) {
-    const short label = texts.labelWidth, field = static_cast<short>(label + 10),
-                fieldWidth = static_cast<short>(220 - label);
-    // A label and its edit field on one row.
-    const auto Row = [&](short y, const char16_t* text, int labelId, int id, DWORD style = kEdit) {
-        return std::vector<DialogItem>{
-            {.text = text, .id = labelId, .x = 7, .y = static_cast<short>(y + 2), .cx = label, .cy = 8},
-            {.id = id,
-             .windowClass = WC_EDIT,
-             .style = style,
-             .x = field,
-             .y = y,
-             .cx = fieldWidth,
-             .cy = 14}};
-    };
+    const DestinationColumns columns = DestinationColumns::For(texts.labelWidth);
+    const short label = columns.label, field = columns.field, fieldWidth = columns.fieldWidth;
     std::vector<DialogItem> items;
     const auto add = [&items](std::vector<DialogItem> more) {
         items.insert(items.end(), more.begin(), more.end());
     };
-    add(Row(7, texts.host, 209, IDC_HOST));
-    add(Row(25, texts.port, 210, IDC_PORT));
+    add(columns.Row(7, texts.host, 209, IDC_HOST));
+    add(columns.Row(25, texts.port, 210, IDC_PORT));
     add({{.text = texts.encryption, .x = 7, .y = 45, .cx = label, .cy = 8},
          {.id = IDC_ENCRYPTION,
           .windowClass = WC_COMBOBOX,
@@ -79,11 +68,11 @@ std::vector<DialogItem> ConfigurationItems(const SMTPDialogTexts& texts) {
           .y = 62,
           .cx = 223,
           .cy = 10}});
-    add(Row(77, texts.user, IDC_USER_LABEL, IDC_USER));
-    add(Row(95, texts.password, IDC_PASSWORD_LABEL, IDC_PASSWORD, kEdit | ES_PASSWORD));
-    add(Row(113, texts.emailTo, IDC_STATIC, IDC_EMAIL_TO));
-    add(Row(131, texts.emailFrom, IDC_STATIC, IDC_EMAIL_FROM));
-    add(Row(149, texts.limit, IDC_STATIC, IDC_LIMIT));
+    add(columns.Row(77, texts.user, IDC_USER_LABEL, IDC_USER));
+    add(columns.Row(95, texts.password, IDC_PASSWORD_LABEL, IDC_PASSWORD, kEdit | ES_PASSWORD));
+    add(columns.Row(113, texts.emailTo, IDC_STATIC, IDC_EMAIL_TO));
+    add(columns.Row(131, texts.emailFrom, IDC_STATIC, IDC_EMAIL_FROM));
+    add(columns.Row(149, texts.limit, IDC_STATIC, IDC_LIMIT));
     add({{.text = texts.editMessage,
           .id = IDC_EDIT_MESSAGE,
           .windowClass = WC_BUTTON,

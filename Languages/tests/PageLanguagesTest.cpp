@@ -27,6 +27,9 @@ const Page kPages[] = {
     {"SMTPProperties", {"page", "QelLK4.SMTPProperties", "--objects", "source"}},
     {"SMTPConfiguration",
      {"page", "QelLK4.SMTPConfiguration", "--scanner", "Flatbed", "--config", "Scans", "--click", "218"}},
+    {"UploadLinkProperties", {"page", "QelLK4.UploadLinkProperties", "--objects", "source"}},
+    {"UploadLinkConfiguration",
+     {"page", "QelLK4.UploadLinkConfiguration", "--scanner", "Flatbed", "--config", "Scans"}},
 };
 
 // The quoted texts of a listing, line by line (a line may show none).
