@@ -28,6 +28,8 @@ const Page kPages[] = {
     {"SMTPConfiguration",
      {"page", "QelLK4.SMTPConfiguration", "--scanner", "Flatbed", "--config", "Scans", "--click", "218"}},
     {"UploadLinkProperties", {"page", "QelLK4.UploadLinkProperties", "--objects", "source"}},
+    {"ClaridexConfig",
+     {"page", "LK4ClaridexLib.LK4ClaridexConfig", "--scanner", "Flatbed", "--config", "Scans"}},
     {"UploadLinkConfiguration",
      {"page", "QelLK4.UploadLinkConfiguration", "--scanner", "Flatbed", "--config", "Scans"}},
 };
