@@ -59,4 +59,18 @@ TEST_F(LogAndMessages, TheStoragePageAsksInTheUsersLanguage) {
     }
 }
 
+TEST_F(LogAndMessages, ANewConfigurationIsNamedInTheUsersLanguage) {
+    const std::pair<const char*, const char*> kNames[] = {{"en-US", "New configuration"},
+                                                          {"de-DE", "Neue Konfiguration"},
+                                                          {"zh-HK", "新設定"},
+                                                          {"ja-JP", "New configuration"}};
+    for (const auto& [language, name] : kNames) {
+        SCOPED_TRACE(language);
+        Run run = InLanguage(language, {"config", "--driver", "{5C0A3B2E-7D41-4E8A-9B6F-2A1C3D4E5F60}",
+                                        "store", "Flatbed", "-"});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.out.find(std::string("stored ") + name), std::string::npos) << run.out;
+    }
+}
+
 }  // namespace

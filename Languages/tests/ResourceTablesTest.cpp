@@ -23,7 +23,8 @@ using lk::ui::StringTable;
 using namespace lk::languages;
 
 // The modules whose texts are translated; a component joins with its first translation.
-const char* const kModules[] = {"libStorage.so", "libSMTP.so", "libUploadLink.so", "libLK4Claridex.so"};
+const char* const kModules[] = {"libStorage.so", "libSMTP.so", "libUploadLink.so", "libLK4Claridex.so",
+                                "libRegistry.so"};
 constexpr DWORD kLeftNoWordWrap = 0x000C;  // SS_LEFTNOWORDWRAP
 
 std::string Narrow(std::u16string_view text) {
@@ -110,9 +111,8 @@ TEST_P(ResourceTables, EveryLanguageHasEveryStringWithItsPlaceholders) {
     }
 }
 
-TEST_P(ResourceTables, EveryLanguageHasEveryDialogAndItFits) {
+TEST_P(ResourceTables, EveryLanguageHasEveryDialogAndItFits) {  // a module may have none
     const std::vector<DWORD> ids = lk::ResourceIds(module_, DialogTemplate::resourceType);
-    ASSERT_FALSE(ids.empty());
     for (DWORD id : ids) {
         const DialogTemplate* english = DialogOf(module_, id, LANG_NEUTRAL);
         ASSERT_NE(english, nullptr) << "dialog " << id << " has no English template";
