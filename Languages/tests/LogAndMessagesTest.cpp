@@ -73,4 +73,21 @@ TEST_F(LogAndMessages, ANewConfigurationIsNamedInTheUsersLanguage) {
     }
 }
 
+TEST_F(LogAndMessages, TheButtonToolSpeaksTheUsersLanguage) {
+    // The usage box: its caption in the language, its command lines as they are typed.
+    const std::string english = RunProgram("QelButton.exe", {}).err;
+    ASSERT_NE(english.find("message box \"QelButton - Usage\""), std::string::npos) << english;
+    for (const char* language : lk::languages::kTags) {
+        SCOPED_TRACE(language);
+        ::setenv("LARKSPAN_UI_LANGUAGE", language, 1);
+        const std::string usage = RunProgram("QelButton.exe", {}).err;
+        EXPECT_EQ(usage.find("QelButton - Usage"), std::string::npos) << usage;
+        EXPECT_EQ(usage.find("print a list"), std::string::npos) << usage;
+        for (const char* command :
+             {"QelButton buttons <MODEL>\r\n", "QelButton release \"<FriendlyName>\" <ButtonName>"})
+            EXPECT_NE(usage.find(command), std::string::npos) << command;
+        EXPECT_EQ(RunProgram("QelButton.exe", {"list"}).err.find("known scanner models"), std::string::npos);
+    }
+}
+
 }  // namespace
