@@ -1,7 +1,8 @@
 // lkhost links LINK: the destinations a link offers, with their names, types and formats.
-// lkhost transfer LINK DESTINATION FILE... [--scanner SCANNER --config KEY|NAME]: one job to one
-// destination, with the files as the scanned documents; prints the outcome, specialhandling
-// and the transfer's log.
+// lkhost transfer LINK DESTINATION [FILE...] [--scanner SCANNER --config KEY|NAME] [--job-status
+// TEXT]: one job to one destination, with the files as the scanned documents and TEXT as the job
+// status (GetJobInfo without a kind; "_JobStart" when not given); prints the outcome,
+// specialhandling and the transfer's log.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -204,22 +205,26 @@ std::string NewestLog(fs::file_time_type since) {
 
 int TransferUsage() {
     std::fprintf(stderr,
-                 "usage: lkhost transfer LINK DESTINATION FILE... [--scanner SCANNER --config KEY|NAME]\n");
+                 "usage: lkhost transfer LINK DESTINATION [FILE...] [--scanner SCANNER --config KEY|NAME]\n"
+                 "                       [--job-status TEXT]\n");
     return 2;
 }
 
 int Transfer(Arguments args) {
     std::vector<std::string> words;
     std::string scanner, config;
+    std::optional<std::string> jobStatus;
     for (size_t k = 0; k < args.size(); ++k) {
         if ((args[k] == "--config" || args[k] == "--scanner") && k + 1 < args.size()) {
             std::string& option = args[k] == "--config" ? config : scanner;
             option = args[++k];
+        } else if (args[k] == "--job-status" && k + 1 < args.size()) {
+            jobStatus = args[++k];
         } else {
             words.push_back(args[k]);
         }
     }
-    if (words.size() < 3 || config.empty() != scanner.empty())
+    if (words.size() < 2 || config.empty() != scanner.empty())
         return TransferUsage();
     CoInitialize(nullptr);
     ServeLinkEngine();
@@ -236,6 +241,8 @@ int Transfer(Arguments args) {
             std::vector<std::string> documents;
             std::transform(words.begin() + 2, words.end(), std::back_inserter(documents), WindowsFile);
             s.host->SetJob(documents, *job);
+            if (jobStatus)
+                s.host->SetJobStatus(*jobStatus);
             // The link takes its current destination from the last name it was asked for.
             BSTR name = nullptr;
             s.link->GetLinkName(destination->id, &name);
@@ -256,8 +263,9 @@ int Transfer(Arguments args) {
 }
 
 const Verb linksVerb{"links", "LINK", Links};
-const Verb transferVerb{"transfer", "LINK DESTINATION FILE... [--scanner SCANNER --config KEY|NAME]",
-                        Transfer};
+const Verb transferVerb{
+    "transfer", "LINK DESTINATION [FILE...] [--scanner SCANNER --config KEY|NAME] [--job-status TEXT]",
+    Transfer};
 
 }  // namespace
 }  // namespace lkhost

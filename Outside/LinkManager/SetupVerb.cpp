@@ -2,8 +2,9 @@
 // every COM server of lkhost's folder, installs the link manager in the root (a copy of lkhost
 // in C:\Program Files (x86)\Qelvane\Larkspan 4, beside links to the libraries it loads, with
 // Links\LinkLogViewer.exe, Links\SMTPAgent.exe and Links\UploadLinkAgent.exe beside it), puts the
-// organiser's LK4queue.exe in its place, and sets the CD recorder stand-in up (present, drive E:
-// unless told otherwise). The build folder itself stays as it was: the installed host is the one
+// organiser's LK4queue.exe in its place and the application stand-in as C:\Program Files\Scan
+// Viewer\ScanViewer.exe, and sets the CD recorder stand-in up (present, drive E: unless told
+// otherwise). The build folder itself stays as it was: the installed host is the one
 // whose folder the links look beside.
 #include <dlfcn.h>
 
@@ -122,8 +123,10 @@ int Setup(Arguments args) {
     const std::string programs = lk::KnownFolderPath(CSIDL_PROGRAM_FILESX86) + "\\Qelvane";
     const fs::path host = NativeOf(programs + "\\Larkspan 4");
     const fs::path queue = NativeOf(programs + "\\QelvaneFilemind\\LK4queue.exe");
-    bool installed =
-        !host.empty() && !queue.empty() && InstallHost(bin, host) && Install(bin / "LK4queue.exe", queue);
+    const fs::path viewer =
+        NativeOf(lk::KnownFolderPath(CSIDL_PROGRAM_FILES) + "\\Scan Viewer\\ScanViewer.exe");
+    bool installed = !host.empty() && !queue.empty() && !viewer.empty() && InstallHost(bin, host) &&
+                     Install(bin / "LK4queue.exe", queue) && Install(bin / "ScanViewer.exe", viewer);
     if (installed)
         std::printf("host: %s\n", (host / "lkhost").c_str());
     bool recorderSet = SetUpRecorder(recorder, drive);
