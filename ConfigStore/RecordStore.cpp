@@ -233,7 +233,8 @@ std::vector<_LKCONFIG> PurgeRepairRead(const RegKey& profiles) {
             }
         }
         bool repaired = !DwordOf(values, "Index") && key.SetDword("Index", i) == ERROR_SUCCESS;
-        if (!key || !IsSafeName(name, kMaxConfigKeyName))
+        // A key name longer than the record's field is cut to it.
+        if (!key)
             continue;
         configs.push_back(ConfigFromValues(values, name));
         if (repaired)
@@ -256,13 +257,13 @@ std::string NewConfigKeyName() {
 HRESULT CheckRecord(const _LKCONFIG& config) {
     if (!Terminated(Bytes(config.keyname)) || !TextsTerminated(config, kConfigFields))
         return E_INVALIDARG;
-    return config.keyname[0] == 0 || IsSafeName(config.keyname, kMaxConfigKeyName) ? S_OK : E_INVALIDARG;
+    return config.keyname[0] == 0 || IsStoreKeyName(config.keyname, kMaxConfigKeyName) ? S_OK : E_INVALIDARG;
 }
 
 HRESULT CheckRecord(const _LKEVENT& event) {
     if (!Terminated(Bytes(event.keyname)) || !TextsTerminated(event, kEventFields))
         return E_INVALIDARG;
-    return IsSafeName(event.keyname, kMaxEventKeyName) ? S_OK : E_INVALIDARG;
+    return IsStoreKeyName(event.keyname, kMaxEventKeyName) ? S_OK : E_INVALIDARG;
 }
 
 LONG WriteRecord(const RegKey& key, const _LKCONFIG& config) {
@@ -325,7 +326,7 @@ bool LoadEvents(std::string_view scanner, const std::vector<std::string>& button
             buttons.empty() || std::any_of(buttons.begin(), buttons.end(),
                                            [&](const std::string& b) { return EqualsNoCase(b, name); });
         RegKey key;
-        if (named && IsSafeName(name, kMaxEventKeyName) && key.Open(profiles.get(), name) == ERROR_SUCCESS)
+        if (named && key.Open(profiles.get(), name) == ERROR_SUCCESS)
             events.push_back(ReadEvent(key, name));
     }
     return true;

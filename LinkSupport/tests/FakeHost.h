@@ -2,6 +2,7 @@
 // its job status, its documents, and a document cursor that can be made to fail.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,8 @@ inline constexpr const char* FakeHostBase = "Software\\Test\\LinkManager";
 class FakeHost : public lk::com::ComObject<FakeHost, ILinkTransferSource> {
   public:
     LONG kind = 1;
-    std::string destination;  // empty: GetJobInfo fails
-    std::string jobStatus;    // GetJobInfo without a kind; empty: it fails
+    std::optional<std::string> destination;  // none: GetJobInfo fails
+    std::string jobStatus;                   // GetJobInfo without a kind; empty: it fails
     std::vector<std::string> documents;
     HRESULT cursorResult = S_OK;
     int transfersStarted = 0;
@@ -38,10 +39,10 @@ class FakeHost : public lk::com::ComObject<FakeHost, ILinkTransferSource> {
     HRESULT GetJobInfo(LONG* kindOut, BSTR* name) override {
         if (!kindOut)
             return jobStatus.empty() ? E_FAIL : Text(jobStatus, name);
-        if (destination.empty())
+        if (!destination)
             return E_FAIL;
         *kindOut = kind;
-        return Text(destination, name);
+        return Text(*destination, name);
     }
     HRESULT RequestSpecialHandling(ULONG, ULONG) override { return S_OK; }
 
