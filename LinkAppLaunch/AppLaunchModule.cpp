@@ -97,14 +97,28 @@ constexpr std::array<DWORD, kIconSize * kIconSize> LaunchPixels() {
 LK_FILE_ICON(kLaunchFileIcon, AppLaunchIconId, kIconSize, kIconSize, LaunchPixels());
 const lk::IconResource kLaunchIcon = kLaunchFileIcon.Resource();
 
-const ClassEntry kClasses[] = {Class<CAppLaunchLinkBase>(CLSID_AppLaunchLinkBase, 102)};
+// The configuration page is registered under a ProgID of its own (the upload link's page has the
+// other one).
+const WString kPropertyText = PageClassScript(
+    u"QelLK4.AppLaunchLinkProperties", u"AppLaunchLinkProperties Class",
+    u"{AFBBF08B-4137-4C33-BE8E-B0D848062ABB}", AppLaunchAppId, u"{882F0C33-8C5A-4902-BB80-2510FCF09C7C}");
+const WString kConfigurationText = PageClassScript(
+    u"QelLK4.AppLaunchLinkConfiguration", u"AppLaunchLinkConfiguration Class",
+    u"{2C84F71C-09FE-4D2B-8B1F-91C0F912CFCE}", AppLaunchAppId, u"{882F0C33-8C5A-4902-BB80-2510FCF09C7C}");
+const RegistryScript kPropertyScript{kPropertyText};
+const RegistryScript kConfigurationScript{kConfigurationText};
+
+const ClassEntry kClasses[] = {Class<CAppLaunchLinkBase>(CLSID_AppLaunchLinkBase, 102),
+                               Class<CAppLaunchLinkProperties>(CLSID_AppLaunchLinkProperty, 107),
+                               Class<CAppLaunchLinkConfiguration>(CLSID_AppLaunchLinkConfiguration, 112)};
 
 // The strings and the pages' dialogs.
 const void* const kPageResources = AppLaunchPageResources();
 
 const lk::ModuleResources kResources{
-    lk::Resource::Of(101, kAppIdScript), lk::Resource::Of(102, kAppLaunchLinkBaseScript),
-    lk::Resource::Of(1, kLibrary), lk::Resource::Of(AppLaunchIconId, kLaunchIcon)};
+    lk::Resource::Of(101, kAppIdScript),    lk::Resource::Of(102, kAppLaunchLinkBaseScript),
+    lk::Resource::Of(107, kPropertyScript), lk::Resource::Of(112, kConfigurationScript),
+    lk::Resource::Of(1, kLibrary),          lk::Resource::Of(AppLaunchIconId, kLaunchIcon)};
 
 class CAppLaunchLinkModule : public lk::link::ServerModule {
   public:

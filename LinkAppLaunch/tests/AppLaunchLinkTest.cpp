@@ -9,6 +9,7 @@
 #include "LinkAppLaunch/AppLaunchPages.h"
 #include "LinkContract/IPicdockLink.h"
 #include "LinkContract/LinkValues.h"
+#include "LinkSupport/tests/ClassesTexts.h"
 #include "LinkSupport/tests/FakeHost.h"
 #include "Platform/Base/Icon.h"
 #include "Platform/Com/Activation.h"
@@ -17,6 +18,7 @@
 #include "Platform/Files/Paths.h"
 #include "Platform/Registry/RegKey.h"
 #include "Platform/Testing/FreshRoot.h"
+#include "Platform/Testing/ReadAll.h"
 
 namespace {
 
@@ -238,6 +240,40 @@ TEST_F(AppLaunchLink, ThePictureIsTheProgramsIconOrTheModulesOwn) {
     EXPECT_EQ(iconWidth(lk::WindowsPath(BinFolder() / "lkui_iconic")), 2);  // a program's first icon
     ComPtr<IPicture> picture;
     EXPECT_EQ(link_->GetLinkPresentation(kId + 1, picture.ReleaseAndGetAddressOf()), E_INVALIDARG);
+}
+
+TEST_F(AppLaunchLink, RegistrationWritesTheClassesAndUnregistrationTakesThemAway) {
+    const lk::testing::ClassesText values[] = {
+        {u"QelLK4.AppLaunchLinkWizard\\CurVer", u"", u"QelLK4.AppLaunchLinkWizard.1"},
+        {u"CLSID\\{4481AF30-BB1B-4B7D-ABF2-ABE43741BEDB}", u"AppID",
+         u"{9882B421-ACB6-4342-B15E-445EBDC1027F}"},
+        {u"CLSID\\{4481AF30-BB1B-4B7D-ABF2-ABE43741BEDB}\\TypeLib", u"",
+         u"{882F0C33-8C5A-4902-BB80-2510FCF09C7C}"},
+        {u"CLSID\\{AFBBF08B-4137-4C33-BE8E-B0D848062ABB}\\InprocServer32", u"ThreadingModel", u"Apartment"},
+        {u"QelLK4.AppLaunchLinkConfiguration\\CLSID", u"", u"{2C84F71C-09FE-4D2B-8B1F-91C0F912CFCE}"},
+        {u"AppID\\AppLaunchLink.DLL", u"AppID", u"{9882B421-ACB6-4342-B15E-445EBDC1027F}"},
+        {u"TypeLib\\{882F0C33-8C5A-4902-BB80-2510FCF09C7C}\\1.0", u"",
+         u"AppLaunchLinkModule 1.0 Type Library"},
+    };
+    lk::testing::ExpectClassesTexts(values);
+    lk::RegKey page;
+    EXPECT_EQ(page.Open(HKEY_CLASSES_ROOT, u"CLSID\\{AFBBF08B-4137-4C33-BE8E-B0D848062ABB}\\Programmable"),
+              ERROR_FILE_NOT_FOUND);  // only the link object is programmable
+
+    // Once registered and unregistered, the classes are as they were before, the roots kept.
+    link_.Reset();
+    const std::string module = (BinFolder() / "libAppLaunchLink.so").string();
+    const auto classes = [this](const char* name) {
+        const std::string file = (root() / name).string();
+        EXPECT_EQ(RunProgram("lkreg", {"export", "HKLM\\Software\\Classes", file}).exitCode, 0);
+        return lk::testing::ReadAll(file);
+    };
+    ASSERT_EQ(RunProgram("lkhost", {"unregister", module}).exitCode, 0);
+    const std::string before = classes("before.reg");
+    EXPECT_EQ(before.find("AppLaunch"), std::string::npos);
+    ASSERT_EQ(RunProgram("lkhost", {"register", module}).exitCode, 0);
+    ASSERT_EQ(RunProgram("lkhost", {"unregister", module}).exitCode, 0);
+    EXPECT_EQ(classes("after.reg"), before);
 }
 
 }  // namespace

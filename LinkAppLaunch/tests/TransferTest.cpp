@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <set>
 #include <thread>
 
 #include "Platform/Base/Text.h"
@@ -75,11 +76,89 @@ class AppLaunchTransfer : public lk::testing::InstalledRoot {
     }
     bool Started() const { return fs::exists(root() / "run" / "records" / "ScanViewer.txt"); }
 
+    // A scan configuration named name whose destination the configuration page set up with the
+    // page actions; the page writes a new "*GUID*" key below the link profiles.
+    void ConfigureThroughThePage(const std::string& name, const std::vector<std::string>& actions) {
+        std::vector<std::string> args{"page", "QelLK4.AppLaunchLinkConfiguration", "--store"};
+        args.insert(args.end(), actions.begin(), actions.end());
+        args.insert(args.end(), {"--apply", "--ok"});
+        const Run page = RunProgram("lkhost", args);
+        ASSERT_EQ(page.exitCode, 0) << page.out << page.err;
+        const Run profiles =
+            RunProgram("lkreg", {"query", "HKCU\\Software\\Qelvane\\Larkspan 4.0\\LinkProfiles"});
+        std::string key;
+        for (size_t star = profiles.out.find("LinkProfiles\\*"); star != std::string::npos;
+             star = profiles.out.find("LinkProfiles\\*", star + 1))
+            if (const std::string found = profiles.out.substr(star + 13, 38); !taken_.contains(found))
+                key = found;
+        ASSERT_EQ(key.size(), 38u) << profiles.out;
+        taken_.insert(key);
+        const Run store =
+            RunProgram("lkhost", {"config", "--driver", "{5C0A3B2E-7D41-4E8A-9B6F-2A1C3D4E5F60}", "store",
+                                  "Flatbed", "-", "name=" + name, "HasLinkConfig=1", "LinkConfig=" + key});
+        ASSERT_EQ(store.exitCode, 0) << store.err;
+    }
+    Run TransferTo(const std::string& config, const std::vector<std::string>& documents,
+                   const std::string& status) {
+        std::vector<std::string> args{"transfer",   "QelLK4.AppLaunchLinkWizard",
+                                      "App Launch", "--scanner",
+                                      "Flatbed",    "--config",
+                                      config,       "--job-status",
+                                      status};
+        for (const std::string& document : documents)
+            args.push_back(Native(document).string());
+        return RunInstalled(folder_ + "\\lkhost", args);
+    }
+
+    std::set<std::string> taken_;
+
     std::string folder_;
 };
 
 std::string Contains(const std::string& text, const std::string& part) {
     return text.find(part) == std::string::npos ? "missing: " + part + "\nin:\n" + text : std::string();
+}
+
+// The road a person takes: the configuration page sets two destinations up, the store keeps
+// them in two scan configurations, and transfers with those configurations start the program
+// as each destination says (the global settings name a program that is missing).
+TEST_F(AppLaunchTransfer, DestinationsTheConfigurationPageSetUpStartTheProgram) {
+    Configure(With("C:\\Apps\\missing.exe"));
+    ConfigureThroughThePage("Each",
+                            {"--set", std::string("201=") + kViewer, "--check", "207", "--check", "211"});
+    ConfigureThroughThePage("Batch", {"--set", std::string("201=") + kViewer, "--check", "207", "--check",
+                                      "211", "--click", "209", "--click", "205"});
+    const std::vector<std::string> documents{Document("C:\\Scans\\a.jpg"), Document("C:\\My Scans\\b.jpg")};
+    const std::string viewer = kQuotedViewer;
+
+    Run run = TransferTo("Each", documents, "J7_JobStart");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(
+        Starts(2),
+        (std::vector<std::string>{
+            viewer + " \"C:\\MY SCANS\\B.JPG\" /JobStatus J7_JobContinue; arguments: [C:\\MY SCANS\\B.JPG] "
+                     "[/JobStatus] [J7_JobContinue]",
+            viewer + " C:\\SCANS\\A.JPG /JobStatus J7_JobStart; arguments: [C:\\SCANS\\A.JPG] [/JobStatus] "
+                     "[J7_JobStart]"}));
+
+    run = TransferTo("Batch", documents, "J7_JobContinue");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    std::vector<std::string> starts = Starts(1);
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_NE(starts[0].find(".tmp /JobStatus J7_JobContinue; arguments: ["), std::string::npos) << starts[0];
+    EXPECT_NE(
+        starts[0].find("] [/JobStatus] [J7_JobContinue]; job file: [C:\\SCANS\\A.JPG] [C:\\MY SCANS\\B.JPG]"),
+        std::string::npos)
+        << starts[0];
+
+    run = TransferTo("Batch", documents, "J7_JobEnd");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(Starts(1), std::vector<std::string>{
+                             viewer + " /JobStatus J7_JobEnd; arguments: [/JobStatus] [J7_JobEnd]"});
+    EXPECT_EQ(Contains(run.out, "Our command line is \"" + viewer + " /JobStatus J7_JobEnd\"."), "");
+    EXPECT_EQ(
+        Contains(run.out, "True,0,0,The scanned document(s) was/were sent to the application successfully."),
+        "");
 }
 
 TEST_F(AppLaunchTransfer, OncePerDocumentTheStatusGoesOnAsContinue) {

@@ -1,0 +1,38 @@
+#include "LinkAppLaunch/AppLaunchIds.h"
+#include "LinkAppLaunch/AppLaunchPages.h"
+#include "Platform/Base/Module.h"
+
+namespace {
+
+constexpr DWORD kConfigurationDialog = 108;
+
+}  // namespace
+
+lk::ui::PropertyPageBase::PageResources CAppLaunchLinkConfiguration::Resources() const {
+    return {lk::this_module::Handle(), kConfigurationDialog, IDS_APPLAUNCH_NAME,
+            IDS_APPLAUNCH_CONFIGURATION_HELPFILE, IDS_APPLAUNCH_CONFIGURATION_DOC};
+}
+
+std::string_view CAppLaunchLinkConfiguration::LinkKeySuffix() const {
+    return AppLaunchLinkKeySuffix;
+}
+
+void CAppLaunchLinkConfiguration::LoadDefaults() {
+    impl_.BuildLinkItems();
+    newDestination_ = true;
+}
+
+void CAppLaunchLinkConfiguration::LoadLinkDefaults(const lk::RegKey& key) {
+    impl_.LoadSettings(key.Handle());
+}
+
+void CAppLaunchLinkConfiguration::LoadSettings(const lk::RegKey& key) {
+    // A key without a program path is no destination of its own yet.
+    newDestination_ = FAILED(impl_.LoadSettings(key.Handle()));
+}
+
+void CAppLaunchLinkConfiguration::ShowFields() {
+    ShowSettings();
+    if (newDestination_)
+        MarkDirty();
+}
