@@ -30,34 +30,10 @@ const RegistryScript kAppIdScript{
   }
 })"};
 
-const RegistryScript kAppLaunchLinkBaseScript{
-    uR"(HKCR
-{
-  QelLK4.AppLaunchLinkWizard.1 = s 'AppLaunchLinkWizard Class'
-  {
-    CLSID = s '{4481AF30-BB1B-4B7D-ABF2-ABE43741BEDB}'
-  }
-  QelLK4.AppLaunchLinkWizard = s 'AppLaunchLinkWizard Class'
-  {
-    CLSID = s '{4481AF30-BB1B-4B7D-ABF2-ABE43741BEDB}'
-    CurVer = s 'QelLK4.AppLaunchLinkWizard.1'
-  }
-  NoRemove CLSID
-  {
-    ForceRemove {4481AF30-BB1B-4B7D-ABF2-ABE43741BEDB} = s 'AppLaunchLinkWizard Class'
-    {
-      ProgID = s 'QelLK4.AppLaunchLinkWizard.1'
-      VersionIndependentProgID = s 'QelLK4.AppLaunchLinkWizard'
-      ForceRemove 'Programmable'
-      InprocServer32 = s '%MODULE%'
-      {
-        val ThreadingModel = s 'Apartment'
-      }
-      val AppID = s '{9882B421-ACB6-4342-B15E-445EBDC1027F}'
-      'TypeLib' = s '{882F0C33-8C5A-4902-BB80-2510FCF09C7C}'
-    }
-  }
-})"};
+const WString kLinkClassText = LinkClassScript(u"QelLK4.AppLaunchLinkWizard", u"AppLaunchLinkWizard Class",
+                                               u"{4481AF30-BB1B-4B7D-ABF2-ABE43741BEDB}", AppLaunchAppId,
+                                               u"{882F0C33-8C5A-4902-BB80-2510FCF09C7C}");
+const RegistryScript kAppLaunchLinkBaseScript{kLinkClassText};
 
 const TypeLibDesc kLibrary{
     .name = u"AppLaunchLinkLib",
