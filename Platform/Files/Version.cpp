@@ -220,7 +220,11 @@ BOOL Query(LPCVOID block, const Char* subBlock, LPVOID* buffer, PUINT length) {
                                        : entry.valueWide + entry.valueWideLength * sizeof(WCHAR);
             if (valueEnd > header->size || entry.nameAnsi >= header->size)
                 continue;
-            if (!EqualsNoCase(std::string_view(bytes + entry.nameAnsi), WideToAnsi(Utf8ToWide(parts[2]))))
+            // The name's NUL must lie inside what was copied.
+            const char* name = bytes + entry.nameAnsi;
+            const void* end = std::memchr(name, '\0', header->size - entry.nameAnsi);
+            if (!end || !EqualsNoCase(std::string_view(name, static_cast<const char*>(end) - name),
+                                      WideToAnsi(Utf8ToWide(parts[2]))))
                 continue;
             *buffer = const_cast<char*>(bytes + (sizeof(Char) == 1 ? entry.valueAnsi : entry.valueWide));
             *length = sizeof(Char) == 1 ? entry.valueAnsiLength : entry.valueWideLength;
