@@ -242,6 +242,23 @@ TEST_F(AppLaunchLink, ThePictureIsTheProgramsIconOrTheModulesOwn) {
     EXPECT_EQ(link_->GetLinkPresentation(kId + 1, picture.ReleaseAndGetAddressOf()), E_INVALIDARG);
 }
 
+TEST_F(AppLaunchLink, PathsStandOnTheCommandLineQuotedOnceWhenTheyMust) {
+    std::filesystem::create_directories(root() / "drive_c" / "Scans");
+    std::filesystem::create_directories(root() / "drive_c" / "My Scans");
+    struct Case {
+        std::string path;
+        std::string text;
+    };
+    const std::string tooLong = "C:\\Scans\\" + std::string(260, 'n') + ".JPG";
+    for (const Case& c :
+         {Case{"C:\\SCANS\\A.JPG", "C:\\SCANS\\A.JPG"},
+          Case{"C:\\MY SCANS\\A.JPG", "\"C:\\MY SCANS\\A.JPG\""},
+          // No short form of a missing folder: the whole path quoted, once.
+          Case{"C:\\NOWHERE\\A.JPG", "\"C:\\NOWHERE\\A.JPG\""},
+          Case{"C:\\NO WHERE\\A B.JPG", "\"C:\\NO WHERE\\A B.JPG\""}, Case{tooLong, "\"" + tooLong + "\""}})
+        EXPECT_EQ(CAppLaunchLinkUtil::MakeShortCommandPath(c.path).Text(), c.text);
+}
+
 TEST_F(AppLaunchLink, RegistrationWritesTheClassesAndUnregistrationTakesThemAway) {
     const lk::testing::ClassesText values[] = {
         {u"QelLK4.AppLaunchLinkWizard\\CurVer", u"", u"QelLK4.AppLaunchLinkWizard.1"},
