@@ -8,22 +8,6 @@
 
 namespace pdfraster {
 
-namespace {
-
-size_t ReadMemory(void* source, uint64_t offset, char* buffer, size_t length) {
-    const auto& bytes = *static_cast<const std::span<const char>*>(source);
-    if (offset >= bytes.size())
-        return 0;
-    size_t count = std::min<size_t>(length, bytes.size() - offset);
-    std::memcpy(buffer, bytes.data() + offset, count);
-    return count;
-}
-
-}  // namespace
-
-ByteSource::ByteSource(std::span<const char> bytes)
-    : read_(ReadMemory), source_(&memory_), size_(bytes.size()), memory_(bytes) {}
-
 void ByteSource::Read(uint64_t offset, char* buffer, size_t count) const {
     if (offset > size_ || count > size_ - offset)
         ThrowRead(PDFRAS_ERR_SYNTAX, "%zu bytes at offset %llu lie beyond the end of the file", count,
@@ -44,14 +28,15 @@ void ByteSource::Read(uint64_t offset, char* buffer, size_t count) const {
                   static_cast<unsigned long long>(offset));
 }
 
-void ByteSource::Prefetch(uint64_t offset, uint64_t count) const {
+void ByteSource::Prefetch(uint64_t offset, uint64_t count, uint64_t ahead) const {
     if (count > kWindow || offset > size_ || count > size_ - offset)
         return;
     if (offset >= windowStart_ && offset + count <= windowStart_ + windowLength_)
         return;  // held already
     if (!window_)
         window_ = std::make_unique<char[]>(kWindow);
-    size_t length = static_cast<size_t>(std::min<uint64_t>(kWindow, size_ - offset));
+    size_t length =
+        static_cast<size_t>(std::min<uint64_t>({std::max(count, ahead), kWindow, size_ - offset}));
     windowLength_ = 0;
     Read(offset, window_.get(), length);
     windowStart_ = offset;

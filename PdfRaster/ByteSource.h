@@ -16,18 +16,16 @@ class ByteSource {
   public:
     ByteSource(pdfras_read_fn read, void* source, uint64_t size)
         : read_(read), source_(source), size_(size) {}
-    // Over bytes in memory, which must outlive the source.
-    explicit ByteSource(std::span<const char> bytes);
     ByteSource(const ByteSource&) = delete;
     ByteSource& operator=(const ByteSource&) = delete;
 
     uint64_t Size() const { return size_; }
     // Reads exactly count bytes at offset; a range past the end or a short read throws.
     void Read(uint64_t offset, char* buffer, size_t count) const;
-    // Makes the window hold [offset, offset + count), when that is no larger than the window and
-    // lies inside the source, and what follows up to the window's size: the next pages' objects
-    // usually do. Otherwise leaves the window as it is.
-    void Prefetch(uint64_t offset, uint64_t count) const;
+    // Makes the window hold [offset, offset + count) when that is no larger than the window and
+    // lies inside the source (otherwise leaves the window as it is), reading at least ahead
+    // bytes when it reads: the next pages' objects usually follow.
+    void Prefetch(uint64_t offset, uint64_t count, uint64_t ahead = kWindow) const;
 
     static constexpr size_t kWindow = 1 << 20;
 
@@ -35,7 +33,6 @@ class ByteSource {
     pdfras_read_fn read_;
     void* source_;
     uint64_t size_;
-    std::span<const char> memory_;  // the bytes of a source in memory
     mutable std::unique_ptr<char[]> window_;
     mutable uint64_t windowStart_ = 0;
     mutable size_t windowLength_ = 0;
