@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <fstream>
-#include <set>
 #include <thread>
 
 #include "Platform/Base/Text.h"
@@ -76,27 +75,21 @@ class AppLaunchTransfer : public lk::testing::InstalledRoot {
     }
     bool Started() const { return fs::exists(root() / "run" / "records" / "ScanViewer.txt"); }
 
-    // A scan configuration named name whose destination the configuration page set up with the
-    // page actions; the page writes a new "*GUID*" key below the link profiles.
+    // A scan configuration named name whose destination the configuration page sets up with the
+    // page actions; OK stores the configuration with its new "*GUID*" destination.
     void ConfigureThroughThePage(const std::string& name, const std::vector<std::string>& actions) {
-        std::vector<std::string> args{"page", "QelLK4.AppLaunchLinkConfiguration", "--store"};
-        args.insert(args.end(), actions.begin(), actions.end());
-        args.insert(args.end(), {"--apply", "--ok"});
-        const Run page = RunProgram("lkhost", args);
-        ASSERT_EQ(page.exitCode, 0) << page.out << page.err;
-        const Run profiles =
-            RunProgram("lkreg", {"query", "HKCU\\Software\\Qelvane\\Larkspan 4.0\\LinkProfiles"});
-        std::string key;
-        for (size_t star = profiles.out.find("LinkProfiles\\*"); star != std::string::npos;
-             star = profiles.out.find("LinkProfiles\\*", star + 1))
-            if (const std::string found = profiles.out.substr(star + 13, 38); !taken_.contains(found))
-                key = found;
-        ASSERT_EQ(key.size(), 38u) << profiles.out;
-        taken_.insert(key);
         const Run store =
             RunProgram("lkhost", {"config", "--driver", "{5C0A3B2E-7D41-4E8A-9B6F-2A1C3D4E5F60}", "store",
-                                  "Flatbed", "-", "name=" + name, "HasLinkConfig=1", "LinkConfig=" + key});
+                                  "Flatbed", "-", "name=" + name});
         ASSERT_EQ(store.exitCode, 0) << store.err;
+        std::vector<std::string> args{
+            "page", "QelLK4.AppLaunchLinkConfiguration", "--scanner", "Flatbed", "--config", name};
+        args.insert(args.end(), actions.begin(), actions.end());
+        args.push_back("--ok");
+        const Run page = RunProgram("lkhost", args);
+        ASSERT_EQ(page.exitCode, 0) << page.out << page.err;
+        EXPECT_NE(page.out.find("stored configuration " + name + " of Flatbed"), std::string::npos)
+            << page.out;
     }
     Run TransferTo(const std::string& config, const std::vector<std::string>& documents,
                    const std::string& status) {
@@ -109,8 +102,6 @@ class AppLaunchTransfer : public lk::testing::InstalledRoot {
             args.push_back(Native(document).string());
         return RunInstalled(folder_ + "\\lkhost", args);
     }
-
-    std::set<std::string> taken_;
 
     std::string folder_;
 };
