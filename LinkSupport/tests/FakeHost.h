@@ -20,6 +20,7 @@ class FakeHost : public lk::com::ComObject<FakeHost, ILinkTransferSource> {
     std::vector<std::string> documents;
     HRESULT cursorResult = S_OK;
     int transfersStarted = 0;
+    int refreshes = 0;
 
     HRESULT StartLinkTransfer(LONG) override {
         ++transfersStarted;
@@ -35,7 +36,10 @@ class FakeHost : public lk::com::ComObject<FakeHost, ILinkTransferSource> {
             return E_FAIL;
         return Text(documents[(*position)++ - 1], path);
     }
-    HRESULT RefreshLinks() override { return S_OK; }
+    HRESULT RefreshLinks() override {
+        ++refreshes;
+        return S_OK;
+    }
     HRESULT GetJobInfo(LONG* kindOut, BSTR* name) override {
         if (!kindOut)
             return jobStatus.empty() ? E_FAIL : Text(jobStatus, name);

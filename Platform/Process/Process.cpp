@@ -6,13 +6,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cctype>
+#include <chrono>
 #include <filesystem>
 #include <mutex>
 #include <optional>
 #include <thread>
 
 #include "Platform/Base/Errors.h"
+#include "Platform/Base/Root.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Files/Detail.h"
 #include "Platform/Files/KnownFolders.h"
@@ -40,9 +43,30 @@ class ChildProcess : public sync::Waitable, private sync::WaitDomain {
             ReapInBackground(pid_);
         if (pidfd_ >= 0)
             close(pidfd_);
+        if (!idleFile_.empty()) {
+            std::error_code ignored;
+            fs::remove(idleFile_, ignored);
+        }
     }
 
     pid_t pid() const { return pid_; }
+
+    // The file a child of ours makes once it is idle for input (Platform/Base/InputIdle.h).
+    void SetIdleFile(fs::path file) { idleFile_ = std::move(file); }
+    // 0 once the child is idle or has ended, WAIT_TIMEOUT when the time ran out first.
+    DWORD WaitIdle(DWORD milliseconds) {
+        if (idleFile_.empty())
+            return 0;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+        for (;;) {
+            std::error_code ignored;
+            if (fs::exists(idleFile_, ignored) || ExitCode() != STILL_ACTIVE)
+                return 0;
+            if (milliseconds != INFINITE && std::chrono::steady_clock::now() >= deadline)
+                return WAIT_TIMEOUT;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
 
     sync::WaitDomain& Domain() override { return *this; }
     bool Ready() override {
@@ -81,6 +105,7 @@ class ChildProcess : public sync::Waitable, private sync::WaitDomain {
 
     const pid_t pid_;
     const int pidfd_;
+    fs::path idleFile_;
     std::mutex mutex_;
     bool exited_ = false;
     DWORD code_ = STILL_ACTIVE;
@@ -228,6 +253,17 @@ BOOL Start(const Request& request, LPPROCESS_INFORMATION info) {
     spawn.argv = SplitCommandLine(std::string_view(commandLine), ArgvRules::Runtime);
     NativeArgumentsForOutsidePrograms(*program, spawn.argv);
     spawn.env = request.ownEnvironment ? request.env : CurrentEnvironment();
+    // A program of ours says when it is idle for input; an outside one counts as idle at once.
+    fs::path idleFile;
+    if (ReadVersionRecord(*program)) {
+        static std::atomic<unsigned> started{0};
+        idleFile =
+            RootFolder() / "run" / "idle" / (std::to_string(getpid()) + "-" + std::to_string(++started));
+        std::error_code ignored;
+        fs::create_directories(idleFile.parent_path(), ignored);
+        fs::remove(idleFile, ignored);
+        SetVariable(spawn.env, "LARKSPAN_INPUT_IDLE", idleFile.string());
+    }
     if (const char* root = std::getenv("LARKSPAN_ROOT"))
         if (request.ownEnvironment &&
             std::none_of(spawn.env.begin(), spawn.env.end(),
@@ -248,6 +284,7 @@ BOOL Start(const Request& request, LPPROCESS_INFORMATION info) {
     if (int err = process::Spawn(spawn, pid); err != 0)
         return Fail(StartError(err));
     auto child = std::make_shared<ChildProcess>(pid);
+    child->SetIdleFile(idleFile);
     info->hProcess = NewHandle(child);
     info->hThread = NewHandle(child);  // the main thread ends with the process
     info->dwProcessId = static_cast<DWORD>(pid);
@@ -301,8 +338,9 @@ BOOL GetExitCodeProcess(HANDLE process, LPDWORD exitCode) {
     return TRUE;
 }
 
-DWORD WaitForInputIdle(HANDLE process, DWORD) {
-    return lk::HandleAs<lk::process::ChildProcess>(process) ? 0 : WAIT_FAILED;
+DWORD WaitForInputIdle(HANDLE process, DWORD milliseconds) {
+    auto child = lk::HandleAs<lk::process::ChildProcess>(process);
+    return child ? child->WaitIdle(milliseconds) : WAIT_FAILED;
 }
 
 DWORD GetCurrentProcessId() {

@@ -93,8 +93,10 @@ BOOL CreateProcessW(LPCWSTR applicationName, LPWSTR commandLine, LPSECURITY_ATTR
 // for a process ended by a signal).
 BOOL GetExitCodeProcess(HANDLE process, LPDWORD exitCode);
 
-// There are no message queues: a started program counts as idle at once (0), as a program
-// without windows does; WAIT_FAILED for a handle that is no process.
+// 0 once the program is idle for input or has ended, WAIT_TIMEOUT when the time runs out first,
+// WAIT_FAILED for a handle that is no process. A program of ours is idle at once unless it has an
+// input loop, then once it says so (Platform/Base/InputIdle.h); an outside program counts as idle
+// at once, as a console program does.
 DWORD WaitForInputIdle(HANDLE process, DWORD milliseconds);
 
 DWORD GetCurrentProcessId();

@@ -2,6 +2,7 @@
 #include <sstream>
 
 #include "Platform/Files/Paths.h"
+#include "Platform/Process/Clock.h"
 #include "Platform/Process/CommandLine.h"
 #include "Platform/Process/Process.h"
 #include "Platform/Process/Sync.h"
@@ -84,6 +85,31 @@ TEST_F(ProcessTest, ExitCodesWaitsAndApplicationNames) {
     EXPECT_EQ(code, 0u);
     for (HANDLE h : {info.hProcess, info.hThread, wait, never})
         CloseHandle(h);
+}
+
+// A program whose environment names a clock file sleeps until the test moves that clock.
+TEST_F(ProcessTest, AProgramOnAClockFileSleepsUntilTheClockIsMoved) {
+    const fs::path clock = root() / "clock";
+    ASSERT_TRUE(WriteClockFile(clock, 5000));
+    setenv(kClockFileVariable, clock.c_str(), 1);
+    std::string line = "\"" + Helper() + "\" sleep 1000 C:\\slept.txt";
+    PROCESS_INFORMATION info{};
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    const BOOL started =
+        CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info);
+    unsetenv(kClockFileVariable);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(WaitForSingleObject(info.hProcess, 200), WAIT_TIMEOUT);
+    ASSERT_TRUE(WriteClockFile(clock, 5999));
+    EXPECT_EQ(WaitForSingleObject(info.hProcess, 200), WAIT_TIMEOUT);
+    ASSERT_TRUE(WriteClockFile(clock, 6000));
+    EXPECT_EQ(WaitForSingleObject(info.hProcess, 10000), WAIT_OBJECT_0);
+    std::ifstream slept(root() / "drive_c" / "slept.txt");
+    std::string text((std::istreambuf_iterator<char>(slept)), {});
+    EXPECT_EQ(text, "5000 6000\n");
+    CloseHandle(info.hProcess);
+    CloseHandle(info.hThread);
 }
 
 TEST_F(ProcessTest, ProgramsThatCannotStart) {
