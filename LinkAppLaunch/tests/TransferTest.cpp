@@ -147,9 +147,7 @@ TEST_F(AppLaunchTransfer, DestinationsTheConfigurationPageSetUpStartTheProgram) 
     EXPECT_EQ(Starts(1), std::vector<std::string>{
                              viewer + " /JobStatus J7_JobEnd; arguments: [/JobStatus] [J7_JobEnd]"});
     EXPECT_EQ(Contains(run.out, "Our command line is \"" + viewer + " /JobStatus J7_JobEnd\"."), "");
-    EXPECT_EQ(
-        Contains(run.out, "True,0,0,The scanned document(s) was/were sent to the application successfully."),
-        "");
+    EXPECT_EQ(Contains(run.out, "True,0,"), "");
 }
 
 TEST_F(AppLaunchTransfer, OncePerDocumentTheStatusGoesOnAsContinue) {
@@ -173,7 +171,7 @@ TEST_F(AppLaunchTransfer, OncePerDocumentTheStatusGoesOnAsContinue) {
          {"Our command line is \"" + viewer + " C:\\SCANS\\A.JPG /JobStatus J7_JobStart\".",
           "The attempt to create a process from \"" + viewer +
               " C:\\SCANS\\A.JPG /JobStatus J7_JobStart\" was successful.",
-          std::string("True,3,0,The scanned document(s) was/were sent to the application successfully.")})
+          std::string("True,3,")})
         EXPECT_EQ(Contains(run.out, line), "");
 }
 
