@@ -1,6 +1,7 @@
 #include "LinkAppLaunch/AppLaunchIds.h"
 #include "LinkAppLaunch/AppLaunchPages.h"
 #include "Platform/Base/Module.h"
+#include "Platform/Base/Text.h"
 
 namespace {
 
@@ -27,8 +28,20 @@ void CAppLaunchLinkConfiguration::LoadLinkDefaults(const lk::RegKey& key) {
 }
 
 void CAppLaunchLinkConfiguration::LoadSettings(const lk::RegKey& key) {
-    // A key without a program path is no destination of its own yet.
     newDestination_ = FAILED(impl_.LoadSettings(key.Handle()));
+    if (!newDestination_)
+        return;
+    // A key without a program path is no destination of its own yet: it starts from the global
+    // settings, as a new one does.
+    impl_.BuildLinkItems();
+    _LKCONFIG* config = nullptr;
+    ILarkspanConfig* store = PageStore(Objects());
+    std::string linkKey;
+    lk::RegKey global;
+    if (store && SUCCEEDED(store->GetActiveConfig(&config)) && config &&
+        SUCCEEDED(PageLinkKeyPath(config->LinkSignature, linkKey, LinkKeySuffix())) &&
+        global.Open(HKEY_CURRENT_USER, AnsiToWide(linkKey)) == ERROR_SUCCESS)
+        LoadLinkDefaults(global);
 }
 
 void CAppLaunchLinkConfiguration::ShowFields() {

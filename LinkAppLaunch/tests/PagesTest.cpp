@@ -103,6 +103,20 @@ TEST_F(AppLaunchPages, AStoredDestinationLoadsCleanAndOnlyRealChangesCount) {
     EXPECT_EQ(Text(Destination(), u"ala_appPath"), "C:\\Program Files\\R&D: 2026\\app.exe");
 }
 
+TEST_F(AppLaunchPages, AStoredDestinationWithoutAProgramStartsFromTheGlobalSettings) {
+    {
+        lk::RegKey global = GlobalKey(true);
+        global.WriteString(u"", u"Global");
+        global.WriteString(u"ala_appPath", u"C:\\Apps\\viewer.exe");
+        StoredDestination().WriteDword(u"ala_useJobFile", 1);
+    }
+    HWND page = Open(CLSID_AppLaunchLinkConfiguration, store_.Get());
+    EXPECT_EQ(drive::ReadText(page, kPath), "C:\\Apps\\viewer.exe");
+    EXPECT_EQ(page_->IsPageDirty(), S_OK);
+    ASSERT_EQ(page_->Apply(), S_OK);
+    EXPECT_EQ(Text(Destination(), u"ala_appPath"), "C:\\Apps\\viewer.exe");
+}
+
 TEST_F(AppLaunchPages, UncheckingTheAdvancedFeaturesResetsAndGreysThem) {
     lk::RegKey stored = StoredDestination();
     stored.WriteString(u"ala_appPath", u"C:\\Apps\\viewer.exe");
