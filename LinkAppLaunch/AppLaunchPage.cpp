@@ -91,12 +91,10 @@ INT_PTR AppLaunchPage::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         InitPageDialog();
         return TRUE;
     }
-    if (message == WM_STYLECHANGED && wParam == static_cast<WPARAM>(GWL_EXSTYLE)) {
+    if (message == WM_STYLECHANGING && static_cast<int>(wParam) == GWL_EXSTYLE) {
         // The control-parent style stays, whatever changes the others.
-        const LONG style = GetWindowLongW(Window(), GWL_EXSTYLE);
-        if (!(style & WS_EX_CONTROLPARENT))
-            SetWindowLongW(Window(), GWL_EXSTYLE, style | WS_EX_CONTROLPARENT);
-        return TRUE;
+        reinterpret_cast<STYLESTRUCT*>(lParam)->styleNew |= WS_EX_CONTROLPARENT;
+        return FALSE;
     }
     if (message != WM_COMMAND)
         return FALSE;

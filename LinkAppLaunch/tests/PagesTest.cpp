@@ -13,6 +13,7 @@
 #include "Platform/Registry/RegKey.h"
 #include "Platform/Ui/Driver.h"
 #include "Platform/Ui/Responder.h"
+#include "Platform/Ui/Window.h"
 
 namespace {
 
@@ -136,6 +137,9 @@ TEST_F(AppLaunchPages, UncheckingTheAdvancedFeaturesResetsAndGreysThem) {
     EXPECT_FALSE(drive::IsChecked(page, kJobStatus));
     for (int id : {kArgsLabel, kArgs, kFileNames, kJobFile, kEveryImage, kMetadata, kJobStatus})
         EXPECT_FALSE(drive::IsEnabled(page, id)) << id;
+    // The page stays a control parent whatever its extended style becomes.
+    SetWindowLongW(page, GWL_EXSTYLE, 0);
+    EXPECT_TRUE(GetWindowLongW(page, GWL_EXSTYLE) & WS_EX_CONTROLPARENT);
     ASSERT_EQ(page_->Apply(), S_OK);
     EXPECT_EQ(Text(stored, u"ala_appArgs"), "");
     EXPECT_EQ(Number(stored, u"ala_useJobFile"), 0u);
