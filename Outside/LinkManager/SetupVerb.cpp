@@ -7,7 +7,8 @@
 //   look for things beside themselves (QelButton.exe, ServiceStarter.exe, LKSendMail.exe,
 //   LKMonEx.exe) and the Links folder (LinkLogViewer.exe, SMTPAgent.exe, UploadLinkAgent.exe);
 // - puts the organiser's LK4queue.exe in its place, the application stand-in as
-//   C:\Program Files\Scan Viewer\ScanViewer.exe and MAPI32.DLL in the system folder, makes
+//   C:\Program Files\Scan Viewer\ScanViewer.exe, the OCR engine's FREngine.dll in the engine
+//   folder and MAPI32.DLL in the system folder, makes
 //   the mail client stand-in the default mail client, registers the monitor service for
 //   ServiceStarter and sets the CD recorder stand-in up (present, drive E: unless told
 //   otherwise);
@@ -61,6 +62,9 @@ std::string SystemFolder() {
 std::string ViewerFolder() {
     return lk::KnownFolderPath(CSIDL_PROGRAM_FILES) + "\\Scan Viewer";
 }
+std::string EngineFolder() {
+    return lk::KnownFolderPath(CSIDL_PROGRAM_FILESX86) + "\\Qelvane\\FR11SDK\\Bin";
+}
 
 // A program of the build put in place: a copy when it finds things beside itself (its own
 // folder must be the installed one), else a link.
@@ -83,6 +87,7 @@ const Installed kInstalled[] = {
     {"LK4queue.exe", QueueFolder, "", false},
     {"ScanViewer.exe", ViewerFolder, "", false},
     {"MAPI32.DLL", SystemFolder, "", false},
+    {"FREngine.dll", EngineFolder, "", false},
 };
 
 constexpr char kMailClients[] = "SOFTWARE\\Clients\\Mail";
