@@ -16,16 +16,18 @@
 
 #include "Platform/Base/Resources.h"
 #include "Platform/Ui/Dialog.h"
+#include "Platform/Ui/Menu.h"
 #include "Platform/Ui/Resources.h"
 
 class LanguageResources {
   public:
     using Dialogs = std::vector<std::pair<DWORD, lk::ui::DialogTemplate>>;
+    using Menus = std::vector<std::pair<DWORD, lk::ui::MenuTemplate>>;
 
-    // The dialogs take the language too, so that the fallback chain finds them as it finds the
-    // strings.
+    // The dialogs and menus take the language too, so that the fallback chain finds them as it
+    // finds the strings.
     LanguageResources(LANGID language, std::vector<std::pair<UINT, const char16_t*>> strings,
-                      Dialogs dialogs = {});
+                      Dialogs dialogs = {}, Menus menus = {});
     LanguageResources(const LanguageResources&) = delete;
     LanguageResources& operator=(const LanguageResources&) = delete;
 
@@ -34,5 +36,6 @@ class LanguageResources {
 
     lk::ui::StringTable strings_;
     Dialogs dialogs_;
+    Menus menus_;
     lk::ModuleResources resources_;
 };

@@ -28,6 +28,8 @@ const Page kPages[] = {
     {"SMTPConfiguration",
      {"page", "QelLK4.SMTPConfiguration", "--scanner", "Flatbed", "--config", "Scans", "--click", "218"}},
     {"UploadLinkProperties", {"page", "QelLK4.UploadLinkProperties", "--objects", "source"}},
+    {"PicturesPage",
+     {"page", "{3D4C0CB6-DB9D-4E30-B4A3-0703466B31B8}", "--objects", "source", "--click", "206"}},
     {"ClaridexConfig",
      {"page", "LK4ClaridexLib.LK4ClaridexConfig", "--scanner", "Flatbed", "--config", "Scans"}},
     {"UploadLinkConfiguration",
