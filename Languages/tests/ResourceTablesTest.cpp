@@ -13,6 +13,7 @@
 #include "Platform/Testing/FreshRoot.h"
 #include "Platform/Ui/Controls.h"
 #include "Platform/Ui/Dialog.h"
+#include "Platform/Ui/Menu.h"
 #include "Platform/Ui/Resources.h"
 
 namespace {
@@ -142,6 +143,42 @@ TEST_P(ResourceTables, EveryLanguageHasEveryDialogAndItFits) {  // a module may 
                 }
                 if (std::optional<std::string> misfit = Misfit(item)) {
                     ADD_FAILURE() << *misfit;
+                }
+            }
+        }
+    }
+}
+
+// The texts of a menu's entries, popups and their items alike, in order.
+void MenuTexts(const std::vector<lk::ui::MenuEntry>& entries, std::vector<std::u16string>& texts) {
+    for (const lk::ui::MenuEntry& entry : entries) {
+        texts.push_back(entry.text);
+        MenuTexts(entry.items, texts);
+    }
+}
+
+TEST_P(ResourceTables, EveryLanguageHasEveryMenu) {  // a module may have none
+    for (DWORD id : lk::ResourceIds(module_, lk::ui::MenuTemplate::resourceType)) {
+        const auto* english = lk::FindResource<lk::ui::MenuTemplate>(module_, id, LANG_NEUTRAL);
+        ASSERT_TRUE(english && english->language == LANG_NEUTRAL)
+            << "menu " << id << " has no English template";
+        std::vector<std::u16string> source;
+        MenuTexts(english->bar, source);
+        for (LANGID language : kLanguages) {
+            SCOPED_TRACE(::testing::Message() << "menu " << id << " language " << std::hex << language);
+            const auto* menu = lk::FindResource<lk::ui::MenuTemplate>(module_, id, language);
+            ASSERT_TRUE(menu && menu->language == language);
+            std::vector<std::u16string> texts;
+            MenuTexts(menu->bar, texts);
+            ASSERT_EQ(texts.size(), source.size());
+            std::set<char16_t> accelerators;
+            for (size_t i = 0; i < texts.size(); ++i) {
+                if (!MaySameAsEnglish(source[i], language)) {
+                    EXPECT_NE(texts[i], source[i]) << "English left in entry " << i;
+                }
+                if (std::optional<char16_t> key = Accelerator(texts[i])) {
+                    EXPECT_TRUE(accelerators.insert(*key).second)
+                        << "accelerator twice: " << Narrow(texts[i]);
                 }
             }
         }
