@@ -13,7 +13,7 @@ namespace lk::registry {
 namespace {
 
 // Marks a database as a registry of this layout (PRAGMA user_version).
-constexpr int kSchemaVersion = 2;
+constexpr int kSchemaVersion = 3;
 
 // Keys form one tree below two hive roots: HKEY_LOCAL_MACHINE (id 1) and HKEY_USERS (id 2).
 // `fold` is the name folded for lookup, `sort` its upper case as UTF-16BE, the order in which
@@ -49,6 +49,37 @@ CREATE TRIGGER copies_on_delete AFTER DELETE ON vals BEGIN
 CREATE TRIGGER copies_on_key_delete AFTER DELETE ON keys BEGIN
   DELETE FROM copies WHERE dst = OLD.id OR src = OLD.id; END;
 PRAGMA user_version = 2;
+)";
+
+// Version 3 adds what lets a tree merge write only what changed since the last merge of the
+// same two trees: every key carries the epoch of its last change (a value of it written or
+// deleted, a subkey added or deleted), `merges` holds for each pair of merged trees the epoch
+// that began after their last merge, and each merge that wrote something starts a new epoch.
+// Values in order also carry their contents, so that a tree is read from the index alone.
+constexpr const char* kChanges = R"(
+ALTER TABLE keys ADD COLUMN changed INTEGER NOT NULL DEFAULT 0;
+CREATE INDEX keys_by_change ON keys(changed);
+DROP INDEX vals_in_order;
+CREATE INDEX vals_in_order ON vals(key, seq, name, type, data);
+CREATE TABLE clock(epoch INTEGER NOT NULL);
+INSERT INTO clock VALUES(1);
+CREATE TABLE merges(dst INTEGER PRIMARY KEY, src INTEGER NOT NULL, epoch INTEGER NOT NULL);
+CREATE TRIGGER changed_on_insert AFTER INSERT ON vals BEGIN
+  UPDATE keys SET changed = (SELECT epoch FROM clock) WHERE id = NEW.key
+    AND changed < (SELECT epoch FROM clock); END;
+CREATE TRIGGER changed_on_update AFTER UPDATE OF name, type, data ON vals
+  WHEN OLD.name IS NOT NEW.name OR OLD.type IS NOT NEW.type OR OLD.data IS NOT NEW.data BEGIN
+  UPDATE keys SET changed = (SELECT epoch FROM clock) WHERE id = NEW.key
+    AND changed < (SELECT epoch FROM clock); END;
+CREATE TRIGGER changed_on_delete AFTER DELETE ON vals BEGIN
+  UPDATE keys SET changed = (SELECT epoch FROM clock) WHERE id = OLD.key
+    AND changed < (SELECT epoch FROM clock); END;
+CREATE TRIGGER changed_on_key_insert AFTER INSERT ON keys BEGIN
+  UPDATE keys SET changed = (SELECT epoch FROM clock) WHERE id IN (NEW.id, NEW.parent); END;
+CREATE TRIGGER changed_on_key_delete AFTER DELETE ON keys BEGIN
+  UPDATE keys SET changed = (SELECT epoch FROM clock) WHERE id = OLD.parent;
+  DELETE FROM merges WHERE dst = OLD.id OR src = OLD.id; END;
+PRAGMA user_version = 3;
 )";
 
 // How long one attempt waits for another process's lock, and how long all attempts may take
@@ -126,10 +157,13 @@ void PrepareSchema() {
         }
         if (version == 0 && tables == 0)
             Exec(kSchema);
-        else if (version != 1 && version != kSchemaVersion)
+        else if (version < 1 || version > kSchemaVersion)
             throw SqlError{SQLITE_NOTADB};
-        if (version < kSchemaVersion)
-            Exec(kCopies);  // a new registry, or one of version 1 brought up to date
+        // A new registry, or an older one brought up to date.
+        if (version < 2)
+            Exec(kCopies);
+        if (version < 3)
+            Exec(kChanges);
         Exec("COMMIT");
     } catch (const SqlError&) {
         sqlite3_exec(g_db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -137,7 +171,8 @@ void PrepareSchema() {
     }
 }
 
-// Opens the current root's database when none is open or the root has changed.
+// Opens the current root's database when none is open or the root has changed. The connection
+// is used under g_mutex only, so SQLite's own locking of every call is left out.
 void Open() {
     const unsigned generation = RootGeneration();
     if (g_db && g_generation == generation)
@@ -145,7 +180,8 @@ void Open() {
     if (g_db)
         Close();
     const std::string path = RegistryPath().string();
-    int rc = sqlite3_open_v2(path.c_str(), &g_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(path.c_str(), &g_db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     try {
         Check(rc);
         sqlite3_extended_result_codes(g_db, 1);
