@@ -210,11 +210,29 @@ int Event(Session& s, const std::string& button, Arguments settings) {
     return 0;
 }
 
+// Deletes configuration `key` of the scanner, as a person removing it from the list does.
+int Delete(Session& s, const std::string& key) {
+    LONG count = 0;
+    s.store->LoadConfigInfo(s.name, LKCNFGFLAG_ALL, &count);
+    for (LONG i = 0; i < count; ++i) {
+        _LKCONFIG c{};
+        if (FAILED(s.store->GetConfig(i, &c)) || !EqualsNoCase(std::string_view(c.keyname), key))
+            continue;
+        if (HRESULT hr = s.store->DeleteConfigInfo(i); FAILED(hr))
+            return Failed("DeleteConfigInfo", hr);
+        std::printf("deleted %s\n", c.keyname);
+        return 0;
+    }
+    std::fprintf(stderr, "lkhost: no configuration \"%s\"\n", key.c_str());
+    return 1;
+}
+
 int Usage() {
     std::fprintf(
         stderr,
         "usage: lkhost config [--driver CLSID] list SCANNER | show SCANNER KEY | activate SCANNER KEY |\n"
-        "       store SCANNER KEY|- FIELD=VALUE... | event SCANNER BUTTON [FIELD=VALUE...]\n");
+        "       delete SCANNER KEY | store SCANNER KEY|- FIELD=VALUE... | event SCANNER BUTTON "
+        "[FIELD=VALUE...]\n");
     return 2;
 }
 
@@ -239,6 +257,8 @@ int RunConfig(Session& s, const std::vector<std::string>& words) {
         Show(*active, ConfigFields());
         return 0;
     }
+    if (what == "delete" && words.size() == 3)
+        return Delete(s, words[2]);
     if (what == "store" && words.size() >= 3)
         return StoreConfig(s, words[2], rest);
     if (what == "event" && words.size() >= 3)
@@ -274,9 +294,9 @@ int Config(Arguments args) {
     return code;
 }
 
-const Verb configVerb{"config",
-                      "[--driver CLSID] list|show|activate|store|event SCANNER [KEY|BUTTON] [FIELD=VALUE...]",
-                      Config};
+const Verb configVerb{
+    "config", "[--driver CLSID] list|show|activate|delete|store|event SCANNER [KEY|BUTTON] [FIELD=VALUE...]",
+    Config};
 
 }  // namespace
 }  // namespace lkhost
