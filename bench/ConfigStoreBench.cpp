@@ -24,6 +24,21 @@ constexpr char kScanner[] = "Bench Scanner";
 constexpr char16_t kScannerW[] = u"Bench Scanner";
 constexpr char kExpected[] = "Software\\Bench Expected";
 
+struct Name {
+    Name() : b(SysAllocString(kScannerW)) {}
+    ~Name() { SysFreeString(b); }
+    BSTR b;
+};
+
+CLarkspanConfig* NewStore() {
+    CLarkspanConfig* store = lk::com::MakeObject<CLarkspanConfig>();
+    Name name;
+    LONG count = 0;
+    store->LoadConfigInfo(name.b, LKCNFGFLAG_ALL, &count);
+    store->LoadEventInfo(name.b, &count);
+    return store;
+}
+
 // A root per size, holding that many configurations below the scanner, removed at exit.
 class Roots {
   public:
@@ -43,6 +58,7 @@ class Roots {
         at->second = pattern;
         lk::SetRootFolder(pattern);
         Populate(size);
+        NewStore()->Release();  // the first backup, a whole copy
     }
 
   private:
@@ -67,21 +83,6 @@ class Roots {
 };
 
 Roots g_roots;
-
-struct Name {
-    Name() : b(SysAllocString(kScannerW)) {}
-    ~Name() { SysFreeString(b); }
-    BSTR b;
-};
-
-CLarkspanConfig* NewStore() {
-    CLarkspanConfig* store = lk::com::MakeObject<CLarkspanConfig>();
-    Name name;
-    LONG count = 0;
-    store->LoadConfigInfo(name.b, LKCNFGFLAG_ALL, &count);
-    store->LoadEventInfo(name.b, &count);
-    return store;
-}
 
 // What a release changed: one configuration, as a page's Apply does.
 void ChangeOne(CLarkspanConfig& store) {
@@ -206,7 +207,8 @@ BENCHMARK(BM_ReadTree)->Apply(Sizes);
 BENCHMARK(BM_LoadConfigurations)->Apply(Sizes);
 BENCHMARK(BM_LoadEvents)->Apply(Sizes);
 BENCHMARK(BM_StoreConfiguration)->Apply(Sizes);
-BENCHMARK(BM_FinalReleaseWithBackup)->Apply(Sizes);
-BENCHMARK(BM_FinalReleaseWithFirstBackup)->Apply(Sizes);
+// Each release needs a new store, loaded outside the timing: a fixed count keeps the run short.
+BENCHMARK(BM_FinalReleaseWithBackup)->Apply(Sizes)->Iterations(40);
+BENCHMARK(BM_FinalReleaseWithFirstBackup)->Apply(Sizes)->Iterations(10);
 
 }  // namespace
