@@ -52,14 +52,14 @@ HRESULT ReturnText(std::string_view text, BSTR* out) {
 // A scanner (or profile) name from a caller, checked before it becomes part of a key path.
 HRESULT CheckedName(BSTR text, std::string& name) {
     name = Ansi(text);
-    return IsSafeName(name) ? S_OK : E_INVALIDARG;
+    return IsStoreKeyName(name) ? S_OK : E_INVALIDARG;
 }
 
 HRESULT CheckedName(LPCSTR text, std::string& name) {
     if (!text)
         return E_INVALIDARG;
     name = text;
-    return IsSafeName(name) ? S_OK : E_INVALIDARG;
+    return IsStoreKeyName(name) ? S_OK : E_INVALIDARG;
 }
 
 }  // namespace
@@ -181,7 +181,7 @@ HRESULT CLarkspanConfig::StoreActiveConfig() {
     HRESULT hr = S_FALSE;
     if (active_ && (active_->flags & LKCNFGFLAG_SAVE)) {
         const std::string scanner = Active().name;
-        if (!IsSafeName(scanner))
+        if (!IsStoreKeyName(scanner))
             return E_FAIL;
         active_->flags &= ~LKCNFGFLAG_SAVE;
         if (active_->DataType == LKCNFGMODE_BITONAL)
@@ -222,7 +222,7 @@ HRESULT CLarkspanConfig::DeleteConfigInfo(LONG Index) {
     // name must not reach the deletion (it would take "ScanProfiles" with it).
     if (!key.empty()) {
         const std::string scanner = Active().name;
-        if (!IsSafeName(scanner) || !IsSafeName(key, kMaxConfigKeyName))
+        if (!IsStoreKeyName(scanner) || !IsStoreKeyName(key, kMaxConfigKeyName))
             return E_FAIL;
         const std::string path = ScannerKeyPath(scanner, kScanProfiles) + "\\" + key;
         DeleteKeyFromBackup(path);
@@ -305,11 +305,11 @@ HRESULT CLarkspanConfig::GetConfigDetails(LPSTR hw, LPSTR config, _LKCONFIG* pco
 
 HRESULT CLarkspanConfig::SetActiveHardware(GUID hwguid, LPSTR hwname) {
     std::string scanner;
-    if (FAILED(CheckedName(hwname, scanner)))
-        return E_INVALIDARG;
+    const HRESULT hr = CheckedName(hwname, scanner);
+    // A refused name leaves no scanner active: the previous one must not take the next writes.
     std::lock_guard lock(g_activeLock);
-    g_active = {hwguid, scanner};
-    return S_OK;
+    g_active = SUCCEEDED(hr) ? ActiveScanner{hwguid, scanner} : ActiveScanner{};
+    return hr;
 }
 
 HRESULT CLarkspanConfig::StoreCalibrationData(BSTR hwname, LONG gamma, LONG size, BYTE* data) {
@@ -358,7 +358,7 @@ HRESULT CLarkspanConfig::GetLinkCustomProfile(BSTR* path) {
 
 HRESULT CLarkspanConfig::SetUIInterfaceProfile(BSTR profile) {
     std::string name = Ansi(profile);
-    if (!name.empty() && !IsSafeName(name))
+    if (!name.empty() && !IsStoreKeyName(name))
         return E_INVALIDARG;
     uiProfile_ = std::move(name);
     return S_OK;

@@ -16,14 +16,14 @@ std::string WithoutDefaults(std::string_view text) {
 }
 
 bool HasScanner(const ActiveScope& scope) {
-    return IsSafeName(scope.scanner);
+    return IsStoreKeyName(scope.scanner);
 }
 
 // "EventProfiles" or "EventProfiles\<event>" of the active scanner.
 HRESULT EventKey(const ActiveScope& scope, std::string_view event, std::string& path) {
     if (!HasScanner(scope))
         return E_FAIL;
-    if (!event.empty() && !IsSafeName(event))
+    if (!event.empty() && !IsStoreKeyName(event))
         return E_INVALIDARG;
     path = ScannerKeyPath(scope.scanner, kEventProfiles);
     if (!event.empty())
@@ -35,7 +35,7 @@ HRESULT EventKey(const ActiveScope& scope, std::string_view event, std::string& 
 HRESULT ConfigKey(const ActiveScope& scope, bool defaults, std::string& path) {
     if (!HasScanner(scope) || scope.configKey.empty())
         return E_FAIL;
-    if (!IsSafeName(scope.configKey, kMaxConfigKeyName))
+    if (!IsStoreKeyName(scope.configKey, kMaxConfigKeyName))
         return E_INVALIDARG;
     path = ScannerKeyPath(scope.scanner, kScanProfiles);
     if (!defaults)

@@ -219,9 +219,9 @@ _LKCONFIG ConfigFromValues(const std::vector<RegKey::Value>& values, std::string
 // The three steps of a load in one pass over the configuration keys, read whole in one call: a
 // key whose "Flags" is missing, not a DWORD or marks a new copy is deleted (the next key then
 // moves into its place); a key without a DWORD "Index" gets its position among the keys that
-// stay; every key that stays and whose name fits the record is read. A longer name would be cut
-// to the field and then miss its key. The records come sorted by "Index" (the keys are sorted
-// first, so that the large records are made once, in their place).
+// stay; every key that stays is read (a key name longer than the record's field is cut to it).
+// The records come sorted by "Index" (the keys are sorted first, so that the large records are
+// made once, in their place).
 std::vector<_LKCONFIG> PurgeRepairRead(const RegKey& profiles, const lk::RegTreeKey& tree) {
     struct Kept {
         WORD index;
@@ -245,8 +245,7 @@ std::vector<_LKCONFIG> PurgeRepairRead(const RegKey& profiles, const lk::RegTree
                 opened.SetDword("Index", at) == ERROR_SUCCESS)
                 index = at;
         }
-        if (IsSafeName(key.name, kMaxConfigKeyName))
-            kept.push_back({LOWORD(index.value_or(0)), &key});
+        kept.push_back({LOWORD(index.value_or(0)), &key});
     }
     std::stable_sort(kept.begin(), kept.end(),
                      [](const Kept& a, const Kept& b) { return a.index < b.index; });
@@ -273,13 +272,13 @@ std::string NewConfigKeyName() {
 HRESULT CheckRecord(const _LKCONFIG& config) {
     if (!Terminated(Bytes(config.keyname)) || !TextsTerminated(config, kConfigFields))
         return E_INVALIDARG;
-    return config.keyname[0] == 0 || IsSafeName(config.keyname, kMaxConfigKeyName) ? S_OK : E_INVALIDARG;
+    return config.keyname[0] == 0 || IsStoreKeyName(config.keyname, kMaxConfigKeyName) ? S_OK : E_INVALIDARG;
 }
 
 HRESULT CheckRecord(const _LKEVENT& event) {
     if (!Terminated(Bytes(event.keyname)) || !TextsTerminated(event, kEventFields))
         return E_INVALIDARG;
-    return IsSafeName(event.keyname, kMaxEventKeyName) ? S_OK : E_INVALIDARG;
+    return IsStoreKeyName(event.keyname, kMaxEventKeyName) ? S_OK : E_INVALIDARG;
 }
 
 LONG WriteRecord(const RegKey& key, const _LKCONFIG& config) {
@@ -342,7 +341,7 @@ bool LoadEvents(std::string_view scanner, const std::vector<std::string>& button
         bool named =
             buttons.empty() || std::any_of(buttons.begin(), buttons.end(),
                                            [&](const std::string& b) { return EqualsNoCase(b, name); });
-        if (named && IsSafeName(name, kMaxEventKeyName))
+        if (named)
             events.push_back(ReadEvent(key.values, name));
     }
     return true;

@@ -47,8 +47,9 @@ std::optional<std::string> ModuleFolder() {
 }
 
 std::optional<std::string> ProfileTemplate(std::string_view scanner, std::string_view extension) {
+    // A scanner whose name no file can bear ("fi-7160/7260") has no template.
     std::optional<std::string> folder = ModuleFolder();
-    if (!folder)
+    if (!folder || !lk::IsFileName(scanner))
         return std::nullopt;
     return *folder + "\\Profiles\\" + std::string(scanner) + std::string(extension);
 }

@@ -13,7 +13,8 @@ namespace lk::config {
 // when the module's path cannot be had.
 std::optional<std::string> ModuleFolder();
 
-// "<module folder>\Profiles\<scanner><extension>".
+// "<module folder>\Profiles\<scanner><extension>"; nothing without a module folder or when the
+// scanner's name cannot be a file name.
 std::optional<std::string> ProfileTemplate(std::string_view scanner, std::string_view extension);
 
 bool FileExists(const std::string& path);

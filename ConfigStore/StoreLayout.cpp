@@ -1,15 +1,11 @@
 #include "ConfigStore/StoreLayout.h"
 
-#include <algorithm>
+#include "Platform/Registry/Registry.h"
 
 namespace lk::config {
 
-bool IsSafeName(std::string_view name, size_t maxLength) {
-    if (name.empty() || name.size() > maxLength || name.find("..") != std::string_view::npos)
-        return false;
-    return std::none_of(name.begin(), name.end(), [](char c) {
-        return static_cast<unsigned char>(c) < 0x20 || c == 0x7F || c == '\\' || c == '/' || c == ':';
-    });
+bool IsStoreKeyName(std::string_view name, size_t maxLength) {
+    return name.size() <= maxLength && IsKeyName(name);
 }
 
 std::string MainKeyPath(std::string_view sub) {

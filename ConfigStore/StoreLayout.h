@@ -1,5 +1,5 @@
 // Where the store keeps things below HKEY_CURRENT_USER, and the check that every name from
-// outside passes before it becomes a key or file name component.
+// outside passes before it becomes a key name.
 #pragma once
 
 #include <string>
@@ -25,10 +25,10 @@ inline constexpr size_t kMaxKeyName = 255;
 inline constexpr size_t kMaxConfigKeyName = 39;
 inline constexpr size_t kMaxEventKeyName = 31;
 
-// True when `name` is one key (and file) name component: not empty, at most maxLength bytes,
-// no "\", "/", ":", "..", and no control character. Scanner, configuration, event and profile
-// names from callers pass here before they reach a key path or a file name.
-bool IsSafeName(std::string_view name, size_t maxLength = kMaxKeyName);
+// True when `name` is one key name the registry takes (lk::IsKeyName) of at most maxLength
+// bytes. Scanner, configuration, event and profile names from callers pass here before they
+// become part of a key path; where a name becomes a file name, lk::IsFileName rules as well.
+bool IsStoreKeyName(std::string_view name, size_t maxLength = kMaxKeyName);
 
 // "<main key>\<sub>".
 std::string MainKeyPath(std::string_view sub);

@@ -48,7 +48,7 @@ std::optional<std::string> KeyLine(std::string_view line) {
     path.remove_prefix(1);
     for (size_t start = 0; start <= path.size();) {
         size_t end = std::min(path.find('\\', start), path.size());
-        if (!IsSafeName(path.substr(start, end - start)))
+        if (!IsStoreKeyName(path.substr(start, end - start)))
             return std::nullopt;
         start = end + 1;
     }
@@ -191,7 +191,7 @@ std::string WithGamma(std::string name, std::string_view scanner) {
 }  // namespace
 
 HRESULT ImportTemplateText(std::string_view scanner, std::string_view text) {
-    if (!IsSafeName(scanner))
+    if (!IsStoreKeyName(scanner))
         return E_INVALIDARG;
     std::optional<std::vector<Assignment>> assignments = Parse(text);
     if (!assignments)

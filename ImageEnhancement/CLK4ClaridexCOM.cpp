@@ -20,8 +20,8 @@ HRESULT CLK4ClaridexCOM::ProcessImage(BSTR bstrInputFile, BSTR bstrOutputFile, B
     try {
         const std::string input = Ansi(bstrInputFile), output = Ansi(bstrOutputFile),
                           settings = Ansi(bstrSettings);
-        // A string the page turned off holds none of its entries, only what it carries along.
-        if (!IsEnhancementOn(settings) || input.empty() || EqualsNoCase(input, output))
+        // An empty string is "no enhancement"; every other string is processed.
+        if (settings.empty() || input.empty() || EqualsNoCase(input, output))
             return S_FALSE;
         const EngineJob job = BuildEngineXml(settings, lColorMode);
         const LONG result =

@@ -155,7 +155,7 @@ void CLK4ClaridexConfig::OnInit() {
         SysFreeString(value);
         SysFreeString(name);
     }
-    mode_ = IsEnhancementOn(current_) ? 1 : 0;
+    mode_ = current_.empty() ? 0 : 1;
     ShowSettings(current_, true);
 }
 
@@ -255,13 +255,9 @@ void CLK4ClaridexConfig::ParseSettings(const std::string& text) {
 }
 
 std::string CLK4ClaridexConfig::ComposeSettings() const {
-    // Turned off, the text keeps only what it carries for others: none of the page's entries.
-    if (mode_ == 0) {
-        std::string carried = current_;
-        for (std::string_view key : kPageKeys)
-            RemoveKeyEntries(carried, key);
-        return carried;
-    }
+    // Turned off, the configuration carries no settings string at all.
+    if (mode_ == 0)
+        return {};
     std::string remainder = current_.empty() ? storedDefault_ : current_;
     const std::pair<std::string_view, std::string> entries[] = {
         {"AutoCrop=",

@@ -171,10 +171,50 @@ std::string DropoutPiece(std::string_view settings, std::string_view defaults) {
 
 }  // namespace
 
+namespace {
+
+// The length of the well-formed UTF-8 sequence at text[i] that XML may carry, or 0: control
+// characters but tab, LF and CR, stray or overlong bytes, surrogates, U+FFFE and U+FFFF are
+// none of XML's characters.
+size_t XmlCharLength(std::string_view text, size_t i) {
+    const auto byte = [&](size_t k) {
+        return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0u;
+    };
+    const unsigned lead = byte(0);
+    if (lead < 0x80)
+        return lead >= 0x20 || lead == '\t' || lead == '\n' || lead == '\r' ? 1 : 0;
+    size_t length;
+    unsigned code, min;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2, code = lead & 0x1F, min = 0x80;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        length = 3, code = lead & 0x0F, min = 0x800;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4, code = lead & 0x07, min = 0x10000;
+    else
+        return 0;
+    for (size_t k = 1; k < length; ++k) {
+        if ((byte(k) & 0xC0) != 0x80)
+            return 0;
+        code = code << 6 | (byte(k) & 0x3F);
+    }
+    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+    return code >= min && code <= 0x10FFFF && !surrogate && code != 0xFFFE && code != 0xFFFF ? length : 0;
+}
+
+}  // namespace
+
 std::string XmlEscape(std::string_view text) {
     std::string escaped;
     escaped.reserve(text.size());
-    for (char c : text) {
+    for (size_t i = 0; i < text.size();) {
+        const size_t length = XmlCharLength(text, i);
+        if (length == 0) {
+            escaped += "\xEF\xBF\xBD";  // U+FFFD in place of what XML cannot hold
+            ++i;
+            continue;
+        }
+        const char c = text[i];
         switch (c) {
             case '&':
                 escaped += "&amp;";
@@ -192,8 +232,9 @@ std::string XmlEscape(std::string_view text) {
                 escaped += "&apos;";
                 break;
             default:
-                escaped += c;
+                escaped.append(text.substr(i, length));
         }
+        i += length;
     }
     return escaped;
 }

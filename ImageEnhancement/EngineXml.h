@@ -18,5 +18,6 @@ struct EngineJob {
 // Every text taken from the settings is escaped for XML, so a field can add no markup.
 EngineJob BuildEngineXml(std::string_view settings, LONG colorMode);
 
-// The text with &, <, >, " and ' written as XML entities.
+// The text with &, <, >, " and ' written as XML entities, and each byte that is no character
+// XML can hold (a control character, a byte of no well-formed UTF-8 sequence) as U+FFFD.
 std::string XmlEscape(std::string_view text);

@@ -3,26 +3,10 @@
 #include <climits>
 #include <cstdlib>
 
-namespace {
-
-bool StartsEntry(std::string_view text, size_t position) {
-    return position == 0 || text[position - 1] == ';' || text[position - 1] == '#';
-}
-
-// The position of the first entry of the key, or npos.
-size_t FindEntry(std::string_view text, std::string_view key, size_t from = 0) {
-    for (size_t at = text.find(key, from); at != std::string_view::npos; at = text.find(key, at + 1))
-        if (StartsEntry(text, at))
-            return at;
-    return std::string_view::npos;
-}
-
-}  // namespace
-
 std::string GetSettingValue(std::string_view text, std::string_view key) {
     if (text.empty() || key.empty())
         return {};
-    size_t at = FindEntry(text, key);
+    size_t at = text.find(key);
     if (at == std::string_view::npos)
         return {};
     size_t end = text.find(';', at + key.size());
@@ -74,7 +58,7 @@ std::string BuildDefaultSettings() {
 void RemoveSettingEntry(std::string& text, std::string_view entry) {
     if (entry.empty())
         return;
-    for (size_t at = FindEntry(text, entry); at != std::string::npos; at = FindEntry(text, entry, at))
+    for (size_t at = text.find(entry); at != std::string::npos; at = text.find(entry, at))
         text.erase(at, entry.size());
 }
 
@@ -86,21 +70,5 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 }
 
 bool HasSettingEntry(std::string_view text, std::string_view key) {
-    return !key.empty() && FindEntry(text, key) != std::string_view::npos;
-}
-
-bool IsEnhancementOn(std::string_view text) {
-    for (std::string_view key : kPageKeys)
-        if (HasSettingEntry(text, key))
-            return true;
-    return false;
-}
-
-void RemoveKeyEntries(std::string& text, std::string_view key) {
-    if (key.empty())
-        return;
-    for (size_t at = FindEntry(text, key); at != std::string::npos; at = FindEntry(text, key, at)) {
-        size_t end = text.find(';', at + key.size());
-        text.erase(at, end == std::string::npos ? std::string::npos : end - at + 1);
-    }
+    return !key.empty() && text.find(key) != std::string_view::npos;
 }

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-// The value of the entry of that key (the key includes its "="); empty when there is none. A
-// key is found only where an entry starts (at the start of the text, after ";" or after "#"),
-// so "BDR=" is not found inside "XBDR=".
+// The value of the entry of that key (the key includes its "="): the text after the key's first
+// occurrence up to the next ";"; empty when there is none. Keys are found as plain substrings,
+// wherever they stand (after a blank too).
 std::string GetSettingValue(std::string_view text, std::string_view key);
 
 // Moves the first field of `rest` into `head`; the whole rest when it holds no separator.
@@ -21,7 +21,7 @@ bool IsSettingValueAllowed(std::string_view value, std::string_view allowed, cha
 // The built-in default string.
 std::string BuildDefaultSettings();
 
-// Removes every whole entry "key+value;" that equals `entry` exactly.
+// Removes every occurrence of the entry text ("key+value;").
 void RemoveSettingEntry(std::string& text, std::string_view entry);
 
 // Replaces every occurrence of `from` in `text` (plain text, left to right).
@@ -31,18 +31,5 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to);
 // kept inside the 32-bit range.
 int ReadInt(std::string_view text);
 
-// The keys the settings page writes, in the order it writes them.
-inline constexpr std::string_view kPageKeys[] = {
-    "AutoCrop=",    "AutoDeskew=",  "AutoColorDetect=", "BlankPageRemoval=",      "EdgeCleanup=",
-    "Despeckle=",   "RotateImage=", "ColorDropout=",    "CDThresholdBackground=", "BDR=",
-    "FlipBackSide="};
-
 // Whether the text holds an entry of that key (possibly with an empty value).
 bool HasSettingEntry(std::string_view text, std::string_view key);
-
-// Whether enhancement is on: the text holds at least one of the page's entries. A text that
-// only carries other keys along (identity, gray level, gamma tables) asks for no enhancement.
-bool IsEnhancementOn(std::string_view text);
-
-// Removes every entry of the key, whatever its value (through its ";", or to the end).
-void RemoveKeyEntries(std::string& text, std::string_view key);

@@ -10,6 +10,8 @@
 #include "LKPDFRaster/SplitterErrors.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Files/FileIo.h"
+#include "Platform/Files/FolderIndex.h"
+#include "Platform/Files/Replacement.h"
 
 namespace {
 
@@ -42,32 +44,26 @@ void CloseInput(void* source) {
     std::fclose(static_cast<FILE*>(source));
 }
 
-// One image file being written; every short write and a failed close raise their codes.
+// One image file being written, beside its name until it is whole; every short write and a
+// failed close raise their codes, and a file that fails takes no name.
 class OutputFile {
   public:
-    explicit OutputFile(const WString& path) : file_(_wfopen(path.c_str(), u"wb")) {
-        if (!file_)
+    explicit OutputFile(const WString& path) {
+        if (file_.Open(path) != ERROR_SUCCESS)
             Fail(kSplitOutputOpen);
     }
-    ~OutputFile() {
-        if (file_)
-            std::fclose(file_);
-    }
-    OutputFile(const OutputFile&) = delete;
-    OutputFile& operator=(const OutputFile&) = delete;
 
     void Write(const void* data, size_t count) {
-        if (count == 0 || std::fwrite(data, 1, count, file_) != count)
+        if (count == 0 || std::fwrite(data, 1, count, file_.Stream()) != count)
             Fail(kSplitWrite);
     }
     void Close() {
-        FILE* file = std::exchange(file_, nullptr);
-        if (std::fclose(file) != 0)
+        if (file_.Commit() != ERROR_SUCCESS)
             Fail(kSplitFileClose);
     }
 
   private:
-    FILE* file_;
+    lk::FileReplacement file_;
 };
 
 WString Decimal(int value, const char* format) {
@@ -116,6 +112,8 @@ CPDFRasterSplitter::~CPDFRasterSplitter() {
 }
 
 bool CPDFRasterSplitter::Run() {
+    // One look at the output folder for all the pages, however many it holds.
+    lk::FolderIndexScope names;
     try {
         OpenReader();
         ForEachPage(encoder_ ? &CPDFRasterSplitter::AppendPage : &CPDFRasterSplitter::SplitPage);

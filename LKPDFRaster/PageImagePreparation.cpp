@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -216,7 +217,12 @@ class PageImagePreparation::Pass {
     }
 
   private:
-    static INT RoundDpi(REAL dpi) { return static_cast<INT>(dpi + 0.5f); }
+    // Beyond what an INT holds stays far beyond what the encoder takes; NaN gives 0.
+    static INT RoundDpi(REAL dpi) {
+        if (!(dpi >= 0))
+            return 0;
+        return dpi < 2e9f ? static_cast<INT>(dpi + 0.5f) : std::numeric_limits<INT>::max();
+    }
 
     // A JPEG or Group 4 page known from its header: the same facts as the loaded image gives.
     bool TakeAsStored(const PassThroughImage& image) {
@@ -293,16 +299,17 @@ class PageImagePreparation::Pass {
         return Save(u".JPG", u"image/jpeg", "JPEG", kJpegSave);
     }
 
-    // Reads where the strips of a CCITT TIFF lie. Only Group 4 data that a PDF reader shows as
-    // the TIFF does (white is zero, bits from the highest) is copied; Group 3 and inverted or
-    // reversed data go through the conversion.
+    // Reads where the strips of a CCITT TIFF lie. Only Group 4 strips that a PDF reader shows as
+    // the TIFF does (white is zero, bits from the highest) are copied; Group 3, inverted or
+    // reversed data and tiles go through the conversion.
     bool ReadStripTags() {
         GpImage* image = image_.get();
         std::vector<uint32_t> compression;
         if (!ReadTag(kCompressionTag, compression) || compression.empty())
             return false;
         scratch_.isCcitt = compression.front() == 4 && TagValueOr(image, PropertyTagFillOrder, 1) == 1 &&
-                           TagValueOr(image, PropertyTagPhotometricInterp, 0) == 0;
+                           TagValueOr(image, PropertyTagPhotometricInterp, 0) == 0 &&
+                           TagValueOr(image, PropertyTagTileWidth, 0) == 0;
         if (!scratch_.isCcitt)
             return true;
         std::vector<uint32_t> rows;
@@ -410,6 +417,16 @@ class PageImagePreparation::Pass {
     UniqueImage image_;
 };
 
+namespace {
+
+// What the encoder takes, once rounded to whole dots per inch.
+bool UsableResolution(INT xdpi, INT ydpi) {
+    constexpr INT kMaxDpi = 1000000;
+    return xdpi >= 1 && ydpi >= 1 && xdpi <= kMaxDpi && ydpi <= kMaxDpi;
+}
+
+}  // namespace
+
 PageImagePreparation::PageImagePreparation() {
     StartImaging();
 }
@@ -433,12 +450,18 @@ bool PageImagePreparation::AddImagePage(pdfras_encoder* encoder, WStringView pat
     scratch_ = {};
     bool prepared = Pass(*this, settings, error).Run(path, true);
     WString temporary = scratch_.temporaryPath;
+    // The image's own resolution: a temporary file may not keep one the encoder refuses.
+    const INT xdpi = scratch_.xdpi, ydpi = scratch_.ydpi;
     if (prepared && !temporary.empty()) {
         scratch_ = {};
         Pass(*this, settings, error).Run(temporary, false);
     }
     bool added = false;
-    if (!scratch_.jpegSource.empty())
+    if (prepared && !UsableResolution(xdpi, ydpi))
+        error.Record(kResolution,
+                     FormatText("The resolution of '%s' file (%i x %i dpi) is not valid.", Utf8(path).c_str(),
+                                static_cast<int>(xdpi), static_cast<int>(ydpi)));
+    else if (!scratch_.jpegSource.empty())
         added = WriteJpegPage(encoder, error);
     else if (!scratch_.g4Source.empty())
         added = WriteG4Page(encoder, error);

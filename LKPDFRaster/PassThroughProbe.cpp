@@ -11,6 +11,7 @@
 #include "Platform/Base/Text.h"
 #include "Platform/Files/FileIo.h"
 #include "Platform/Files/Paths.h"
+#include "Platform/Imaging/JpegResolution.h"
 
 namespace {
 
@@ -30,19 +31,6 @@ struct JpegErrors {
 }
 void Silent(j_common_ptr) {}
 
-double JfifDpi(const jpeg_decompress_struct& info, UINT16 density) {
-    if (!info.saw_JFIF_marker || density == 0)
-        return kDefaultDpi;
-    switch (info.density_unit) {
-        case 1:
-            return density;
-        case 2:
-            return static_cast<float>(density * 2.54);
-        default:
-            return kDefaultDpi;
-    }
-}
-
 // The markers up to the first scan; the scan data stays unread.
 std::optional<PassThroughImage> ProbeJpeg(FILE* file) {
     jpeg_decompress_struct info{};
@@ -56,19 +44,14 @@ std::optional<PassThroughImage> ProbeJpeg(FILE* file) {
     }
     jpeg_create_decompress(&info);
     jpeg_stdio_src(&info, file);
+    lk::imaging::KeepExifMarkers(info);
     jpeg_read_header(&info, TRUE);
     std::optional<PassThroughImage> image;
     bool gray = info.jpeg_color_space == JCS_GRAYSCALE;
+    lk::imaging::Dpi dpi = lk::imaging::JpegResolution(info);
     if (gray || info.jpeg_color_space == JCS_YCbCr || info.jpeg_color_space == JCS_RGB)
-        image = PassThroughImage{PassThroughImage::kJpeg,
-                                 gray,
-                                 info.image_width,
-                                 info.image_height,
-                                 JfifDpi(info, info.X_density),
-                                 JfifDpi(info, info.Y_density),
-                                 0,
-                                 {},
-                                 {}};
+        image = PassThroughImage{
+            PassThroughImage::kJpeg, gray, info.image_width, info.image_height, dpi.x, dpi.y, 0, {}, {}};
     jpeg_destroy_decompress(&info);
     return image;
 }

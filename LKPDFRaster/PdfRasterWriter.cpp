@@ -8,7 +8,6 @@
 #include "LKPDFRaster/XmpPacket.h"
 #include "PdfRaster/PdfSyntax.h"
 #include "Platform/Base/Text.h"
-#include "Platform/Files/FileIo.h"
 
 namespace {
 
@@ -56,15 +55,14 @@ PdfRasterWriter::~PdfRasterWriter() {
 }
 
 HRESULT PdfRasterWriter::CreateDocumentFile(WStringView path) {
-    if (output_)
+    if (output_.Stream())
         CloseDocumentFile();
     WString text(path);
-    output_ = _wfopen(text.c_str(), u"wb");
-    if (!output_) {
+    if (output_.Open(text) != ERROR_SUCCESS) {
         error_.Record(kOutputOpen, FormatText("Unable to open %s for writing", Utf8(path).c_str()));
         return E_FAIL;
     }
-    os_.writeoutcookie = output_;
+    os_.writeoutcookie = output_.Stream();
     outputPath_ = std::move(text);
     writeFailureRecorded_ = false;
     encoder_ = pdfras_encoder_create(PDFRAS_API_LEVEL, &os_);
@@ -101,7 +99,7 @@ void PdfRasterWriter::WriteMetadata() {
 }
 
 HRESULT PdfRasterWriter::AddImageFile(WStringView path) {
-    if (!output_) {
+    if (!output_.Stream()) {
         error_.Record(kNoDocument, "There is no created PDF document");
         return E_FAIL;
     }
@@ -142,8 +140,14 @@ void PdfRasterWriter::RecordWriteFailure() {
 
 HRESULT PdfRasterWriter::CloseDocumentFile() {
     bool complete = !encoder_ || pdfras_encoder_end_document(encoder_) != 0;
-    if (output_)
-        complete = std::fclose(std::exchange(output_, nullptr)) == 0 && complete;
+    // Only a whole document takes the output's name; one that never had an encoder has no
+    // document to give.
+    if (output_.Stream()) {
+        if (complete && encoder_)
+            complete = output_.Commit() == ERROR_SUCCESS;
+        else
+            output_.Abandon();
+    }
     if (!complete)
         RecordWriteFailure();
     pdfras_encoder_destroy(std::exchange(encoder_, nullptr));

@@ -11,6 +11,7 @@
 #include "PdfRaster/Encoder.h"
 #include "Platform/Base/Errors.h"
 #include "Platform/Base/Types.h"
+#include "Platform/Files/Replacement.h"
 
 class PdfRasterWriter {
   public:
@@ -23,6 +24,8 @@ class PdfRasterWriter {
     PdfRasterWriter& operator=(const PdfRasterWriter&) = delete;
 
     // S_OK, or E_FAIL with -1 (no file) or -2 (no encoder; the file stays open until closed).
+    // The document is written beside path under a temporary name and takes path's name only
+    // when it is whole, so that a failed or killed build leaves no part of it under that name.
     HRESULT CreateDocumentFile(WStringView path);
     // Only before the first image: E_FAIL with -5 to -10 afterwards.
     HRESULT SetMetadata(Metadata field, WStringView text);
@@ -30,7 +33,8 @@ class PdfRasterWriter {
     PageSettings& Settings() { return settings_; }
     // One page per image file, or every page of a PDF/raster input (a ".pdf" file).
     HRESULT AddImageFile(WStringView path);
-    // Ends and closes the document; E_FAIL with -11 when the file could not be written whole.
+    // Ends and closes the document; E_FAIL with -11 when the file could not be written whole,
+    // which then leaves the path as it was (no file, or the one that was there).
     HRESULT CloseDocumentFile();
 
     const WriterError& LastError() const { return error_; }
@@ -47,7 +51,7 @@ class PdfRasterWriter {
     std::array<WString, kMetadataCount> metadata_;
     PageSettings settings_;
     pdfras_os os_;
-    FILE* output_ = nullptr;
+    lk::FileReplacement output_;
     pdfras_encoder* encoder_ = nullptr;
     bool writeFailureRecorded_ = false;
     WriterError error_;

@@ -30,6 +30,7 @@ enum WriterErrorCode : LONG {
     kNoStripByteCounts = -39,
     kStripCountsDiffer = -40,
     kStripOutsideFile = -41,
+    kResolution = -42,
     kJpegSave = -50,
     kTiffSave = -51,
     kAppendFailed = -60,

@@ -73,11 +73,9 @@ HandOff HandFiles(CLinkLog& log, const std::string& logId, std::string_view comm
         return {MailOutcome::Failure, 0};
     }
     std::vector<std::string> paths = SplitMailPaths(commandText);
-    // Nothing to attach is no successful hand-off: no message reached the mail client.
-    if (paths.empty()) {
-        log.WriteMessage(logId, "There were no files to hand to the Email client. No message was sent.");
-        return {MailOutcome::Failure, 0};
-    }
+    // Nothing to attach: no mail call, and nothing failed.
+    if (paths.empty())
+        return {MailOutcome::Success, 0};
     const MailResult result = MailResultOf(SendFiles(send, paths));
     log.WriteMessage(logId, result.text);
     return {result.outcome, static_cast<int>(paths.size())};

@@ -15,7 +15,9 @@
 #include "Platform/Com/ComPtr.h"
 #include "Platform/Files/FileIo.h"
 #include "Platform/Files/FileOps.h"
+#include "Platform/Files/FolderIndex.h"
 #include "Platform/Files/ShellFileOperation.h"
+#include "Platform/Registry/Registry.h"
 
 namespace {
 
@@ -80,8 +82,8 @@ HRESULT StorageTransfer::LoadJobSettings(ILinkTransferSource* source) {
     if (FAILED(source->GetJobInfo(&kind, name.Out())) || kind != JobKindDestinationSettings)
         return S_OK;
     std::string destination = name.Ansi();
-    // The name becomes a registry key below the custom profile: one plain name, never a path.
-    if (!IsPlainName(destination)) {
+    // The name becomes one registry key below the custom profile ("*GUID*" when a page made it).
+    if (!lk::IsKeyName(destination)) {
         Log("The destination name \"" + destination + "\" is not a valid settings name.");
         return E_INVALIDARG;
     }
@@ -142,6 +144,8 @@ HRESULT StorageTransfer::RunFolder(ILinkTransferSource* source) {
 }
 
 HRESULT StorageTransfer::RunCd(ILinkTransferSource* source, ULONG* specialhandling) {
+    // One look at the staging folder for all the documents, however many it holds.
+    lk::FolderIndexScope names;
     std::string folder = entry_.location;
     CreateFolderPath(folder);
     std::vector<std::string> documents;

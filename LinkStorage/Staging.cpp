@@ -11,6 +11,7 @@
 #include "Platform/Files/Find.h"
 #include "Platform/Files/KnownFolders.h"
 #include "Platform/Files/PathText.h"
+#include "Platform/Files/Paths.h"
 #include "Platform/Files/Temp.h"
 #include "Platform/Process/CommandLine.h"
 #include "Platform/Process/Process.h"
@@ -88,7 +89,7 @@ std::optional<std::string> LayoutSubfolder(LONG layout, const std::tm& now, std:
         default:
             return std::nullopt;
     }
-    if (!IsPlainName(name))
+    if (!lk::IsFileName(name))
         return std::nullopt;
     return name;
 }
@@ -143,15 +144,6 @@ std::string StagedName(const std::string& folder, const std::string& document) {
     return candidate;
 }
 
-bool IsPlainName(std::string_view name) {
-    if (name.empty() || name.size() > MAX_PATH || name == "." || name.find("..") != std::string_view::npos)
-        return false;
-    for (unsigned char c : name)
-        if (c < 0x20 || std::string_view("\\/:*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos)
-            return false;
-    return true;
-}
-
 std::string FindHtmlCompanionFolder(const std::string& path) {
     if (path.find(".HTM") == std::string::npos)
         return {};
@@ -169,7 +161,7 @@ std::string FindHtmlCompanionFolder(const std::string& path) {
     size_t quote = text.rfind('"', marker);
     size_t start = quote == std::string::npos ? 0 : quote + 1;
     std::string name = text.substr(start, marker - start) + "_Dir";
-    return IsPlainName(name) ? name : std::string();
+    return lk::IsFileName(name) ? name : std::string();
 }
 
 bool QueueListFile::Create() {

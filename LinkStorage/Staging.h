@@ -34,13 +34,10 @@ bool DiscIsFull(ULONGLONG stagedKb);
 // the name with " (n)" before its extension for the first free n.
 std::string StagedName(const std::string& folder, const std::string& document);
 
-// Whether a name is one plain folder or file name: not empty, at most 260 characters, no
-// separator, drive colon, "..", wildcard, quote or control character.
-bool IsPlainName(std::string_view name);
-
 // The folder of pictures an HTML page refers to: for a path holding ".HTM" (in capitals), the
 // text before the first "_Dir/" of the file from just after the last double quote before it,
-// + "_Dir". Empty when there is none, or when that is not one plain folder name.
+// + "_Dir". Empty when there is none, or when that is no folder name
+// (lk::IsFileName).
 std::string FindHtmlCompanionFolder(const std::string& path);
 
 // The list file of the organiser's queue program: UTF-16LE with a byte-order mark, one path a

@@ -1,5 +1,7 @@
 #include "LinkSupport/AgentJob.h"
 
+#include <algorithm>
+
 #include "ConfigStore/ILarkspanConfig.h"
 #include "LinkSupport/Bstr.h"
 #include "LinkSupport/ModuleFolder.h"
@@ -8,17 +10,12 @@
 #include "Platform/Files/FileIo.h"
 #include "Platform/Files/FileOps.h"
 #include "Platform/Files/Temp.h"
-#include "Platform/Process/CommandLine.h"
 #include "Platform/Process/Process.h"
 #include "Platform/Ui/MessageBox.h"
 
-bool IsDestinationKeyName(std::string_view name) {
-    if (name.empty() || name.size() > 255 || name.find("..") != std::string_view::npos)
-        return false;
-    for (char c : name)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F || c == '\\' || c == '/' || c == ':')
-            return false;
-    return true;
+bool IsJobLine(std::string_view text) {
+    return std::none_of(text.begin(), text.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
 }
 
 std::optional<std::string> JobSettingsKey(ILinkTransferSource& source) {
@@ -27,7 +24,7 @@ std::optional<std::string> JobSettingsKey(ILinkTransferSource& source) {
     if (FAILED(source.GetJobInfo(&kind, name.Out())) || kind != JobKindDestinationSettings)
         return std::string();
     const std::string destination = name.Ansi();
-    if (!IsDestinationKeyName(destination))
+    if (!IsJobLine(destination))
         return std::nullopt;
     ComPtr<ILarkspanConfig> config;
     ReceivedBstr profile;
@@ -81,14 +78,15 @@ HRESULT WriteTransferJob(IUnknown* host, JobLines lines, const char* prefix, std
     if (!host || FAILED(host->QueryInterface(ILinkTransferSource::iid, source.AsOut())))
         return E_FAIL;
     const std::optional<std::string> key = JobSettingsKey(*source.Get());
+    HRESULT first = S_OK;
+    const std::optional<std::vector<std::string>> documents = JobDocuments(*source.Get(), first);
+    // A job without documents is the host's own result, whatever it names.
+    if (!documents)
+        return first;
     if (!key) {
         MessageBoxA(nullptr, "The destination name is not a valid settings name.", "LK4 Link", MB_OK);
         return E_FAIL;
     }
-    HRESULT first = S_OK;
-    const std::optional<std::vector<std::string>> documents = JobDocuments(*source.Get(), first);
-    if (!documents)
-        return first;
     job = WriteJobFile(JobFileText(lines(*key, *documents)), prefix);
     if (job.empty()) {
         MessageBoxA(nullptr, "Can't create job file", "LK4 Link", MB_OK);
@@ -109,8 +107,9 @@ HRESULT LaunchAgent(const AgentStart& agent, const std::string& jobPath, DWORD w
         MessageBoxA(nullptr, std::string(agent.notFoundText).c_str(), caption.c_str(), MB_OK);
         return E_FAIL;
     }
-    // Each path is one argument, whatever blanks or quotes it holds.
-    std::string commandLine = lk::BuildCommandLine({path, jobPath});
+    // The program in double quotes; the agents take the rest of the line as the job file's path,
+    // so it stands unquoted, blanks and all.
+    std::string commandLine = "\"" + path + "\" " + jobPath;
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};

@@ -10,13 +10,12 @@
 
 #include "LinkContract/HostInterfaces.h"
 
-// One key name below the profile: not empty, within the registry's 255 characters, and
-// nothing that leads elsewhere (separators, a drive, "..", control characters).
-bool IsDestinationKeyName(std::string_view name);
+// True when the text can stand on one line of a job file: no CR, LF or other control character.
+bool IsJobLine(std::string_view text);
 
-// The settings key the host's job names: the custom profile + "\" + the destination; empty
-// when the job names none or the profile cannot be had; nothing at all when the destination
-// name is no single key name (it would reach outside the profile).
+// The settings key the host's job names: the custom profile + "\" + the destination (an empty
+// destination gives the profile + "\"); empty when the job names none or the profile cannot be
+// had; nothing at all when the destination name cannot stand on a job file line.
 std::optional<std::string> JobSettingsKey(ILinkTransferSource& source);
 
 // The documents the host offers, in its order; nothing when its first position fails or is 0,
@@ -37,7 +36,7 @@ using JobLines = std::vector<std::string> (*)(const std::string& settingsKey,
 // A transfer's job file, written from what the host offers: its path in `job` and S_OK; E_FAIL
 // without ILinkTransferSource, for a refused destination name or when the file cannot be
 // written (each but the first said in a box); the host's own result, with nothing written, for
-// a job without documents. `job` stays empty unless a file was written.
+// a job without documents (whatever destination it names). `job` stays empty unless a file was written.
 HRESULT WriteTransferJob(IUnknown* host, JobLines lines, const char* prefix, std::string& job);
 
 // What a link says when its agent cannot be started.
@@ -52,7 +51,8 @@ struct AgentStart {
 // name cannot be had or has no folder.
 std::string AgentPath(std::string_view relativePath);
 
-// Starts the agent with the job file as its one argument (each quoted as needed); waits up to
+// Starts the agent with the command line "\"<agent>\" <job file>" (the job path unquoted, as
+// the agents read it); waits up to
 // `wait` ms for it to be idle. A missing agent is said in a message box (E_FAIL); a start that
 // fails gives the system's error, taken before any box is shown.
 HRESULT LaunchAgent(const AgentStart& agent, const std::string& jobPath, DWORD wait);

@@ -28,8 +28,11 @@ class DestinationPageOf : public Page {
             LoadSettings(key);
         } else {
             LoadDefaults();
+            // The link engine is asked for its key only when a configuration names one; without
+            // a store there is none, and the page opens on its defaults all the same.
             std::string linkKey;
-            hr = PageLinkKeyPath(config ? config->LinkSignature : "", linkKey, LinkKeySuffix());
+            if (config)
+                hr = PageLinkKeyPath(config->LinkSignature, linkKey, LinkKeySuffix());
         }
         ShowFields();
         loaded_ = true;

@@ -1,10 +1,6 @@
 #include "LinkSupport/PasswordScrambling.h"
 
-#include <openssl/evp.h>
-#include <openssl/provider.h>
-
-#include <memory>
-#include <vector>
+#include <utility>
 
 #include "Platform/Base/Guid.h"
 #include "Platform/Registry/Registry.h"
@@ -14,36 +10,6 @@ namespace {
 // The default key's words; the key text itself is only ever assembled at run time.
 constexpr std::array<DWORD, 4> kDefaultKeyWords = {0x6A1F3C29, 0x4E7B0D52, 0x8C93A1B4, 0x2F6E5D07};
 
-// RC4 lives in OpenSSL's legacy provider: one library context of our own holds it, so that the
-// process's default context stays as it is.
-EVP_CIPHER* Rc4() {
-    struct Context {
-        OSSL_LIB_CTX* library = OSSL_LIB_CTX_new();
-        OSSL_PROVIDER* legacy = library ? OSSL_PROVIDER_load(library, "legacy") : nullptr;
-        EVP_CIPHER* cipher = legacy ? EVP_CIPHER_fetch(library, "RC4", nullptr) : nullptr;
-    };
-    static const Context context;
-    return context.cipher;
-}
-
-// The RC4 stream under the key over the bytes (the same in both directions); false when the
-// cipher is not at hand.
-bool RunRc4(std::string_view key, std::vector<unsigned char>& bytes) {
-    EVP_CIPHER* cipher = Rc4();
-    if (!cipher || key.empty())
-        return false;
-    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(),
-                                                                        EVP_CIPHER_CTX_free);
-    const int keyLength = static_cast<int>(key.size());
-    int produced = 0;
-    return ctx && EVP_EncryptInit_ex(ctx.get(), cipher, nullptr, nullptr, nullptr) == 1 &&
-           EVP_CIPHER_CTX_set_key_length(ctx.get(), keyLength) == 1 &&
-           EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, reinterpret_cast<const unsigned char*>(key.data()),
-                              nullptr) == 1 &&
-           (bytes.empty() || EVP_EncryptUpdate(ctx.get(), bytes.data(), &produced, bytes.data(),
-                                               static_cast<int>(bytes.size())) == 1);
-}
-
 int DigitValue(char c) {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -52,6 +18,14 @@ int DigitValue(char c) {
     if (c >= 'a' && c <= 'f')
         return c - 'a' + 10;
     return 0;
+}
+
+// One step of the stream: the next keystream byte.
+BYTE Rc4Next(Rc4State& state) {
+    state.i = static_cast<BYTE>(state.i + 1);
+    state.j = static_cast<BYTE>(state.j + state.S[state.i]);
+    std::swap(state.S[state.i], state.S[state.j]);
+    return state.S[static_cast<BYTE>(state.S[state.i] + state.S[state.j])];
 }
 
 }  // namespace
@@ -80,28 +54,52 @@ std::string PasswordKeyText() {
     return BuildPasswordKeyText(kDefaultKeyWords);
 }
 
-std::string ScramblePassword(std::string_view password, std::string_view key) {
-    std::vector<unsigned char> bytes(password.begin(), password.end());
-    if (!RunRc4(key, bytes))
-        return {};
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string stored;
-    stored.reserve(bytes.size() * 2);
-    for (unsigned char b : bytes) {
-        stored.push_back(kDigits[b >> 4]);
-        stored.push_back(kDigits[b & 0xF]);
+void Rc4KeySchedule(std::string_view key, Rc4State& state) {
+    for (int n = 0; n < 256; ++n)
+        state.S[n] = static_cast<BYTE>(n);
+    state.i = state.j = 0;
+    // An empty key adds nothing: the schedule never divides by its length.
+    BYTE k = 0;
+    for (size_t n = 0; n < 256; ++n) {
+        k = static_cast<BYTE>(k + state.S[n] + (key.empty() ? 0 : static_cast<BYTE>(key[n % key.size()])));
+        std::swap(state.S[n], state.S[k]);
     }
-    return stored;
+}
+
+std::string Rc4EncryptToHex(std::string& text, Rc4State& state) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string hex;
+    hex.reserve(text.size() * 2);
+    for (char& c : text) {
+        const auto cipher = static_cast<BYTE>(static_cast<BYTE>(c) ^ Rc4Next(state));
+        c = static_cast<char>(cipher);
+        hex.push_back(kDigits[cipher >> 4]);
+        hex.push_back(kDigits[cipher & 0xF]);
+    }
+    return hex;
+}
+
+std::string Rc4DecryptFromHex(std::string_view hex, Rc4State& state) {
+    std::string plain;
+    plain.reserve(hex.size() / 2);
+    for (size_t n = 0; n + 1 < hex.size(); n += 2) {
+        const int cipher = DigitValue(hex[n]) * 16 + DigitValue(hex[n + 1]);
+        plain.push_back(static_cast<char>(static_cast<BYTE>(cipher) ^ Rc4Next(state)));
+    }
+    return plain;
+}
+
+std::string ScramblePassword(std::string_view password, std::string_view key) {
+    Rc4State state;
+    Rc4KeySchedule(key, state);
+    std::string text(password);
+    return Rc4EncryptToHex(text, state);
 }
 
 std::string UnscramblePassword(std::string_view stored, std::string_view key) {
-    std::vector<unsigned char> bytes;
-    bytes.reserve(stored.size() / 2);
-    for (size_t n = 0; n + 1 < stored.size(); n += 2)
-        bytes.push_back(static_cast<unsigned char>(DigitValue(stored[n]) * 16 + DigitValue(stored[n + 1])));
-    if (!RunRc4(key, bytes))
-        return {};
-    std::string password(bytes.begin(), bytes.end());
+    Rc4State state;
+    Rc4KeySchedule(key, state);
+    std::string password = Rc4DecryptFromHex(stored, state);
     return password.substr(0, password.find('\0'));
 }
 

@@ -19,6 +19,21 @@ inline constexpr std::string_view PasswordKeyValue = "PasswordKey";
 // Data1, the second Data2 (low half) and Data3 (high half), the third and fourth Data4.
 std::string BuildPasswordKeyText(const std::array<DWORD, 4>& words);
 
+// The RC4 state: the permutation S and the two indexes.
+struct Rc4State {
+    std::array<BYTE, 256> S{};
+    BYTE i = 0;
+    BYTE j = 0;
+};
+
+// The RC4 key schedule: S the identity, i = j = 0, then S mixed under the key bytes.
+void Rc4KeySchedule(std::string_view key, Rc4State& state);
+// Runs the stream over the text, which becomes the cipher bytes; their "%02X" hexadecimal text.
+std::string Rc4EncryptToHex(std::string& text, Rc4State& state);
+// Decodes the digit pairs of the text (either case; any other character counts as 0, an odd
+// trailing digit is dropped) and runs the stream over them: the plain bytes.
+std::string Rc4DecryptFromHex(std::string_view hex, Rc4State& state);
+
 // The key text in use: the installation's setting, else the default.
 std::string PasswordKeyText();
 

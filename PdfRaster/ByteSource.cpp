@@ -1,15 +1,41 @@
 #include "PdfRaster/ByteSource.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "PdfRaster/ReadFailure.h"
 
 namespace pdfraster {
 
+namespace {
+
+size_t ReadMemory(void* source, uint64_t offset, char* buffer, size_t length) {
+    const auto& bytes = *static_cast<const std::span<const char>*>(source);
+    if (offset >= bytes.size())
+        return 0;
+    size_t count = std::min<size_t>(length, bytes.size() - offset);
+    std::memcpy(buffer, bytes.data() + offset, count);
+    return count;
+}
+
+}  // namespace
+
+ByteSource::ByteSource(std::span<const char> bytes)
+    : read_(ReadMemory), source_(&memory_), size_(bytes.size()), memory_(bytes) {}
+
 void ByteSource::Read(uint64_t offset, char* buffer, size_t count) const {
     if (offset > size_ || count > size_ - offset)
         ThrowRead(PDFRAS_ERR_SYNTAX, "%zu bytes at offset %llu lie beyond the end of the file", count,
                   static_cast<unsigned long long>(offset));
+    if (offset >= windowStart_ && offset - windowStart_ < windowLength_) {
+        auto at = static_cast<size_t>(offset - windowStart_);
+        size_t held = std::min(count, windowLength_ - at);
+        std::memcpy(buffer, window_.get() + at, held);
+        offset += held;
+        buffer += held;
+        count -= held;
+    }
     if (count == 0)
         return;
     size_t done = read_(source_, offset, buffer, count);
@@ -18,11 +44,25 @@ void ByteSource::Read(uint64_t offset, char* buffer, size_t count) const {
                   static_cast<unsigned long long>(offset));
 }
 
+void ByteSource::Prefetch(uint64_t offset, uint64_t count) const {
+    if (count > kWindow || offset > size_ || count > size_ - offset)
+        return;
+    if (offset >= windowStart_ && offset + count <= windowStart_ + windowLength_)
+        return;  // held already
+    if (!window_)
+        window_ = std::make_unique<char[]>(kWindow);
+    size_t length = static_cast<size_t>(std::min<uint64_t>(kWindow, size_ - offset));
+    windowLength_ = 0;
+    Read(offset, window_.get(), length);
+    windowStart_ = offset;
+    windowLength_ = length;
+}
+
 int Cursor::Refill() {
     if (position_ >= source_.Size())
         return -1;
-    uint64_t left = source_.Size() - position_;
-    blockLength_ = left < kBlock ? static_cast<size_t>(left) : kBlock;
+    blockLength_ = static_cast<size_t>(std::min<uint64_t>(source_.Size() - position_, refill_));
+    refill_ = std::min(refill_ * 2, kBlock);
     blockStart_ = position_;
     source_.Read(blockStart_, block_, blockLength_);
     return static_cast<unsigned char>(block_[0]);

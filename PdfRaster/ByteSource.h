@@ -1,8 +1,12 @@
 // Bounded access to the reader's source: every read is checked against the source's size, and a
-// cursor walks the bytes one at a time through a small block cache for the parser.
+// cursor walks the bytes for the parser. A page's strip objects can be read at once into a
+// window, so that parsing them and reading their data cost one read of the source rather than
+// several each; every read takes what the window holds and reads only the rest.
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <span>
 
 #include "PdfRaster/Reader.h"
 
@@ -12,15 +16,29 @@ class ByteSource {
   public:
     ByteSource(pdfras_read_fn read, void* source, uint64_t size)
         : read_(read), source_(source), size_(size) {}
+    // Over bytes in memory, which must outlive the source.
+    explicit ByteSource(std::span<const char> bytes);
+    ByteSource(const ByteSource&) = delete;
+    ByteSource& operator=(const ByteSource&) = delete;
 
     uint64_t Size() const { return size_; }
     // Reads exactly count bytes at offset; a range past the end or a short read throws.
     void Read(uint64_t offset, char* buffer, size_t count) const;
+    // Makes the window hold [offset, offset + count), when that is no larger than the window and
+    // lies inside the source, and what follows up to the window's size: the next pages' objects
+    // usually do. Otherwise leaves the window as it is.
+    void Prefetch(uint64_t offset, uint64_t count) const;
+
+    static constexpr size_t kWindow = 1 << 20;
 
   private:
     pdfras_read_fn read_;
     void* source_;
     uint64_t size_;
+    std::span<const char> memory_;  // the bytes of a source in memory
+    mutable std::unique_ptr<char[]> window_;
+    mutable uint64_t windowStart_ = 0;
+    mutable size_t windowLength_ = 0;
 };
 
 class Cursor {
@@ -42,11 +60,21 @@ class Cursor {
             ++position_;
         return byte;
     }
+    // The bytes held from the position on: at least one unless the source has ended.
+    std::span<const char> Available() {
+        if (Peek() < 0)
+            return {};
+        auto at = static_cast<size_t>(position_ - blockStart_);
+        return {block_ + at, blockLength_ - at};
+    }
+    void Skip(size_t count) { position_ += count; }
 
   private:
     int Refill();  // loads the block at the position; Peek's answer
 
-    static constexpr size_t kBlock = 1024;
+    // Refills start small, as most objects are, and double up to the block's size.
+    static constexpr size_t kFirstRefill = 512, kBlock = 4096;
+    size_t refill_ = kFirstRefill;
     const ByteSource& source_;
     uint64_t position_;
     uint64_t blockStart_ = 0;

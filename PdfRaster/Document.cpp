@@ -93,6 +93,10 @@ bool LooksLikeRaster(const ByteSource& source) {
 
 Document::Document(const ByteSource& source) : source_(source) {
     ReadXref(StartXref());
+    sortedOffsets_.reserve(offsets_.size());
+    for (const auto& [number, offset] : offsets_)
+        sortedOffsets_.push_back(offset);
+    std::sort(sortedOffsets_.begin(), sortedOffsets_.end());
     if (Find(trailer_, "Prev"))
         ThrowRead(PDFRAS_ERR_UNSUPPORTED, "an updated file (the trailer has /Prev)");
     if (Find(trailer_, "Encrypt"))
@@ -189,7 +193,7 @@ Document::Loaded Document::Load(uint32_t number, int depth) const {
     loaded.dataOffset = bytes.Position();
     const Object* lengthObject = Find(*dict, "Length");
     Loaded length = lengthObject ? Resolve(*lengthObject, depth + 1) : Loaded{};
-    const int64_t* bytesLong = length.isStream ? nullptr : length.value.Integer();
+    const int64_t* bytesLong = length.isStream ? nullptr : length.Value().Integer();
     if (!bytesLong || *bytesLong < 0 ||
         static_cast<uint64_t>(*bytesLong) > source_.Size() - loaded.dataOffset)
         ThrowRead(PDFRAS_ERR_SYNTAX, "the stream of object %u has no length inside the file", number);
@@ -202,8 +206,11 @@ Document::Loaded Document::Load(uint32_t number, int depth) const {
 
 Document::Loaded Document::Resolve(const Object& object, int depth) const {
     const Ref* ref = object.AsRef();
-    if (!ref)
-        return Loaded{object};
+    if (!ref) {
+        Loaded direct;
+        direct.direct = &object;
+        return direct;
+    }
     Loaded loaded = Load(ref->number, depth);
     while (const Ref* next = loaded.value.AsRef())
         loaded = Load(next->number, ++depth);
@@ -213,7 +220,7 @@ Document::Loaded Document::Resolve(const Object& object, int depth) const {
 const Dict& Document::ResolveDict(const Object* object, Loaded& holder, const char* what) const {
     if (object)
         holder = Resolve(*object);
-    const Dict* dict = object ? holder.value.AsDict() : nullptr;
+    const Dict* dict = object ? holder.Value().AsDict() : nullptr;
     if (!dict)
         ThrowRead(PDFRAS_ERR_SYNTAX, "%s is not a dictionary", what);
     return *dict;
@@ -222,7 +229,7 @@ const Dict& Document::ResolveDict(const Object* object, Loaded& holder, const ch
 int64_t Document::Integer(const Dict& dict, const char* key, int64_t low, int64_t high) const {
     const Object* entry = Find(dict, key);
     Loaded value = entry ? Resolve(*entry) : Loaded{};
-    const int64_t* integer = value.isStream ? nullptr : value.value.Integer();
+    const int64_t* integer = value.isStream ? nullptr : value.Value().Integer();
     if (!integer || *integer < low || *integer > high)
         ThrowRead(PDFRAS_ERR_SYNTAX, "/%s is missing or outside [%lld, %lld]", key,
                   static_cast<long long>(low), static_cast<long long>(high));
@@ -254,9 +261,9 @@ void Document::CollectPages(const Object& node, Inherited inherited, int depth) 
         ThrowRead(PDFRAS_ERR_SYNTAX, "object %u is neither a page nor a page tree node", ref->number);
     const Object* kidsEntry = Find(dict, "Kids");
     Loaded kids = kidsEntry ? Resolve(*kidsEntry) : Loaded{};
-    if (!kids.value.AsArray())
+    if (!kids.Value().AsArray())
         ThrowRead(PDFRAS_ERR_SYNTAX, "the page tree node %u has no /Kids array", ref->number);
-    for (const Object& kid : *kids.value.AsArray())
+    for (const Object& kid : *kids.Value().AsArray())
         CollectPages(kid, inherited, depth + 1);
 }
 
@@ -270,12 +277,12 @@ const PageInfo& Document::Page(int index) {
 PageInfo Document::CheckPage(const PageNode& node) const {
     PageInfo info;
     Loaded box = Resolve(node.attributes.mediaBox);
-    const Array* corners = box.value.AsArray();
+    const Array* corners = box.Value().AsArray();
     if (!corners || corners->size() != 4)
         ThrowRead(PDFRAS_ERR_SYNTAX, "the page has no MediaBox of four numbers");
     std::optional<double> edge[4];
     for (size_t i = 0; i < 4; ++i)
-        edge[i] = Resolve((*corners)[i]).value.Number();
+        edge[i] = Resolve((*corners)[i]).Value().Number();
     double pointsWide = edge[2] && edge[0] ? *edge[2] - *edge[0] : 0;
     double pointsHigh = edge[3] && edge[1] ? *edge[3] - *edge[1] : 0;
     if (!(pointsWide > 0 && pointsHigh > 0 && std::isfinite(pointsWide) && std::isfinite(pointsHigh)))
@@ -283,7 +290,7 @@ PageInfo Document::CheckPage(const PageNode& node) const {
 
     if (!node.attributes.rotate.IsNull()) {
         Loaded value = Resolve(node.attributes.rotate);
-        const int64_t* rotate = value.value.Integer();
+        const int64_t* rotate = value.Value().Integer();
         if (!rotate || *rotate % 90 != 0 || *rotate > 3600 || *rotate < -3600)
             ThrowRead(PDFRAS_ERR_SYNTAX, "the page's /Rotate is not a multiple of 90");
         info.rotation = static_cast<int>((*rotate % 360 + 360) % 360);
@@ -293,6 +300,7 @@ PageInfo Document::CheckPage(const PageNode& node) const {
     const Dict& resources = ResolveDict(&node.attributes.resources, resourcesHolder, "the page's /Resources");
     const Dict& xobjects = ResolveDict(Find(resources, "XObject"), xobjectsHolder, "the page's /XObject");
     std::vector<const Object*> strips = StripsInOrder(xobjects);
+    PrefetchStrips(strips);
     for (size_t i = 0; i < strips.size() && strips[i]; ++i)
         CheckStrip(*strips[i], info);
     if (info.strips.empty())
@@ -302,9 +310,27 @@ PageInfo Document::CheckPage(const PageNode& node) const {
     return info;
 }
 
+// A page's strips usually lie side by side: when they are small, they are read at once, up to
+// the object after the last of them.
+void Document::PrefetchStrips(const std::vector<const Object*>& strips) const {
+    uint64_t first = UINT64_MAX, last = 0;
+    for (size_t i = 0; i < strips.size() && strips[i]; ++i) {
+        const Ref* ref = strips[i]->AsRef();
+        auto found = ref ? offsets_.find(ref->number) : offsets_.end();
+        if (found == offsets_.end())
+            continue;
+        first = std::min(first, found->second);
+        last = std::max(last, found->second);
+    }
+    if (first > last)
+        return;
+    auto next = std::upper_bound(sortedOffsets_.begin(), sortedOffsets_.end(), last);
+    source_.Prefetch(first, (next == sortedOffsets_.end() ? source_.Size() : *next) - first);
+}
+
 void Document::CheckStrip(const Object& object, PageInfo& info) const {
     Loaded strip = Resolve(object);
-    const Dict* dict = strip.value.AsDict();
+    const Dict* dict = strip.Value().AsDict();
     const Object* subtype = dict ? Find(*dict, "Subtype") : nullptr;
     if (!strip.isStream || !subtype || !subtype->IsName("Image"))
         ThrowRead(PDFRAS_ERR_SYNTAX, "strip %zu is not an image", info.strips.size());
@@ -344,17 +370,17 @@ void Document::CheckStrip(const Object& object, PageInfo& info) const {
 // it, CalRGB, or an ICC profile of 1 or 3 components. Device spaces are not PDF/raster.
 int Document::ColorComponents(const Object* colorSpace) const {
     Loaded space = colorSpace ? Resolve(*colorSpace) : Loaded{};
-    const Array* array = space.value.AsArray();
+    const Array* array = space.Value().AsArray();
     if (!array || array->size() != 2 || !(*array)[0].AsName())
         ThrowRead(PDFRAS_ERR_UNSUPPORTED, "a strip colour space that is not calibrated");
     const std::string& family = (*array)[0].AsName()->text;
     Loaded parameters = Resolve((*array)[1]);
-    const Dict* dict = parameters.value.AsDict();
+    const Dict* dict = parameters.Value().AsDict();
     if (!dict)
         ThrowRead(PDFRAS_ERR_SYNTAX, "a %s colour space without parameters", family.c_str());
     if (family == "CalGray") {
         Loaded whiteHolder = Find(*dict, "WhitePoint") ? Resolve(*Find(*dict, "WhitePoint")) : Loaded{};
-        const Array* white = whiteHolder.value.AsArray();
+        const Array* white = whiteHolder.Value().AsArray();
         const Object* gamma = Find(*dict, "Gamma");
         bool conforming = white && white->size() == 3 && gamma && Near(gamma->Number(), 2.2);
         for (size_t i = 0; conforming && i < 3; ++i)
@@ -375,23 +401,25 @@ int Document::ColorComponents(const Object* colorSpace) const {
 }
 
 pdfras_read_compression Document::Compression(const Dict& dict) const {
+    // An owned copy: the array a single filter stands in does not outlive the lambda.
     auto single = [this](const Object* entry) {
         Loaded value = entry ? Resolve(*entry) : Loaded{};
-        if (const Array* array = value.value.AsArray()) {
+        if (const Array* array = value.Value().AsArray()) {
             if (array->size() > 1)
                 ThrowRead(PDFRAS_ERR_UNSUPPORTED, "a strip with more than one filter");
-            value = array->empty() ? Loaded{} : Resolve(array->front());
+            Loaded first = array->empty() ? Loaded{} : Resolve(array->front());
+            return Loaded{first.Value()};
         }
-        return value;
+        return Loaded{value.Value()};
     };
     Loaded filter = single(Find(dict, "Filter"));
-    if (filter.value.IsNull())
+    if (filter.Value().IsNull())
         return PDFRAS_READ_UNCOMPRESSED;
-    if (filter.value.IsName("DCTDecode"))
+    if (filter.Value().IsName("DCTDecode"))
         return PDFRAS_READ_JPEG;
-    if (filter.value.IsName("CCITTFaxDecode")) {
+    if (filter.Value().IsName("CCITTFaxDecode")) {
         Loaded parameters = single(Find(dict, "DecodeParms"));
-        const Dict* parms = parameters.value.AsDict();
+        const Dict* parms = parameters.Value().AsDict();
         const Object* k = parms ? Find(*parms, "K") : nullptr;
         const int64_t* kValue = k ? k->Integer() : nullptr;
         if (!kValue || *kValue >= 0)

@@ -49,9 +49,12 @@ class Document {
     // An indirect object as it stands in the file, with where its stream data lies.
     struct Loaded {
         Object value;
+        const Object* direct = nullptr;  // a direct object is not copied: it stays where it is
         bool isStream = false;
         uint64_t dataOffset = 0;
         uint64_t length = 0;
+
+        const Object& Value() const { return direct ? *direct : value; }
     };
     // What a page takes from its ancestors in the page tree.
     struct Inherited {
@@ -71,11 +74,13 @@ class Document {
     void CollectPages(const Object& node, Inherited inherited, int depth);
     PageInfo CheckPage(const PageNode& node) const;
     void CheckStrip(const Object& object, PageInfo& info) const;
+    void PrefetchStrips(const std::vector<const Object*>& strips) const;
     int ColorComponents(const Object* colorSpace) const;
     pdfras_read_compression Compression(const Dict& dict) const;
 
     const ByteSource& source_;
     std::unordered_map<uint32_t, uint64_t> offsets_;
+    std::vector<uint64_t> sortedOffsets_;   // where each object begins, in file order
     std::unordered_set<uint32_t> visited_;  // page tree nodes seen
     Dict trailer_;
     std::vector<PageNode> pages_;

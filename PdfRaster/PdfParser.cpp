@@ -1,8 +1,11 @@
 #include "PdfRaster/PdfParser.h"
 
-#include <cerrno>
-#include <cstdlib>
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstring>
+#include <span>
+#include <string_view>
 
 #include "PdfRaster/ReadFailure.h"
 
@@ -16,28 +19,29 @@ constexpr size_t kMaxName = 256;        // bytes of one name
 constexpr size_t kMaxWord = 64;         // characters of a number or keyword
 constexpr int64_t kMaxObjectNumber = (int64_t{1} << 31) - 1;
 
+// The classes of PDF characters, by byte.
+enum CharClass : unsigned char { kRegular, kWhite, kDelimiter, kDigit };
+constexpr auto kClasses = [] {
+    std::array<CharClass, 256> classes{};
+    for (unsigned char c : {0, 9, 10, 12, 13, 32})
+        classes[c] = kWhite;
+    for (unsigned char c : {'(', ')', '<', '>', '[', ']', '{', '}', '/', '%'})
+        classes[c] = kDelimiter;
+    for (unsigned char c = '0'; c <= '9'; ++c)
+        classes[c] = kDigit;
+    return classes;
+}();
+
 bool IsWhite(int c) {
-    return c == 0 || c == 9 || c == 10 || c == 12 || c == 13 || c == 32;
+    return c >= 0 && kClasses[static_cast<unsigned char>(c)] == kWhite;
 }
-bool IsDelimiter(int c) {
-    switch (c) {
-        case '(':
-        case ')':
-        case '<':
-        case '>':
-        case '[':
-        case ']':
-        case '{':
-        case '}':
-        case '/':
-        case '%':
-            return true;
-        default:
-            return false;
-    }
-}
+// Digits are regular characters too; -1 (the end of the source) is none.
 bool IsRegular(int c) {
-    return c >= 0 && !IsWhite(c) && !IsDelimiter(c);
+    return c >= 0 && (kClasses[static_cast<unsigned char>(c)] == kRegular ||
+                      kClasses[static_cast<unsigned char>(c)] == kDigit);
+}
+bool IsNumberCharacter(char c) {
+    return kClasses[static_cast<unsigned char>(c)] == kDigit || c == '+' || c == '-' || c == '.';
 }
 
 int HexValue(int c) {
@@ -50,33 +54,42 @@ int HexValue(int c) {
     return -1;
 }
 
-Token Classify(std::string word) {
+// A number when the word holds only sign, point and digit characters and a digit; else a keyword.
+Token Classify(std::string_view word) {
     Token token;
-    bool numeric = !word.empty() && word.find_first_not_of("+-.0123456789") == std::string::npos &&
-                   word.find_first_of("0123456789") != std::string::npos;
+    bool numeric = std::all_of(word.begin(), word.end(), IsNumberCharacter) &&
+                   std::any_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (!numeric) {
         token.kind = Token::kKeyword;
-        token.text = std::move(word);
+        token.text = word;
         return token;
     }
-    char* end = nullptr;
-    if (word.find('.') == std::string::npos) {
-        errno = 0;
-        long long value = std::strtoll(word.c_str(), &end, 10);
-        if (*end == '\0' && errno == 0) {
+    std::string_view digits = word.size() > 1 && word[0] == '+' ? word.substr(1) : word;
+    const char* end = digits.data() + digits.size();
+    if (digits.find('.') == std::string_view::npos) {
+        auto [stop, error] = std::from_chars(digits.data(), end, token.integer);
+        if (error == std::errc() && stop == end) {
             token.kind = Token::kInteger;
-            token.integer = value;
             return token;
         }
     } else {
-        double value = std::strtod(word.c_str(), &end);
-        if (*end == '\0') {
+        auto [stop, error] = std::from_chars(digits.data(), end, token.real);
+        if (error == std::errc() && stop == end) {
             token.kind = Token::kReal;
-            token.real = value;
             return token;
         }
     }
-    ThrowRead(PDFRAS_ERR_SYNTAX, "bad number '%s'", word.c_str());
+    ThrowRead(PDFRAS_ERR_SYNTAX, "bad number '%.*s'", static_cast<int>(word.size()), word.data());
+}
+
+// How many of the bytes from the start are regular characters (and, for names, not the '#'
+// of an escape).
+size_t RegularRun(std::span<const char> bytes, bool stopAtHash) {
+    size_t k = 0;
+    while (k < bytes.size() && IsRegular(static_cast<unsigned char>(bytes[k])) &&
+           !(stopAtHash && bytes[k] == '#'))
+        ++k;
+    return k;
 }
 
 }  // namespace
@@ -92,16 +105,22 @@ void Parser::CheckBudget() const {
 void Parser::SkipWhitespace() {
     for (;;) {
         CheckBudget();
-        int c = cursor_.Peek();
-        if (IsWhite(c)) {
-            cursor_.Get();
-        } else if (c == '%') {
+        std::span<const char> bytes = cursor_.Available();
+        size_t k = 0;
+        while (k < bytes.size() && IsWhite(static_cast<unsigned char>(bytes[k])))
+            ++k;
+        cursor_.Skip(k);
+        if (k < bytes.size() && bytes[k] == '%') {
+            int c = cursor_.Peek();
             while (c >= 0 && c != '\n' && c != '\r') {
                 cursor_.Get();
                 c = cursor_.Peek();
                 CheckBudget();
             }
+        } else if (k == bytes.size() && !bytes.empty()) {
+            continue;  // the block ended in white space
         } else {
+            CheckBudget();
             return;
         }
     }
@@ -147,13 +166,20 @@ Token Parser::Next() {
     }
     if (!IsRegular(c))
         ThrowRead(PDFRAS_ERR_SYNTAX, "unexpected character '%c'", c);
-    std::string word(1, static_cast<char>(c));
-    while (IsRegular(cursor_.Peek())) {
-        if (word.size() == kMaxWord)
+    char word[kMaxWord];
+    word[0] = static_cast<char>(c);
+    size_t length = 1;
+    for (std::span<const char> bytes = cursor_.Available(); !bytes.empty(); bytes = cursor_.Available()) {
+        size_t k = RegularRun(bytes, false);
+        if (k > kMaxWord - length)
             ThrowRead(PDFRAS_ERR_SYNTAX, "a word of more than %zu characters", kMaxWord);
-        word.push_back(static_cast<char>(cursor_.Get()));
+        std::memcpy(word + length, bytes.data(), k);
+        length += k;
+        cursor_.Skip(k);
+        if (k < bytes.size())
+            break;
     }
-    return Classify(std::move(word));
+    return Classify({word, length});
 }
 
 std::string Parser::LiteralString() {
@@ -221,16 +247,21 @@ std::string Parser::HexString() {
 std::string Parser::NameText() {
     std::string text;
     while (IsRegular(cursor_.Peek())) {
+        std::span<const char> bytes = cursor_.Available();
+        size_t k = RegularRun(bytes, true);
+        if (k > kMaxName - text.size())
+            ThrowRead(PDFRAS_ERR_SYNTAX, "a name of more than %zu bytes", kMaxName);
+        text.append(bytes.data(), k);
+        cursor_.Skip(k);
+        if (cursor_.Peek() != '#')
+            continue;
         if (text.size() == kMaxName)
             ThrowRead(PDFRAS_ERR_SYNTAX, "a name of more than %zu bytes", kMaxName);
-        int c = cursor_.Get();
-        if (c == '#') {
-            int high = HexValue(cursor_.Get()), low = HexValue(cursor_.Get());
-            if (high < 0 || low < 0)
-                ThrowRead(PDFRAS_ERR_SYNTAX, "a bad escape in a name");
-            c = high * 16 + low;
-        }
-        text.push_back(static_cast<char>(c));
+        cursor_.Get();
+        int high = HexValue(cursor_.Get()), low = HexValue(cursor_.Get());
+        if (high < 0 || low < 0)
+            ThrowRead(PDFRAS_ERR_SYNTAX, "a bad escape in a name");
+        text.push_back(static_cast<char>(high * 16 + low));
     }
     return text;
 }
@@ -256,7 +287,13 @@ Object Parser::ParseFrom(Token token, int depth) {
     switch (token.kind) {
         case Token::kInteger: {
             // Two integers and R make a reference; anything else leaves the integer alone.
+            SkipWhitespace();
             uint64_t after = Position();
+            int next = cursor_.Peek();
+            if (next < '0' || next > '9') {
+                object.value = token.integer;
+                return object;
+            }
             Token generation = Next();
             if (generation.kind == Token::kInteger && token.integer >= 0 &&
                 token.integer <= kMaxObjectNumber && generation.integer >= 0 && generation.integer <= 65535 &&
@@ -287,6 +324,7 @@ Object Parser::ParseFrom(Token token, int depth) {
         }
         case Token::kDictOpen: {
             Dict dict;
+            dict.reserve(8);
             for (Token key = Next(); key.kind != Token::kDictClose; key = Next()) {
                 if (key.kind != Token::kName)
                     ThrowRead(PDFRAS_ERR_SYNTAX, "a dictionary key that is not a name");

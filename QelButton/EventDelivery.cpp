@@ -74,8 +74,9 @@ std::optional<WString> ButtonEventText(REFCLSID driverClass, std::optional<WStri
 }
 
 std::optional<WString> ReleaseEventText(WStringView name, WStringView button, WStringView folder) {
+    // The fields are parted by "##" only: a "!" is text here, a missing field is empty.
     for (WStringView field : {name, button, folder})
-        if (field.empty() || !IsEventField(field))
+        if (field.find(u"##") != WStringView::npos)
             return std::nullopt;
     return WString(u"LK4RELEASE##s").append(name).append(u"##e").append(button).append(u"##d").append(folder);
 }

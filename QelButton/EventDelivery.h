@@ -11,7 +11,7 @@ namespace lk::qelbutton {
 // The outcome of a delivery; the release command ends with it as its exit code.
 enum DeliveryResult : int {
     kDelivered = 0,
-    kRefusedArguments = -2,  // a field is missing or holds a separator of the event text
+    kRefusedArguments = -2,  // a field holds "##", which would forge another field
     kNoTrayHandler = -3,
     kRaiseFailed = -4,
     kComFailure = -5,
@@ -26,7 +26,8 @@ enum class StatusSign { Negated, Unchanged };
 // holds "!" or "##", which would split or forge the event.
 std::optional<WString> ButtonEventText(REFCLSID driverClass, std::optional<WStringView> friendlyName,
                                        WStringView button);
-// "LK4RELEASE##s<name>##e<button>##d<folder>"; nothing when a field is empty or holds "!" or "##".
+// "LK4RELEASE##s<name>##e<button>##d<folder>" (a field may be empty); nothing when a field
+// holds "##".
 std::optional<WString> ReleaseEventText(WStringView name, WStringView button, WStringView folder);
 
 // Creates the class in the interactive console session through its session moniker

@@ -149,10 +149,8 @@ void DoButtonEvent(const Request& request) {
 int Release(const Request& request) {
     const DeliveryResult result = ReleaseFolder(request.name, request.button, request.folder);
     if (result == kRefusedArguments)
-        std::fputs(
-            "QelButton: release needs a friendly name, a button name and a folder path, "
-            "none of them holding \"!\" or \"##\"\n",
-            stderr);
+        std::fputs("QelButton: the friendly name, the button name and the folder path may not hold \"##\"\n",
+                   stderr);
     return result;
 }
 

@@ -5,6 +5,7 @@
 // timings are mostly the disk's; TMPDIR=/dev/shm measures the code.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -118,5 +119,56 @@ void BM_CopyStripBytes(benchmark::State& state) {
     ReportPages(state);
 }
 BENCHMARK(BM_CopyStripBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Bitonal pages that cannot pass through (min-is-black Group 4, FillOrder 2, Group 3) are
+// decoded and encoded again as Group 4. The reference is what `tiffcp -c g4` takes for the
+// same page, run as a program in the same run; "ratio" is the page's time over the reference's.
+struct ReencodedKind {
+    const char* file;
+    TiffSpec spec;
+};
+const ReencodedKind kReencoded[] = {
+    {"min-is-black.tif", {.width = kWidth, .height = kHeight, .photometric = 1, .dpi = 300, .text = true}},
+    {"lsb-first.tif", {.width = kWidth, .height = kHeight, .fillOrder = 2, .dpi = 300, .text = true}},
+    {"group3.tif", {.width = kWidth, .height = kHeight, .compression = 3, .dpi = 300, .text = true}},
+};
+constexpr int kReencodedPages = 10;
+
+double Seconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+void BM_ReencodeBitonal(benchmark::State& state) {
+    BenchPages& pages = Pages();
+    const ReencodedKind& kind = kReencoded[state.range(0)];
+    fs::path source = pages.Root() / kind.file, copy = pages.Root() / "tiffcp.tif";
+    WriteBitonalTiff(source, kind.spec);
+    WString output = WinPath(pages.Root() / "reencoded.pdf"), input = WinPath(source);
+    std::string tiffcp = "tiffcp -c g4 '" + source.string() + "' '" + copy.string() + "'";
+    double ours = 0, reference = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        PdfRasterWriter writer;
+        writer.CreateDocumentFile(output);
+        for (int page = 0; page < kReencodedPages; ++page)
+            if (FAILED(writer.AddImageFile(input)))
+                state.SkipWithError("a page could not be added");
+        writer.CloseDocumentFile();
+        double took = Seconds(start);
+        state.SetIterationTime(took);
+        ours += took;
+        start = std::chrono::steady_clock::now();
+        for (int page = 0; page < kReencodedPages; ++page)
+            if (std::system(tiffcp.c_str()) != 0)
+                state.SkipWithError("tiffcp failed");
+        reference += Seconds(start);
+    }
+    double perPage = 1e3 / (static_cast<double>(state.iterations()) * kReencodedPages);
+    state.counters["page_ms"] = ours * perPage;
+    state.counters["tiffcp_ms"] = reference * perPage;
+    state.counters["ratio"] = ours / reference;
+}
+// Argument: 0 min-is-black Group 4, 1 FillOrder 2 Group 4, 2 Group 3.
+BENCHMARK(BM_ReencodeBitonal)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace

@@ -3,9 +3,11 @@
 // library never looks inside them, so their content does not matter.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <random>
 #include <vector>
 
@@ -54,10 +56,10 @@ size_t WriteFile(const uint8_t* data, size_t offset, size_t count, void* cookie)
     return std::fwrite(data + offset, 1, count, static_cast<FILE*>(cookie));
 }
 
-void Encode(const Kind& kind, const std::vector<uint8_t>& strip, pdfras_os os) {
+void Encode(const Kind& kind, const std::vector<uint8_t>& strip, pdfras_os os, int pages = kPages) {
     pdfras_encoder* enc = pdfras_encoder_create(PDFRAS_API_LEVEL, &os);
     pdfras_encoder_set_resolution(enc, 300, 300);
-    for (int page = 0; page < kPages; ++page) {
+    for (int page = 0; page < pages; ++page) {
         pdfras_encoder_start_page(enc, kWidth);
         pdfras_encoder_set_pixelformat(enc, kind.format);
         pdfras_encoder_set_compression(enc, kind.compression);
@@ -175,6 +177,69 @@ void CopyStripsOut(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * StripBytes(kind));
 }
 
+// Reading a 200-page file from disk as the splitter reads it (seek and read through stdio),
+// against a plain read of the same file in 1 MB pieces, timed side by side in each iteration;
+// "ratio" is the reader's time over the plain read's. TMPDIR=/dev/shm keeps the disk out.
+constexpr int kFilePages = 200;
+
+size_t ReadFromFile(void* source, uint64_t offset, char* buffer, size_t length) {
+    FILE* file = static_cast<FILE*>(source);
+    if (fseeko(file, static_cast<off_t>(offset), SEEK_SET) != 0)
+        return 0;
+    return std::fread(buffer, 1, length, file);
+}
+uint64_t FileSize(void* source) {
+    FILE* file = static_cast<FILE*>(source);
+    fseeko(file, 0, SEEK_END);
+    return static_cast<uint64_t>(ftello(file));
+}
+void CloseFile(void* source) {
+    std::fclose(static_cast<FILE*>(source));
+}
+
+double Seconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+void ReadFileStrips(benchmark::State& state) {
+    const Kind& kind = kKinds[state.range(0)];
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("pdfraster-bench-" + std::to_string(getpid()) + ".pdf");
+    FILE* out = std::fopen(path.c_str(), "wb");
+    Encode(kind, Blob(kind.stripBytes), {std::malloc, std::free, nullptr, WriteFile, out, nullptr},
+           kFilePages);
+    std::fclose(out);
+
+    std::vector<char> buffer(std::max<size_t>(kind.stripBytes, 1 << 20));
+    double reader = 0, plain = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        FILE* file = std::fopen(path.c_str(), "rb");
+        while (std::fread(buffer.data(), 1, 1 << 20, file) > 0) {
+        }
+        std::fclose(file);
+        plain += Seconds(start);
+        benchmark::DoNotOptimize(buffer.data());
+
+        start = std::chrono::steady_clock::now();
+        pdfras_reader* r = pdfras_reader_create(PDFRAS_API_LEVEL, ReadFromFile, FileSize, CloseFile);
+        if (!pdfras_reader_open(r, std::fopen(path.c_str(), "rb")))
+            std::abort();
+        for (int page = 0; page < pdfras_reader_page_count(r); ++page)
+            for (int s = 0; s < pdfras_reader_page_strip_count(r, page); ++s)
+                pdfras_reader_read_raw_strip(r, page, s, buffer.data(), buffer.size());
+        pdfras_reader_destroy(r);
+        double took = Seconds(start);
+        reader += took;
+        state.SetIterationTime(took);
+        benchmark::DoNotOptimize(buffer.data());
+    }
+    std::filesystem::remove(path);
+    state.counters["reader_ms"] = 1e3 * reader / static_cast<double>(state.iterations());
+    state.counters["plain_read_ms"] = 1e3 * plain / static_cast<double>(state.iterations());
+    state.counters["ratio"] = reader / plain;
+}
+
 }  // namespace
 
 // Argument 0: colour JPEG strips; 1: bitonal G4 strips.
@@ -184,3 +249,4 @@ BENCHMARK(ReadStrips)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(CopyStripsIn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(CopyStripsOut)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteStripsToFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadFileStrips)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();

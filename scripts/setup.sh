@@ -9,7 +9,7 @@ packages=(
   libsqlite3-dev libxml2-dev
   libtiff-dev libjpeg62-turbo-dev libpng-dev libgif-dev libstb-dev liblcms2-dev
   qpdf poppler-utils libtiff-tools libxml2-utils openssl
-  libssl-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()

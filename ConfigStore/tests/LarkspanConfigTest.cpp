@@ -281,7 +281,7 @@ TEST_F(LarkspanConfigTest, NamesThatWouldLeaveTheirKeyAreRefused) {
     _LKCONFIG c{};
     _LKEVENT e{};
     Put(e.keyname, "Scan");
-    for (std::u16string_view bad : {u"", u"..", u"a\\b", u"..\\..\\Classes"}) {
+    for (std::u16string_view bad : {u"", u"a\\b", u"..\\..\\Classes", u"\\"}) {
         Text name(bad);
         EXPECT_EQ(store_->LoadConfigInfo(name, LKCNFGFLAG_ALL, &count), E_INVALIDARG);
         EXPECT_EQ(store_->StoreConfigInfo(name, &c), E_INVALIDARG);
@@ -293,6 +293,24 @@ TEST_F(LarkspanConfigTest, NamesThatWouldLeaveTheirKeyAreRefused) {
     EXPECT_EQ(store_->StoreCalibrationData(Text(u"Flatbed A4"), 1, -1, nullptr), E_INVALIDARG);
     EXPECT_EQ(store_->SetConfigRegistryBinary(Text(u"x"), reinterpret_cast<BYTE*>(&count), -4), E_INVALIDARG);
     EXPECT_EQ(store_->SetConfigRegistryBinary(Text(u"x"), nullptr, 4), E_INVALIDARG);
+}
+
+TEST_F(LarkspanConfigTest, ARefusedScannerLeavesNoScannerActive) {
+    LONG count = 0;
+    _LKCONFIG* active = nullptr;
+    ASSERT_EQ(store_->GetActiveConfig(&active), S_OK);
+    active->flags |= LKCNFGFLAG_SAVE;
+    EXPECT_EQ(store_->SetActiveHardware(GUID_NULL, const_cast<LPSTR>("fi-7160\\7260")), E_INVALIDARG);
+    // The edits were meant for the refused scanner: they reach no other one's key.
+    EXPECT_EQ(store_->StoreActiveConfig(), E_FAIL);
+    EXPECT_EQ(store_->LoadConfigInfo(Text(u"Flatbed A4"), LKCNFGFLAG_ALL, &count), S_OK);
+    EXPECT_EQ(count, 0);
+}
+
+TEST_F(LarkspanConfigTest, AScannerNameNoFileCanBearHasNoSettingsTemplate) {
+    BSTR file = nullptr;
+    ASSERT_EQ(store_->GetTwainConfigurationFile(Text(u"fi-7160/7260"), &file), S_OK);
+    EXPECT_EQ(Take(file), "");
 }
 
 TEST_F(LarkspanConfigTest, GenericValuesFollowTheirPath) {
@@ -336,7 +354,6 @@ TEST_F(LarkspanConfigTest, GenericValuesFollowTheirPath) {
     EXPECT_EQ(store_->GetConfigRegistryDWORD(Text(u"Own"), &number), E_FAIL);  // wrong type
 
     EXPECT_EQ(store_->GetConfigRegistryString(Text(u"Other\\Value"), &text), E_FAIL);
-    EXPECT_EQ(store_->SetConfigRegistryString(Text(u"EventProfiles\\..\\Value"), Text(u"x")), E_INVALIDARG);
     EXPECT_EQ(store_->SetConfigRegistryString(Text(u"EventProfiles\\a\\b\\Value"), Text(u"x")), E_INVALIDARG);
 }
 

@@ -259,8 +259,6 @@ TEST_F(RecordStoreTest, RecordsThatCannotBeStoredFaithfullyAreRefused) {
         {"link text without its NUL",
          [](_LKCONFIG& c) { std::memset(c.LinkConfig, 'l', sizeof c.LinkConfig); }},
         {"key name with a backslash", [](_LKCONFIG& c) { Put(c.keyname, "..\\..\\Elsewhere"); }},
-        {"key name with a slash", [](_LKCONFIG& c) { Put(c.keyname, "a/b"); }},
-        {"key name of dots", [](_LKCONFIG& c) { Put(c.keyname, ".."); }},
     };
     for (const Case& k : cases) {
         _LKCONFIG c{};
@@ -277,12 +275,23 @@ TEST_F(RecordStoreTest, RecordsThatCannotBeStoredFaithfullyAreRefused) {
     EXPECT_EQ(StoreEvent(kScanner, e), E_INVALIDARG);
 }
 
-TEST_F(RecordStoreTest, KeysWhoseNamesDoNotFitTheRecordAreNotLoaded) {
+TEST_F(RecordStoreTest, KeysWhoseNamesOutgrowTheRecordAreLoadedCutToIt) {
     StoreKeyed("*fits*", 0);
     Key(std::string(kScanProfiles) + "\\" + std::string(40, 'x')).SetDword("Flags", 0);
     std::vector<_LKCONFIG> read = Load();
-    ASSERT_EQ(read.size(), 1u);
+    ASSERT_EQ(read.size(), 2u);
     EXPECT_STREQ(read[0].keyname, "*fits*");
+    EXPECT_EQ(read[1].keyname, std::string(39, 'x'));
+
+    // A button of 32 characters keeps its event.
+    const std::string button = "Scan to the archive of 2026 (A4)";
+    ASSERT_EQ(button.size(), 32u);
+    Key(std::string(kEventProfiles) + "\\" + button).SetString("Name", "Archive");
+    std::vector<_LKEVENT> events;
+    ASSERT_TRUE(LoadEvents(kScanner, {button}, events));
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].keyname, button.substr(0, 31));
+    EXPECT_STREQ(events[0].name, "Archive");
 }
 
 TEST_F(RecordStoreTest, EventsAreFilteredByTheButtonList) {
@@ -298,12 +307,14 @@ TEST_F(RecordStoreTest, EventsAreFilteredByTheButtonList) {
     EXPECT_STREQ(events[1].keyname, "Scan");
 }
 
-TEST(SafeNameTest, RefusesWhatCouldLeaveItsKey) {
-    for (const char* bad : {"", "a\\b", "a/b", "..", "a..b", "C:", "tab\there", "\x7f"})
-        EXPECT_FALSE(IsSafeName(bad)) << bad;
-    EXPECT_FALSE(IsSafeName(std::string(256, 'a')));
-    for (const char* good : {"Flatbed A4#2", "*New configuration*", "Gamma - 1", "a.b"})
-        EXPECT_TRUE(IsSafeName(good)) << good;
+TEST(StoreKeyNameTest, RefusesOnlyWhatNoKeyNameHoldsAndWhatOutgrowsItsField) {
+    for (const char* bad : {"", "a\\b", "\\"})
+        EXPECT_FALSE(IsStoreKeyName(bad)) << bad;
+    EXPECT_FALSE(IsStoreKeyName(std::string(256, 'a')));
+    EXPECT_FALSE(IsStoreKeyName(std::string(40, 'a'), kMaxConfigKeyName));
+    for (const char* good : {"Flatbed A4#2", "*New configuration*", "Gamma - 1", "a.b", "fi-7160/7260",
+                             "R&D: 2026", "Scans!", "..", "New configuration1"})
+        EXPECT_TRUE(IsStoreKeyName(good)) << good;
 }
 
 }  // namespace

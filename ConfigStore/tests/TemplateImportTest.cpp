@@ -43,7 +43,7 @@ TEST_F(TemplateImportTest, WritesTheScannersKeyWithItsTokens) {
 TEST_F(TemplateImportTest, ImportsNothingFromATemplateThatReachesOutOrDoesNotParse) {
     const char* texts[] = {
         "[%ROOT%]\n\"a\"=dword:00000001\n[HKEY_CURRENT_USER\\Software\\Elsewhere]\n\"b\"=dword:00000001\n",
-        "[%ROOT%\\..\\Other]\n\"b\"=dword:00000001\n",
+        "[%ROOT%\\\\Other]\n\"b\"=dword:00000001\n",
         "[%ROOT%Other]\n\"b\"=dword:00000001\n",
         "[%ROOT%]\n\"a\"=dword:1\n",
         "[%ROOT%]\n\"a\"=hex:100\n",

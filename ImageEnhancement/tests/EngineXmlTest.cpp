@@ -170,12 +170,13 @@ const Case kCases[] = {
      {"<Evil"},
      false},
     {"escaped threshold", "BDR=0:0:99<x>;", 1, {"threshold=\"99&lt;x&gt;\""}, {}, false},
-    // Keys are whole: "XBDR=" and "MyAutoCrop=" are keys of their own, which no reader knows.
-    {"whole keys",
-     "XBDR=0:0:7;MyAutoCrop=0:1:1:1:1;",
+    // Keys are found as plain substrings: the blank after a ";" hides no entry.
+    {"entries after blanks",
+     "AutoCrop=1:0:0:0:0; AutoDeskew=0; BDR=0:0:7;",
      1,
-     {"<MultiStream"},
-     {"BitDepthReduction", "AutoCrop"}},
+     {"<AutoCrop enabled=\"1\"", "<Straighten enabled=\"0\"/>",
+      "<BitDepthReduction type=\"Fixed\" threshold=\"7\"/>"},
+     {}},
 };
 
 TEST(EngineXml, DocumentsFollowTheirSettings) {
@@ -204,3 +205,25 @@ TEST(EngineXml, IdentityAndGrayLevelTravelBeside) {
 }
 
 }  // namespace
+
+// A settings text holding bytes XML cannot carry still gives a document: each such byte becomes
+// U+FFFD, and well-formed UTF-8 passes unchanged.
+TEST(EngineXml, EscapingReplacesWhatXmlCannotHold) {
+    const struct {
+        std::string text, escaped;
+    } cases[] = {
+        {"R&D: <2026>", "R&amp;D: &lt;2026&gt;"},
+        {"Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x93\x84", "Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x93\x84"},
+        {"tab\tand\r\nlines", "tab\tand\r\nlines"},
+        {std::string("a\0b\x13", 4),
+         "a\xEF\xBF\xBD"
+         "b\xEF\xBF\xBD"},
+        {"caf\xE9", "caf\xEF\xBF\xBD"},                            // a byte of the 1252 code page
+        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},                  // an overlong "/"
+        {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // a surrogate
+        {"\xEF\xBF\xBE", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // U+FFFE
+        {"\xE2\x82", "\xEF\xBF\xBD\xEF\xBF\xBD"},                  // cut short
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(XmlEscape(c.text), c.escaped) << c.text;
+}

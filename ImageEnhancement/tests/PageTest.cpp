@@ -30,7 +30,7 @@ constexpr char kOff[] = "Do not use Claridex image processing";
 constexpr char kDefault[] = "Default settings";
 constexpr CLSID kScanner = MakeGuid("{5C0A3B2E-7D41-4E8A-9B6F-2A1C3D4E5F60}");
 constexpr char kScannerName[] = "Duplex scanner";
-const std::string kCarried = "GammaTable=1:2:3:4;XBDR=2:20:128;VIDPID=04C5:11F2;";
+const std::string kCarried = "GammaTable=1:2:3:4;IsFlatbed=1;VIDPID=04C5:11F2;";
 
 class ClaridexPage : public lk::testing::FreshRoot {
   protected:
@@ -204,23 +204,24 @@ TEST_F(ClaridexPage, ApplyKeepsTheEntriesItDoesNotWrite) {
     EXPECT_TRUE(active_->flags & LKCNFGFLAG_SAVE);
 }
 
-TEST_F(ClaridexPage, TurningEnhancementOffKeepsTheCarriedEntries) {
+TEST_F(ClaridexPage, TurningEnhancementOffLeavesAnEmptyString) {
     HWND page = Open(BuildDefaultSettings() + kCarried);
     ASSERT_TRUE(drive::Pick(page, kMode, kOff));
     EXPECT_FALSE(drive::IsEnabled(page, kAutoCrop));
     EXPECT_EQ(page_->Apply(), S_OK);
-    EXPECT_EQ(host_->Settings(), kCarried);
-    EXPECT_FALSE(IsEnhancementOn(host_->Settings()));
+    EXPECT_EQ(host_->Settings(), "");
     page_->Deactivate();
     page_.Reset();
 
-    // Shown again the configuration is off; turned on, it gets the page's entries back beside them.
+    // Any string that is not empty is enhancement on, also one of entries the page does not write.
     page = Open(kCarried);
+    EXPECT_EQ(drive::ReadText(page, kMode), kDefault);
+    EXPECT_TRUE(drive::IsEnabled(page, kAutoCrop));
+    EXPECT_TRUE(drive::IsChecked(page, kAutoCrop));  // from the built-in default
+    page_->Deactivate();
+    page_.Reset();
+    page = Open("");
     EXPECT_EQ(drive::ReadText(page, kMode), kOff);
-    ASSERT_TRUE(drive::Pick(page, kMode, kDefault));
-    EXPECT_EQ(page_->Apply(), S_OK);
-    EXPECT_TRUE(host_->Settings().ends_with(";" + kCarried)) << host_->Settings();
-    EXPECT_TRUE(host_->Settings().starts_with("AutoCrop=1:0:0:0:0;")) << host_->Settings();
 }
 
 TEST_F(ClaridexPage, ALockedConfigurationIsNeverDirtyAndKeepsItsString) {

@@ -133,15 +133,16 @@ TEST_F(ClaridexServer, TheEngineGetsTheDocumentAndTheIdentity) {
     EXPECT_EQ(ReadAll(Records() / "ClaridexEngine-1.xml"), BuildEngineXml(settings, 1).xml);
 }
 
-TEST_F(ClaridexServer, CallsWithNothingToDoReachNoEngine) {
+TEST_F(ClaridexServer, OnlyCallsWithNothingToDoMissTheEngine) {
     Register();
     WriteScan();
     EXPECT_EQ(Process("C:\\scan.tif", "C:\\out.tif", "", 1), S_FALSE);
     EXPECT_EQ(Process("", "C:\\out.tif", BuildDefaultSettings(), 1), S_FALSE);
     EXPECT_EQ(Process("C:\\scan.tif", "c:\\SCAN.TIF", BuildDefaultSettings(), 1), S_FALSE);
-    // What the page leaves when enhancement is off: only the entries it carries for others.
-    EXPECT_EQ(Process("C:\\scan.tif", "C:\\out.tif", "VIDPID=04C5:11F2;GammaTable=1:2:3:4;", 1), S_FALSE);
     EXPECT_FALSE(fs::exists(Records() / "ClaridexEngine.txt"));
+    // Every string that is not empty is processed, even one of entries no page writes.
+    EXPECT_EQ(Process("C:\\scan.tif", "C:\\out.tif", "VIDPID=04C5:11F2;GammaTable=1:2:3:4;", 1), S_OK);
+    EXPECT_NE(EngineRecord().find("vendor=04C5 product=11F2"), std::string::npos);
 }
 
 TEST_F(ClaridexServer, AFailingEngineGivesSFalse) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 #include <tiffio.h>
-
+#include <algorithm>
 
 #include "Platform/Base/Text.h"
 #include "Platform/Files/Paths.h"
@@ -23,6 +23,28 @@ void WriteRasterFile(const std::filesystem::path& path, const std::vector<TestPa
     WriteFile(path, out.bytes);
 }
 
+namespace {
+
+// Letters 12 pixels wide in cells of 18, with a word space now and then, in lines of 30 rows
+// every 50, inside a margin of a twentieth of the page: strokes at the letters' sides, top,
+// middle and bottom. Set bits are black.
+void TypedRow(std::vector<uint8_t>& row, uint32_t width, uint32_t height, uint32_t y) {
+    std::fill(row.begin(), row.end(), 0);
+    uint32_t margin = std::min(width, height) / 20, line = y % 50;
+    if (y < margin || y >= height - margin || line >= 30)
+        return;
+    bool across = line < 3 || (line >= 14 && line < 16) || line >= 27;
+    for (uint32_t x = margin; x < width - margin; ++x) {
+        uint32_t cell = x / 18, column = x % 18;
+        bool space = (cell * 7 + y / 50 * 3) % 6 == 0;
+        bool ink = column < 12 && !space && (across || column < 3 || column >= 9);
+        if (ink)
+            row[x / 8] |= static_cast<uint8_t>(0x80 >> (x % 8));
+    }
+}
+
+}  // namespace
+
 void WriteBitonalTiff(const std::filesystem::path& path, const TiffSpec& spec) {
     TIFF* tif = TIFFOpen(path.c_str(), "w");
     ASSERT_NE(tif, nullptr);
@@ -33,25 +55,75 @@ void WriteBitonalTiff(const std::filesystem::path& path, const TiffSpec& spec) {
     TIFFSetField(tif, TIFFTAG_COMPRESSION, spec.compression);
     TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, spec.photometric);
     TIFFSetField(tif, TIFFTAG_FILLORDER, spec.fillOrder);
-    TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP,
-                 spec.rowsPerStrip == 0xFFFFFFFF ? spec.height : spec.rowsPerStrip);
+    if (spec.tileSize == 0)
+        TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP,
+                     spec.rowsPerStrip == 0xFFFFFFFF ? spec.height : spec.rowsPerStrip);
     TIFFSetField(tif, TIFFTAG_XRESOLUTION, spec.dpi);
     TIFFSetField(tif, TIFFTAG_YRESOLUTION, spec.dpi);
     TIFFSetField(tif, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
-    std::vector<uint8_t> row((spec.width + 7) / 8);
-    for (uint32_t y = 0; y < spec.height; ++y) {
-        for (size_t x = 0; x < row.size(); ++x)
-            row[x] = ((x / 2 + y / 8) % 2) ? 0xF0 : 0x0F;
-        TIFFWriteScanline(tif, row.data(), y, 0);
+    size_t rowBytes = (spec.width + 7) / 8;
+    std::vector<uint8_t> row(rowBytes);
+    auto makeRow = [&](uint32_t y) {
+        for (size_t x = 0; x < rowBytes; ++x)
+            row[x] = spec.blank ? 0 : ((x / 2 + y / 8) % 2) ? 0xF0 : 0x0F;
+        if (spec.text)
+            TypedRow(row, spec.width, spec.height, y);
+    };
+    if (spec.tileSize == 0) {
+        for (uint32_t y = 0; y < spec.height; ++y) {
+            makeRow(y);
+            TIFFWriteScanline(tif, row.data(), y, 0);
+        }
+    } else {
+        TIFFSetField(tif, TIFFTAG_TILEWIDTH, spec.tileSize);
+        TIFFSetField(tif, TIFFTAG_TILELENGTH, spec.tileSize);
+        size_t tileRow = spec.tileSize / 8;
+        std::vector<uint8_t> tile(tileRow * spec.tileSize);
+        for (uint32_t ty = 0; ty < spec.height; ty += spec.tileSize)
+            for (uint32_t tx = 0; tx < spec.width; tx += spec.tileSize) {
+                std::fill(tile.begin(), tile.end(), 0);
+                for (uint32_t r = 0; r < spec.tileSize && ty + r < spec.height; ++r) {
+                    makeRow(ty + r);
+                    size_t from = tx / 8;
+                    std::copy_n(row.begin() + from, std::min(tileRow, rowBytes - from), &tile[r * tileRow]);
+                }
+                TIFFWriteEncodedTile(tif, TIFFComputeTile(tif, tx, ty, 0, 0), tile.data(), tile.size());
+            }
     }
     TIFFClose(tif);
-    if (spec.rowsPerStrip == 0xFFFFFFFF) {
+    if (spec.rowsPerStrip == 0xFFFFFFFF && spec.tileSize == 0) {
         // libtiff stores what it was given; a one-strip file may say so with the largest value.
         tif = TIFFOpen(path.c_str(), "r+");
         TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, 0xFFFFFFFFu);
         TIFFRewriteDirectory(tif);
         TIFFClose(tif);
     }
+}
+
+Bytes WithExifResolution(const Bytes& jpeg, uint32_t dpi, uint16_t unit, bool bigEndian) {
+    Bytes tiff;
+    auto put = [&](uint64_t value, int bytes) {
+        for (int k = 0; k < bytes; ++k)
+            tiff.push_back(static_cast<uint8_t>(value >> (8 * (bigEndian ? bytes - 1 - k : k))));
+    };
+    tiff = bigEndian ? Bytes{'M', 'M'} : Bytes{'I', 'I'};
+    put(42, 2);
+    put(8, 4);  // the directory follows the header
+    put(3, 2);  // entries: XResolution, YResolution, ResolutionUnit
+    const uint32_t rationals = 8 + 2 + 3 * 12 + 4;
+    put(282, 2), put(5, 2), put(1, 4), put(rationals, 4);
+    put(283, 2), put(5, 2), put(1, 4), put(rationals + 8, 4);
+    put(296, 2), put(3, 2), put(1, 4), put(unit, 2), put(0, 2);
+    put(0, 4);  // no next directory
+    put(dpi, 4), put(1, 4), put(dpi, 4), put(1, 4);
+    Bytes app1 = {0xFF, 0xE1, 0, 0, 'E', 'x', 'i', 'f', 0, 0};
+    app1.insert(app1.end(), tiff.begin(), tiff.end());
+    app1[2] = static_cast<uint8_t>((app1.size() - 2) >> 8);
+    app1[3] = static_cast<uint8_t>(app1.size() - 2);
+    Bytes out(jpeg.begin(), jpeg.begin() + 2);
+    out.insert(out.end(), app1.begin(), app1.end());
+    out.insert(out.end(), jpeg.begin() + 2, jpeg.end());
+    return out;
 }
 
 namespace {

@@ -26,8 +26,15 @@ struct TiffSpec {
     uint16_t photometric = 0;            // WhiteIsZero
     uint16_t fillOrder = 1;
     float dpi = 200;
+    bool text = false;      // lines of letter-like strokes inside margins, as a typed page; else stripes
+    bool blank = false;     // every pixel white
+    uint32_t tileSize = 0;  // square tiles of this side (a multiple of 16) in place of strips
 };
 void WriteBitonalTiff(const std::filesystem::path& path, const TiffSpec& spec);
+
+// The JPEG with an EXIF block (APP1) after its start marker, stating XResolution and
+// YResolution as dpi / 1 in the unit given (2 inch, 3 centimetre), in either byte order.
+Bytes WithExifResolution(const Bytes& jpeg, uint32_t dpi, uint16_t unit, bool bigEndian);
 
 // A PNG: 1-bit with a two-colour palette (first entry white when whiteFirst), or 8-bit RGB.
 void WriteBitonalPng(const std::filesystem::path& path, uint32_t width, uint32_t height, bool whiteFirst);

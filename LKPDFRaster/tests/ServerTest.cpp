@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <memory>
 
 #include "LKPDFRaster/ILKQelPDFRaster.h"
@@ -9,6 +14,7 @@
 #include "Platform/Com/ComPtr.h"
 #include "Platform/Registry/Registry.h"
 #include "Platform/Testing/FreshRoot.h"
+#include "Platform/Testing/SmallDisk.h"
 
 namespace {
 
@@ -103,6 +109,98 @@ TEST_F(ServerTest, LkhostBuildsAndSplitsThroughTheServer) {
     EXPECT_EQ(
         RunProgram("lkhost", {"pdf", "build", pdf.string(), jpeg.string(), "--bitonal", "maybe"}).exitCode,
         2);
+}
+
+// The names in a folder, sorted (the temporary files of a write included).
+std::vector<std::string> Names(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class ServerWrites : public ServerTest {
+  protected:
+    void SetUp() override {
+        ServerTest::SetUp();
+        RegisterPerUser();
+        page_ = root() / "page.jpg";
+        WriteFile(page_, MakeJpeg(400, 300, 3, 100));
+        // The document the failed builds must leave as it is.
+        const fs::path before = root() / "before.pdf";
+        ASSERT_EQ(RunProgram("lkhost", {"pdf", "build", before.string(), page_.string()}).exitCode, 0);
+        previous_ = ReadFile(before);
+    }
+    std::vector<std::string> BuildArgs(const fs::path& output, int pages) const {
+        std::vector<std::string> args{"pdf", "build", output.string()};
+        args.insert(args.end(), pages, page_.string());
+        return args;
+    }
+
+    fs::path page_;
+    Bytes previous_;
+};
+
+TEST_F(ServerWrites, ABuildThatRunsOutOfSpaceLeavesThePreviousDocument) {
+    const fs::path out = root() / "out";
+    lk::testing::SmallDisk disk(out, 256 * 1024);
+    LK_REQUIRE_SMALL_DISK(disk);
+    WriteFile(out / "scan.pdf", previous_);
+    const Run build = RunProgram("lkhost", BuildArgs(out / "scan.pdf", 40));
+    EXPECT_NE(build.exitCode, 0);
+    EXPECT_TRUE(ReadFile(out / "scan.pdf") == previous_);
+    EXPECT_EQ(Names(out), std::vector<std::string>{"scan.pdf"});
+}
+
+TEST_F(ServerWrites, ABuildKilledMidwayLeavesThePreviousDocument) {
+    const fs::path out = root() / "scan.pdf";
+    WriteFile(out, previous_);
+    std::vector<std::string> args = BuildArgs(out, 400);
+    args.insert(args.begin(), (BinFolder() / "lkhost").string());
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    const pid_t build = fork();
+    ASSERT_GE(build, 0);
+    if (build == 0) {
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    // Killed once the new document is on its way (a file beside the old one has bytes).
+    auto writing = [&] {
+        for (const std::string& name : Names(root()))
+            if (name.find("scan.pdf") != std::string::npos && name != "scan.pdf" &&
+                fs::file_size(root() / name) > 0)
+                return true;
+        return fs::file_size(out) != previous_.size();
+    };
+    for (int k = 0; k < 5000 && !writing(); ++k)
+        usleep(1000);
+    kill(build, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(build, &status, 0), build);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the build ended before it could be killed";
+    EXPECT_TRUE(ReadFile(out) == previous_);
+    EXPECT_EQ(RunTool("qpdf --check '" + out.string() + "' >/dev/null").status, 0);
+}
+
+TEST_F(ServerWrites, ASplitThatRunsOutOfSpaceLeavesNoPartOfAPage) {
+    const fs::path pdf = root() / "three.pdf", pages = root() / "pages", big = root() / "big.jpg";
+    WriteFile(big, MakeJpeg(1200, 900, 3, 100));
+    ASSERT_EQ(RunProgram("lkhost", {"pdf", "build", pdf.string(), big.string(), big.string(), big.string()})
+                  .exitCode,
+              0);
+    const size_t disk = fs::file_size(big) * 3 / 2;
+    lk::testing::SmallDisk small(pages, disk);
+    LK_REQUIRE_SMALL_DISK(small);
+    WriteFile(pages / "0002.jpg", {'o', 'l', 'd'});
+    const Run split = RunProgram("lkhost", {"pdf", "split", pdf.string(), pages.string()});
+    EXPECT_NE(split.exitCode, 0);
+    EXPECT_TRUE(ReadFile(pages / "0001.jpg") == ReadFile(big));
+    EXPECT_TRUE(ReadFile(pages / "0002.jpg") == Bytes({'o', 'l', 'd'}));
+    EXPECT_EQ(Names(pages), (std::vector<std::string>{"0001.jpg", "0002.jpg"}));
 }
 
 // The interface's own rules, through an object made by CoCreateInstance.

@@ -152,6 +152,73 @@ TEST_F(WriterTest, JpegAndG4PagesPassUnchangedAndTheToolsAgree) {
     EXPECT_NE(bytes.find("\nxref\n0 "), std::string::npos);
 }
 
+// A JPEG without a JFIF density takes the resolution of its EXIF block, both when it passes
+// through and when it is converted (CMYK).
+TEST_F(WriterTest, JpegResolutionComesFromJfifElseExif) {
+    struct Case {
+        int components, jfifDpi;
+        uint32_t exifDpi;
+        uint16_t unit;
+        bool bigEndian;
+        const char* ppi;
+    } cases[] = {
+        {3, 0, 300, 2, false, "300x300"}, {1, 0, 118, 3, true, "300x300"}, {3, 150, 300, 2, false, "150x150"},
+        {4, 0, 300, 2, true, "300x300"},  {3, 0, 300, 1, false, "96x96"},
+    };
+    std::vector<fs::path> images;
+    for (const Case& c : cases) {
+        images.push_back(folder_ / ("exif" + std::to_string(images.size()) + ".jpg"));
+        WriteFile(images.back(), WithExifResolution(MakeJpeg(32, 16, c.components, c.jfifDpi), c.exifDpi,
+                                                    c.unit, c.bigEndian));
+    }
+    Build(images);
+    std::vector<std::string> rows = Images(output_);
+    ASSERT_EQ(rows.size(), std::size(cases));
+    for (size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i].substr(rows[i].rfind(' ') + 1), cases[i].ppi) << i;
+}
+
+// The encoder takes whole dots per inch from 1 on: below half a dot the page fails with its
+// code and text, whether the image passes through (Group 4) or is converted (uncompressed).
+TEST_F(WriterTest, AResolutionBelowHalfADotPerInchFailsThePage) {
+    struct Case {
+        uint16_t compression;
+        float dpi;
+        bool added;
+    } cases[] = {{4, 0.3f, false}, {1, 0.3f, false}, {4, 0.6f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dpi);
+        fs::path image =
+            Tiff("low.tif", {.width = 64, .height = 20, .compression = c.compression, .dpi = c.dpi});
+        PdfRasterWriter writer;
+        ASSERT_EQ(writer.CreateDocumentFile(WinPath(output_)), S_OK);
+        EXPECT_EQ(writer.AddImageFile(WinPath(image)), c.added ? S_OK : E_FAIL);
+        if (!c.added) {
+            EXPECT_EQ(writer.LastError().code, -42);
+            EXPECT_EQ(
+                WideToUtf8(writer.LastError().text),
+                "The resolution of '" + WideToUtf8(WinPath(image)) + "' file (0 x 0 dpi) is not valid.");
+        }
+        EXPECT_EQ(writer.CloseDocumentFile(), S_OK);
+    }
+    EXPECT_EQ(Images(output_), std::vector<std::string>{"1 64x20 gray 1 1 ccitt 1x1"});
+}
+
+// Bitonal images stay bitonal pages whatever their layout: tiles, and more than 2^28 pixels
+// (a 1-bit image of that size is 34 MB; only one expanded to 32 bits would be too large).
+TEST_F(WriterTest, TiledAndVeryLargeBitonalImagesBecomeGroup4Pages) {
+    fs::path tiled = Tiff("tiled.tif", {.width = 100, .height = 70, .tileSize = 32});
+    fs::path plain = Tiff("plain.tif", {.width = 100, .height = 70, .compression = 1});
+    fs::path large = Tiff("large.tif", {.width = 16500, .height = 16500, .photometric = 1, .blank = true});
+    Build({tiled, plain, large});
+    std::vector<std::string> expected = {"1 100x70 gray 1 1 ccitt 200x200", "2 100x70 gray 1 1 ccitt 200x200",
+                                         "3 16500x16500 gray 1 1 ccitt 200x200"};
+    EXPECT_EQ(Images(output_), expected);
+    Bytes tiles = Pixels(1);
+    ASSERT_EQ(tiles.size(), 100u * 70u);
+    EXPECT_TRUE(tiles == Pixels(2));
+}
+
 TEST_F(WriterTest, EveryDocumentHasItsOwnDocumentId) {
     fs::path jpeg = Jpeg("a.jpg", 32, 32, 3, 72);
     std::set<std::string> ids;

@@ -209,18 +209,15 @@ TEST_F(SendMailTest, ALineBreakInTheCommandTextForgesNoLogLine) {
     EXPECT_EQ(log.closing, std::string("False,1,") + kFailed);
 }
 
-TEST_F(SendMailTest, NoFilesSendNoMessageAndFail) {
-    const char* commandTexts[] = {"\"\"", "\"**\"", ""};
-    size_t run = 0;
-    for (const char* commandText : commandTexts) {
+TEST_F(SendMailTest, NoFilesSendNoMessageAndSucceedWithCountZero) {
+    for (const char* commandText : {"\"\"", "\"**\"", ""}) {
         SCOPED_TRACE(commandText);
         Send(commandText);
         const Log log = NewestLog();
-        EXPECT_EQ(log.messages, std::vector<std::string>{
-                                    "There were no files to hand to the Email client. No message was sent."});
-        EXPECT_EQ(log.closing, std::string("False,0,") + kFailed);
-        EXPECT_EQ(ViewerStarts(++run), run);
+        EXPECT_TRUE(log.messages.empty());
+        EXPECT_EQ(log.closing, "True,0,The transfer to the Email client has completed successfully.");
     }
+    EXPECT_EQ(ViewerStarts(0), 0u);
     EXPECT_TRUE(Composed().empty());
 }
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "LinkSupport/PasswordScrambling.h"
-#include "Platform/Testing/InstalledRoot.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Registry/RegKey.h"
+#include "Platform/Testing/InstalledRoot.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ TEST_F(AgentHandOff, TheAgentGetsTheJobFileAsOneArgumentAndReadsTheDestination) 
     EXPECT_EQ(record[7], "started: " + Quoted(kAgent) + " " + job);
 }
 
-TEST_F(AgentHandOff, AJobPathWithBlanksStaysOneArgument) {
+TEST_F(AgentHandOff, AJobPathWithBlanksIsTheRestOfTheLine) {
     const std::string job = "C:\\Job Files\\job \"one\".tmp";
     const Run run = RunInstalled(kHost, {"launch", job});
     EXPECT_EQ(run.out, "0x00000000\n") << run.err;
@@ -62,7 +62,7 @@ TEST_F(AgentHandOff, AJobPathWithBlanksStaysOneArgument) {
     ASSERT_EQ(record.size(), 3u);
     EXPECT_EQ(record[0], "job file unreadable");
     EXPECT_EQ(record[1], "job file: " + job);
-    EXPECT_EQ(record[2], "started: " + Quoted(kAgent) + " \"C:\\Job Files\\job \\\"one\\\".tmp\"");
+    EXPECT_EQ(record[2], "started: " + Quoted(kAgent) + " " + job);
 }
 
 TEST_F(AgentHandOff, AnOldLinkManagerIsWarnedAndOffersNothing) {

@@ -2,10 +2,11 @@
 // and transfer in a fresh root, with the agent stand-in in the Links folder beside the host.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
-#include "Platform/Testing/InstalledRoot.h"
 #include "Platform/Files/KnownFolders.h"
+#include "Platform/Testing/InstalledRoot.h"
 
 namespace {
 
@@ -40,6 +41,43 @@ TEST_F(SMTPHostTransfer, TheAgentBesideTheHostGetsTheDocuments) {
     EXPECT_EQ(record[1], "line 1: ");
     EXPECT_EQ(record[2], "line 2: " + page);
     EXPECT_EQ(record[3].rfind("started: \"" + folder_ + "\\Links\\SMTPAgent.exe\" ", 0), 0u) << record[3];
+}
+
+// A password typed into the configuration page reaches the agent: the page stores it scrambled
+// in the configuration's own key, and the agent unscrambles it with the same key text. The
+// scrambling needs no cryptographic library: with none of OpenSSL's modules at hand it works.
+TEST_F(SMTPHostTransfer, ThePasswordThePageSavedReachesTheAgent) {
+    struct NoOpensslModules {
+        explicit NoOpensslModules(const std::filesystem::path& empty) {
+            std::filesystem::create_directories(empty);
+            setenv("OPENSSL_MODULES", empty.c_str(), 1);
+        }
+        ~NoOpensslModules() { unsetenv("OPENSSL_MODULES"); }
+    } noModules(root() / "no-modules");
+    const std::string password = "R&D: 2026 pass!";
+    const Run page = RunProgram("lkhost", {"page", "QelLK4.SMTPConfiguration", "--store", "--set",
+                                           "205=" + password, "--apply", "--ok"});
+    ASSERT_EQ(page.exitCode, 0) << page.err;
+    const Run profiles =
+        RunProgram("lkreg", {"query", "HKCU\\Software\\Qelvane\\Larkspan 4.0\\LinkProfiles"});
+    const size_t star = profiles.out.find("LinkProfiles\\*");
+    ASSERT_NE(star, std::string::npos) << profiles.out;
+    const std::string key = profiles.out.substr(star + 13, 38);
+    ASSERT_EQ(key.back(), '*') << key;
+    const Run store =
+        RunProgram("lkhost", {"config", "--driver", "{5C0A3B2E-7D41-4E8A-9B6F-2A1C3D4E5F60}", "store",
+                              "Flatbed", "-", "name=Mail", "HasLinkConfig=1", "LinkConfig=" + key});
+    ASSERT_EQ(store.exitCode, 0) << store.err;
+
+    const std::string document = "C:\\Scans\\page.tif";
+    std::filesystem::create_directories(Native("C:\\Scans"));
+    std::ofstream(Native(document)) << "page";
+    const Run transfer = Host({"transfer", "QelLK4.SMTPWizard", "SMTP", Native(document).string(),
+                               "--scanner", "Flatbed", "--config", "Mail"});
+    ASSERT_EQ(transfer.exitCode, 0) << transfer.out << transfer.err;
+    const std::vector<std::string> record = AwaitRecord("SMTPAgent", 14);
+    EXPECT_NE(std::find(record.begin(), record.end(), "setting smtpPassword=" + password), record.end())
+        << ::testing::PrintToString(record);
 }
 
 }  // namespace

@@ -160,14 +160,14 @@ TEST_F(SMTPPages, StoredValuesComeBack) {
     EXPECT_EQ(Text(Destination(), u"smtpPassword"), ScramblePassword(password));
 }
 
-TEST_F(SMTPPages, WithoutAStoreNothingIsReadFromTheRootAndApplyFails) {
+TEST_F(SMTPPages, WithoutAStoreThePageOpensOnItsDefaultsAndApplyFails) {
     lk::RegKey root;
     ASSERT_EQ(root.Open(HKEY_CURRENT_USER, u"", KEY_ALL_ACCESS), ERROR_SUCCESS);
     root.WriteString(u"smtpHost", u"root.example.org");
     ComPtr<FakeHost> host;
     host.Attach(lk::com::MakeObject<FakeHost>());
-    // The page opens on its defaults; it names no link engine to say where it belongs.
-    HWND page = Open(CLSID_SMTPConfiguration, static_cast<ILinkTransferSource*>(host.Get()), E_UNEXPECTED);
+    // The page opens on its defaults.
+    HWND page = Open(CLSID_SMTPConfiguration, static_cast<ILinkTransferSource*>(host.Get()));
     EXPECT_EQ(drive::ReadText(page, kHost), "");
     drive::Replace(page, kHost, "mail.example.org");
     EXPECT_EQ(page_->Apply(), E_FAIL);

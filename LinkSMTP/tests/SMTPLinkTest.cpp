@@ -21,6 +21,7 @@
 #include "Platform/Files/Temp.h"
 #include "Platform/Registry/RegKey.h"
 #include "Platform/Testing/FreshRoot.h"
+#include "Platform/Testing/SmallDisk.h"
 #include "Platform/Ui/Responder.h"
 
 namespace {
@@ -136,11 +137,14 @@ TEST_F(SMTPLink, WithoutAHostNoDestinationIsOffered) {
 TEST_F(SMTPLink, AJobFileNamesTheSettingsKeyAndTheDocumentsEachOnALine) {
     struct Case {
         LONG kind;
-        std::string destination;
+        std::optional<std::string> destination;  // none: the host names no job
         std::string firstLine;
     };
-    for (const Case& c : {Case{1, "Office", "Software\\Qelvane\\Larkspan 4.0\\LinkProfiles\\Office"},
-                          Case{0, "Office", ""}, Case{1, "", ""}}) {
+    const std::string profile = "Software\\Qelvane\\Larkspan 4.0\\LinkProfiles\\";
+    for (const Case& c :
+         {Case{1, "Office", profile + "Office"}, Case{0, "Office", ""}, Case{1, {}, ""}, Case{1, "", profile},
+          Case{1, "fi-7160/7260", profile + "fi-7160/7260"}, Case{1, "R&D: 2026", profile + "R&D: 2026"},
+          Case{1, "..\\Scans!", profile + "..\\Scans!"}}) {
         lk::ui::ScriptedResponder responder;
         host_->kind = c.kind;
         host_->destination = c.destination;
@@ -158,6 +162,23 @@ TEST_F(SMTPLink, AJobFileNamesTheSettingsKeyAndTheDocumentsEachOnALine) {
     }
 }
 
+// A job file that cannot be written whole is not left behind, and the transfer fails.
+TEST_F(SMTPLink, AJobFileThatRunsOutOfSpaceIsNotLeft) {
+    char folder[MAX_PATH];
+    GetTempPathA(MAX_PATH, folder);
+    std::filesystem::path temp;
+    ASSERT_EQ(lk::NativePath(folder, temp), ERROR_SUCCESS);
+    lk::testing::SmallDisk disk(temp, 64 * 1024);
+    LK_REQUIRE_SMALL_DISK(disk);
+    host_->destination = "Office";
+    host_->documents.assign(1000, "C:\\Scans\\" + std::string(200, 'p') + ".tif");
+    lk::ui::ScriptedResponder responder;
+    EXPECT_EQ(link_->ExecuteTransfer(kId, Host(), 0, nullptr), E_FAIL);
+    ASSERT_EQ(responder.messageBoxes().size(), 1u);
+    EXPECT_EQ(responder.messageBoxes()[0].text, u"Can't create job file");
+    EXPECT_TRUE(std::filesystem::is_empty(temp));
+}
+
 TEST_F(SMTPLink, ATransferWritesNothingWithoutDocumentsOrForAForeignDestination) {
     host_->destination = "Office";
     // No documents: the host's answer, nothing written, nothing asked.
@@ -169,9 +190,15 @@ TEST_F(SMTPLink, ATransferWritesNothingWithoutDocumentsOrForAForeignDestination)
         EXPECT_EQ(link_->ExecuteTransfer(kId, Host(), 0, nullptr), E_UNEXPECTED);
         EXPECT_TRUE(responder.messageBoxes().empty());
     }
+    // The host's own result comes first, whatever the job names.
+    host_->destination = "two\nlines";
+    {
+        lk::ui::ScriptedResponder responder;
+        EXPECT_EQ(link_->ExecuteTransfer(kId, Host(), 0, nullptr), E_UNEXPECTED);
+        EXPECT_TRUE(responder.messageBoxes().empty());
+    }
     host_->cursorResult = S_OK;
-    // A destination name that would reach outside the custom profile is refused.
-    for (const char* name : {"..\\..\\Run", "a\\b", "a/b", "C:x", "two\nlines", ".."}) {
+    for (const char* name : {"two\nlines", "carriage\rreturn", "tab\there", "\x7f"}) {
         lk::ui::ScriptedResponder responder;
         host_->destination = name;
         EXPECT_EQ(link_->ExecuteTransfer(kId, Host(), 0, nullptr), E_FAIL) << name;

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "Platform/Base/Text.h"
 #include "Platform/Files/KnownFolders.h"
 #include "Platform/Files/Paths.h"
 #include "Platform/Process/Clock.h"
@@ -37,6 +38,19 @@ class HostTransfer : public lk::testing::FreshRoot {
             if (ReadAll(root() / "run" / "records" / (standIn + ".txt")).find(text) != std::string::npos)
                 return true;
         return false;
+    }
+
+    // The one key a configuration page made below the custom profile, opened in `own`; its
+    // name, empty when there is not exactly one.
+    static WString OnlyPageKey(lk::RegKey& own) {
+        lk::RegKey profiles;
+        std::vector<WString> names;
+        if (profiles.Open(HKEY_CURRENT_USER, u"Software\\Qelvane\\Larkspan 4.0\\LinkProfiles") !=
+            ERROR_SUCCESS)
+            return {};
+        profiles.SubkeyNames(names);
+        return names.size() == 1 && own.Open(profiles.Handle(), names[0]) == ERROR_SUCCESS ? names[0]
+                                                                                           : WString();
     }
 
     fs::path host_;
@@ -113,6 +127,36 @@ TEST_F(HostTransfer, AConfigurationsOwnSettingsApplyToItsJobs) {
     EXPECT_NE(transfer.out.find("is not a valid settings name."), std::string::npos) << transfer.out;
 }
 
+// The road of a configuration's own folder settings: the page saves them under the key it names
+// ("*GUID*"), the configuration names that key, and its jobs use them.
+TEST_F(HostTransfer, TheSettingsTheConfigurationPageSavedServeTheConfigurationsJobs) {
+    Run page = RunProgram("lkhost", {"page", "QelLK4.ScanToFolderProps", "--store", "--set", "204=C:\\Scans",
+                                     "--apply", "--ok"});
+    ASSERT_EQ(page.exitCode, 0) << page.err;
+    lk::RegKey own;
+    const std::string key = WideToUtf8(OnlyPageKey(own));
+    ASSERT_TRUE(key.starts_with("*") && key.ends_with("*")) << key;
+    WString location;
+    ASSERT_EQ(own.ReadString(u"lkStorage_Location", location), ERROR_SUCCESS);
+
+    Run store =
+        RunProgram("lkhost", {"config", "--driver", "{5C0A3B2E-7D41-4E8A-9B6F-2A1C3D4E5F60}", "store",
+                              "Flatbed", "-", "name=Archive", "HasLinkConfig=1", "LinkConfig=" + key});
+    ASSERT_EQ(store.exitCode, 0) << store.err;
+    // The host has written the job's documents into the page's folder.
+    std::vector<std::string> args{"transfer", "Storage.FolderCopy", "Transfer to Storage"};
+    for (const std::string& page : pages_)
+        args.push_back(WideToUtf8(location) + "\\" + fs::path(page).filename().string());
+    args.insert(args.end(), {"--scanner", "Flatbed", "--config", "Archive"});
+    Run transfer = Host(args);
+    ASSERT_EQ(transfer.exitCode, 0) << transfer.out << transfer.err;
+    // The page left the folder closed where the link-wide setting opens it.
+    EXPECT_NE(transfer.out.find("User does not wish to open the folder containing the destination file.\n"
+                                "True,3,"),
+              std::string::npos)
+        << transfer.out;
+}
+
 TEST_F(HostTransfer, BothPagesRunInTheLinkManagersFrame) {
     Run properties =
         RunProgram("lkhost", {"page", "QelLK4.StorageProperties", "--objects", "source", "--ok"});
@@ -124,14 +168,8 @@ TEST_F(HostTransfer, BothPagesRunInTheLinkManagersFrame) {
     Run options = RunProgram(
         "lkhost", {"page", "QelLK4.ScanToFolderProps", "--store", "--check", "219", "--apply", "--ok"});
     ASSERT_EQ(options.exitCode, 0) << options.err;
-    lk::RegKey profiles;
-    std::vector<WString> names;
-    ASSERT_EQ(profiles.Open(HKEY_CURRENT_USER, u"Software\\Qelvane\\Larkspan 4.0\\LinkProfiles"),
-              ERROR_SUCCESS);
-    profiles.SubkeyNames(names);
-    ASSERT_EQ(names.size(), 1u);
     lk::RegKey own;
-    own.Open(profiles.Handle(), names[0]);
+    ASSERT_FALSE(OnlyPageKey(own).empty());
     DWORD prompt = 0;
     EXPECT_EQ(own.ReadDword(u"lkStorage_PromptForLocation", prompt), ERROR_SUCCESS);
     EXPECT_EQ(prompt, 1u);

@@ -59,14 +59,6 @@ TEST(Capacity, AsksBeyondTheDiscAndOffersTheWizardPast95Percent) {
     EXPECT_FALSE(MayNotFit(716800 - 55, 50));
 }
 
-TEST(CompanionFolder, OnlyOnePlainFolderNameIsAccepted) {
-    EXPECT_TRUE(IsPlainName("page_Dir"));
-    EXPECT_TRUE(IsPlainName(std::string(260, 'a')));
-    for (const std::string& bad : std::vector<std::string>{"", "..", "a..b", "..\\x", "a\\b", "a/b", "C:x",
-                                                           "a*", std::string(261, 'a'), std::string("a\nb")})
-        EXPECT_FALSE(IsPlainName(bad)) << bad;
-}
-
 class StagingFiles : public lk::testing::FreshRoot {
   protected:
     std::string Folder(const std::string& name) {

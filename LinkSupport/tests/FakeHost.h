@@ -2,6 +2,7 @@
 // its documents, and a document cursor that can be made to fail.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@ inline constexpr const char* FakeHostBase = "Software\\Test\\LinkManager";
 class FakeHost : public lk::com::ComObject<FakeHost, ILinkTransferSource> {
   public:
     LONG kind = 1;
-    std::string destination;  // empty: GetJobInfo fails
+    std::optional<std::string> destination;  // none: GetJobInfo fails
     std::vector<std::string> documents;
     HRESULT cursorResult = S_OK;
     int transfersStarted = 0;
@@ -35,11 +36,11 @@ class FakeHost : public lk::com::ComObject<FakeHost, ILinkTransferSource> {
     }
     HRESULT RefreshLinks() override { return S_OK; }
     HRESULT GetJobInfo(LONG* kindOut, BSTR* name) override {
-        if (destination.empty())
+        if (!destination)
             return E_FAIL;
         if (kindOut)
             *kindOut = kind;
-        return Text(destination, name);
+        return Text(*destination, name);
     }
     HRESULT RequestSpecialHandling(ULONG, ULONG) override { return S_OK; }
 

@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <vector>
 
 #include "Platform/Base/Text.h"
 #include "Platform/Registry/RegKey.h"
 #include "Platform/Testing/FreshRoot.h"
+#include "Platform/Testing/ReadAll.h"
 
 namespace {
 
@@ -22,18 +25,22 @@ class PasswordScrambling : public lk::testing::FreshRoot {
         ASSERT_EQ(setting.WriteString(AnsiToWide(std::string(PasswordKeyValue)), AnsiToWide(key)),
                   ERROR_SUCCESS);
     }
-    // The hexadecimal cipher text of `openssl enc -rc4` with a 16-byte key given as hex.
-    std::string OpensslRc4(const std::string& keyHex, const std::string& plain) const {
+    // The hexadecimal cipher text of `openssl enc -rc4` with a 16-byte key given as hex; nothing
+    // when openssl cannot run RC4 (its legacy provider does not load).
+    std::optional<std::string> OpensslRc4(const std::string& keyHex, const std::string& plain) const {
         const std::string input = (root() / "plain.bin").string();
+        const std::string output = (root() / "cipher.bin").string();
         std::ofstream(input, std::ios::binary) << plain;
         const std::string command = "openssl enc -rc4 -provider legacy -provider default -nosalt -K " +
-                                    keyHex + " -in '" + input + "' | od -An -tx1 -v";
-        FILE* pipe = popen(command.c_str(), "r");
+                                    keyHex + " -in '" + input + "' -out '" + output + "' 2>/dev/null";
+        if (std::system(command.c_str()) != 0)
+            return std::nullopt;
         std::string hex;
-        for (int c; (c = std::fgetc(pipe)) != EOF;)
-            if (std::isxdigit(c))
-                hex.push_back(static_cast<char>(std::toupper(c)));
-        EXPECT_EQ(pclose(pipe), 0);
+        for (unsigned char c : lk::testing::ReadAll(output)) {
+            char pair[3];
+            std::snprintf(pair, sizeof pair, "%02X", c);
+            hex += pair;
+        }
         return hex;
     }
 };
@@ -62,8 +69,11 @@ TEST_F(PasswordScrambling, OpensslAgreesUnderTheKeySetting) {
     }
     for (const std::string& password :
          std::vector<std::string>{"s3cret!", "Pass word with blanks", std::string(300, 'x')}) {
+        const std::optional<std::string> judged = OpensslRc4(keyHex, password);
+        if (!judged)
+            GTEST_SKIP() << "openssl cannot load its legacy provider for RC4";
         const std::string stored = ScramblePassword(password);
-        EXPECT_EQ(stored, OpensslRc4(keyHex, password));
+        EXPECT_EQ(stored, *judged);
         EXPECT_EQ(UnscramblePassword(stored), password);
     }
 }

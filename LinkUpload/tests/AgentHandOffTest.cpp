@@ -6,9 +6,9 @@
 #include <fstream>
 
 #include "LinkSupport/PasswordScrambling.h"
-#include "Platform/Testing/InstalledRoot.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Registry/RegKey.h"
+#include "Platform/Testing/InstalledRoot.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ TEST_F(UploadHandOff, TheAgentGetsTheQuotedJobFileAndReadsTheDestination) {
     EXPECT_EQ(record[8], "started: " + Quoted(kAgent) + " " + job);
 }
 
-TEST_F(UploadHandOff, AJobPathWithBlanksStaysOneArgument) {
+TEST_F(UploadHandOff, AJobPathWithBlanksIsTheRestOfTheLine) {
     LinkProgram("UploadLinkAgent.exe", kAgent);
     const std::string job = "C:\\Job Files\\job one.tmp";
     const Run run = RunInstalled(kHost, {"launch", job});
@@ -65,7 +65,7 @@ TEST_F(UploadHandOff, AJobPathWithBlanksStaysOneArgument) {
     const std::vector<std::string> record = AwaitRecord("UploadLinkAgent", 3);
     ASSERT_EQ(record.size(), 3u);
     EXPECT_EQ(record[1], "job file: " + job);
-    EXPECT_EQ(record[2], "started: " + Quoted(kAgent) + " " + Quoted(job));
+    EXPECT_EQ(record[2], "started: " + Quoted(kAgent) + " " + job);
 }
 
 TEST_F(UploadHandOff, AMissingOrUnstartableAgentIsSaidAndFails) {

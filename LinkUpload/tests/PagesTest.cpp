@@ -126,15 +126,14 @@ TEST_F(UploadPages, StoredValuesComeBack) {
     EXPECT_EQ(page_->IsPageDirty(), S_FALSE);
 }
 
-TEST_F(UploadPages, WithoutAStoreNothingIsReadFromTheRootAndApplyFails) {
+TEST_F(UploadPages, WithoutAStoreThePageOpensOnItsDefaultsAndApplyFails) {
     lk::RegKey root;
     ASSERT_EQ(root.Open(HKEY_CURRENT_USER, u"", KEY_ALL_ACCESS), ERROR_SUCCESS);
     root.WriteString(u"ftpHost", u"root.example.org");
     ComPtr<FakeHost> host;
     host.Attach(lk::com::MakeObject<FakeHost>());
-    // The page opens on its defaults; it names no link engine to say where it belongs.
-    HWND page =
-        Open(CLSID_UploadLinkConfiguration, static_cast<ILinkTransferSource*>(host.Get()), E_UNEXPECTED);
+    // The page opens on its defaults.
+    HWND page = Open(CLSID_UploadLinkConfiguration, static_cast<ILinkTransferSource*>(host.Get()));
     EXPECT_EQ(drive::ReadText(page, kHost), "");
     EXPECT_EQ(drive::ReadText(page, kPort), "21");
     drive::Replace(page, kHost, "ftp.example.org");

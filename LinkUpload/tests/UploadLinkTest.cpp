@@ -108,11 +108,14 @@ TEST_F(UploadLink, AJobFileNamesTheSettingsKeyTheCountAndTheDocuments) {
     OfferDestinations();
     struct Case {
         LONG kind;
-        std::string destination;
+        std::optional<std::string> destination;  // none: the host names no job
         std::string firstLine;
     };
-    for (const Case& c : {Case{1, "Office", "Software\\Qelvane\\Larkspan 4.0\\LinkProfiles\\Office"},
-                          Case{0, "Office", ""}, Case{1, "", ""}}) {
+    const std::string profile = "Software\\Qelvane\\Larkspan 4.0\\LinkProfiles\\";
+    for (const Case& c :
+         {Case{1, "Office", profile + "Office"}, Case{0, "Office", ""}, Case{1, {}, ""}, Case{1, "", profile},
+          Case{1, "fi-7160/7260", profile + "fi-7160/7260"}, Case{1, "R&D: 2026", profile + "R&D: 2026"},
+          Case{1, "..\\Scans!", profile + "..\\Scans!"}}) {
         lk::ui::ScriptedResponder responder;
         host_->kind = c.kind;
         host_->destination = c.destination;
@@ -139,9 +142,15 @@ TEST_F(UploadLink, ATransferWritesNothingWithoutDocumentsForAForeignDestinationO
         EXPECT_EQ(link_->ExecuteTransfer(kId, Host(), 0, nullptr), E_UNEXPECTED);
         EXPECT_TRUE(responder.messageBoxes().empty());
     }
+    // The host's own result comes first, whatever the job names.
+    host_->destination = "two\nlines";
+    {
+        lk::ui::ScriptedResponder responder;
+        EXPECT_EQ(link_->ExecuteTransfer(kId, Host(), 0, nullptr), E_UNEXPECTED);
+        EXPECT_TRUE(responder.messageBoxes().empty());
+    }
     host_->cursorResult = S_OK;
-    // A destination name that would reach outside the custom profile is refused.
-    for (const char* name : {"..\\..\\Run", "a\\b", "C:x", "two\nlines"}) {
+    for (const char* name : {"two\nlines", "carriage\rreturn", "tab\there", "\x7f"}) {
         lk::ui::ScriptedResponder responder;
         host_->destination = name;
         EXPECT_EQ(link_->ExecuteTransfer(kId, Host(), 0, nullptr), E_FAIL) << name;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Outside/Records/Records.h"
@@ -85,6 +86,17 @@ bool ReadLines(const std::string& path, std::vector<std::string>& lines) {
     return true;
 }
 
+// The agents take the job file's path as the rest of the line after the program (its name in
+// double quotes or up to the first blank) and one blank, unquoted.
+std::string JobPath(std::string_view commandLine) {
+    const bool quoted = commandLine.starts_with('"');
+    size_t end = quoted ? commandLine.find('"', 1) : commandLine.find_first_of(" \t");
+    if (end == std::string_view::npos)
+        return {};
+    end += quoted ? 1 : 0;
+    return end < commandLine.size() ? std::string(commandLine.substr(end + 1)) : std::string();
+}
+
 }  // namespace
 
 int RunAgentStandIn(const AgentValues& values) {
@@ -92,14 +104,14 @@ int RunAgentStandIn(const AgentValues& values) {
     const std::string commandLine = GetCommandLineA();
     if (!lk::outside::AppendRecord(record, "started: " + commandLine))
         return 1;
-    const std::vector<std::string> args = lk::SplitCommandLine(commandLine, lk::ArgvRules::Runtime);
-    if (args.size() != 2) {
+    const std::string job = JobPath(commandLine);
+    if (job.empty()) {
         std::fprintf(stderr, "usage: %s.exe <job file>\n", record.c_str());
         return 3;
     }
-    lk::outside::AppendRecord(record, "job file: " + args[1]);
+    lk::outside::AppendRecord(record, "job file: " + job);
     std::vector<std::string> lines;
-    if (!ReadLines(args[1], lines)) {
+    if (!ReadLines(job, lines)) {
         lk::outside::AppendRecord(record, "job file unreadable");
         return 2;
     }
@@ -109,6 +121,6 @@ int RunAgentStandIn(const AgentValues& values) {
     if (!lines.empty() && !lines[0].empty())
         for (const std::string& setting : Settings(lines[0], values))
             recorded &= lk::outside::AppendRecord(record, "setting " + setting);
-    DeleteFileA(args[1].c_str());
+    DeleteFileA(job.c_str());
     return recorded ? 0 : 1;
 }

@@ -1,7 +1,8 @@
 // What the agent stand-ins (SMTPAgent.exe, UploadLinkAgent.exe) share. Started by their link as
 //
-//     <agent>.exe <job file>
+//     "<agent>.exe" <job file>
 //
+// (the job file's path is the rest of the line, unquoted, as the real agents take it),
 // an agent sends nothing. It records (run/records/<record>.txt) its command line, each line of
 // the job file, and the destination values it finds under the settings key that the job file's
 // first line names (HKEY_CURRENT_USER), the password unscrambled; then it deletes the job file,

@@ -16,6 +16,7 @@
 #include "Platform/Base/Text.h"
 #include "Platform/Files/KnownFolders.h"
 #include "Platform/Files/Paths.h"
+#include "Platform/Files/Replacement.h"
 #include "Platform/Registry/RegKey.h"
 
 namespace lkhost {
@@ -37,17 +38,37 @@ bool IsServer(const fs::path& library) {
     return server;
 }
 
-// Points link at target (replacing what was there); false with a message when it cannot.
+// Points link at target, replacing what was there in one rename, so that a failure leaves the
+// link that was there; false with a message when it cannot.
 bool Install(const fs::path& target, const fs::path& link) {
     std::error_code error;
     fs::create_directories(link.parent_path(), error);
-    fs::remove(link, error);
-    fs::create_symlink(target, link, error);
+    const fs::path temporary = link.parent_path() / ("." + link.filename().string() + ".new");
+    fs::remove(temporary, error);
+    fs::create_symlink(target, temporary, error);
+    if (!error)
+        fs::rename(temporary, link, error);
     if (error) {
+        fs::remove(temporary, error);
         std::fprintf(stderr, "lkhost: cannot install %s: %s\n", link.c_str(), error.message().c_str());
         return false;
     }
     return true;
+}
+
+// Copies a program into place beside its old copy and renames it over that one once whole, so
+// that a copy that fails (a full disk) leaves the old program or none, never a part of one.
+bool CopyProgram(const fs::path& from, const fs::path& to) {
+    FILE* in = std::fopen(from.c_str(), "rb");
+    lk::FileReplacement out;
+    bool whole = in && out.OpenNative(to, 0777) == ERROR_SUCCESS;
+    char block[1 << 16];
+    for (size_t n; whole && (n = std::fread(block, 1, sizeof block, in)) > 0;)
+        whole = std::fwrite(block, 1, n, out.Stream()) == n;
+    whole = whole && !std::ferror(in) && out.Commit() == ERROR_SUCCESS;
+    if (in)
+        std::fclose(in);
+    return whole;
 }
 
 fs::path NativeOf(const std::string& windowsPath) {
@@ -62,9 +83,8 @@ fs::path NativeOf(const std::string& windowsPath) {
 bool InstallHost(const fs::path& bin, const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
-    fs::copy_file(bin / "lkhost", folder / "lkhost", fs::copy_options::overwrite_existing, error);
-    if (error) {
-        std::fprintf(stderr, "lkhost: cannot install the host: %s\n", error.message().c_str());
+    if (!CopyProgram(bin / "lkhost", folder / "lkhost")) {
+        std::fprintf(stderr, "lkhost: cannot install the host in %s\n", folder.c_str());
         return false;
     }
     bool ok = true;

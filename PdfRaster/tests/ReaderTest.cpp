@@ -161,6 +161,37 @@ TEST(Reader, ReadsBackWhatTheEncoderWrote) {
     pdfras_reader_destroy(reader);
 }
 
+// Pages read ahead together: strips that straddle the end of what was read at once, pages
+// visited backwards and a page whose strips are too large to read ahead all give their bytes.
+TEST(Reader, StripsReadAheadComeBackWhole) {
+    std::vector<TestPage> pages;
+    for (int p = 0; p < 40; ++p) {
+        TestPage page{PDFRAS_BITONAL, 64, 200, 200, 0, {}};
+        for (int s = 0; s < 3; ++s) {
+            Bytes data(10007 + 97 * static_cast<size_t>(p * 3 + s));
+            for (size_t i = 0; i < data.size(); ++i)
+                data[i] = static_cast<uint8_t>(i * 31 + p * 7 + s);
+            page.strips.push_back({5, data, PDFRAS_CCITTG4});
+        }
+        pages.push_back(page);
+    }
+    pages[20].strips[1].data.resize(1500000, 0x5A);  // beyond any read ahead
+    MemorySource source{SampleDocument(pages)};
+    pdfras_reader* reader = OpenMemory(source);
+    ASSERT_NE(reader, nullptr);
+    for (int p = static_cast<int>(pages.size()); p-- > 0;) {
+        ASSERT_EQ(pdfras_reader_page_strip_count(reader, p), 3);
+        for (int s = 0; s < 3; ++s) {
+            Bytes data(pdfras_reader_page_max_strip_size(reader, p));
+            data.resize(pdfras_reader_read_raw_strip(reader, p, s, reinterpret_cast<char*>(data.data()),
+                                                     data.size()));
+            EXPECT_TRUE(data == pages[static_cast<size_t>(p)].strips[static_cast<size_t>(s)].data)
+                << p << " " << s;
+        }
+    }
+    pdfras_reader_destroy(reader);
+}
+
 TEST(Reader, AJpegFileIsNotRecognised) {
     int error = 0;
     EXPECT_FALSE(Accepts(MakeJpeg(64, 64, 3), &error));

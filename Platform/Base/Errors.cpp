@@ -147,6 +147,7 @@ DWORD Win32ErrorFromErrno(int err) {
             return ERROR_DIR_NOT_EMPTY;
         case ENOSPC:
         case EDQUOT:
+        case EFBIG:  // past the largest file the file system or the process may write
             return ERROR_DISK_FULL;
         case EXDEV:
             return ERROR_NOT_SAME_DEVICE;

@@ -14,7 +14,7 @@ HMODULE ModuleFromAddress(const void* address);
 
 // The module of the code that calls it: each shared library and program has its own copy
 // (hidden symbol), so a template or inline function asks for the module it is compiled into.
-namespace __attribute__((visibility("hidden"))) this_module {
+namespace this_module __attribute__((visibility("hidden"))) {
     inline const char anchor = 0;
     inline HMODULE Handle() {
         return ModuleFromAddress(&anchor);

@@ -26,7 +26,7 @@ constexpr ClassEntry Class(REFCLSID clsid, DWORD script = 0) {
 }  // namespace lk::com
 
 namespace lk::com {
-namespace __attribute__((visibility("hidden"))) module_local {
+namespace module_local __attribute__((visibility("hidden"))) {
 
     class ClassFactory : public ComObject<ClassFactory, IClassFactory> {
       public:

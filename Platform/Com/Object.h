@@ -22,7 +22,7 @@
 // The lock count of the module this code is compiled into (objects alive plus LockServer
 // locks): hidden, so every shared library and program has its own.
 namespace lk::com {
-namespace __attribute__((visibility("hidden"))) module_local {
+namespace module_local __attribute__((visibility("hidden"))) {
     inline std::atomic<LONG> lockCount{0};
     inline LONG Lock() {
         return ++lockCount;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Platform/Files/Detail.h"
+#include "Platform/Files/NameMap.h"
 #include "Platform/Files/Paths.h"
 
 namespace fs = std::filesystem;
@@ -143,13 +144,13 @@ DWORD Collect(const std::string& pattern, std::vector<Entry>& entries, std::stri
     const bool driveRoot = qualified.size() == 3;
     const WString key = Translate(FoldCase(Utf8ToWide(name)));
     while (dirent* d = readdir(dir)) {
-        Entry entry{d->d_name, {}};
+        Entry entry{WindowsNameOf(d->d_name), {}};
         bool dots = entry.name == "." || entry.name == "..";
         if (dots && driveRoot)
             continue;
         if (!Matcher(key, FoldCase(Utf8ToWide(entry.name))).Match(0, 0))
             continue;
-        fs::path path = native / entry.name;
+        fs::path path = native / d->d_name;
         if (stat(path.c_str(), &entry.st) != 0 && lstat(path.c_str(), &entry.st) != 0)
             continue;  // gone meanwhile
         entries.push_back(std::move(entry));

@@ -11,6 +11,7 @@
 #include "Platform/Files/Detail.h"
 #include "Platform/Files/KnownFolders.h"
 #include "Platform/Files/Paths.h"
+#include "Platform/Files/Replacement.h"
 
 namespace fs = std::filesystem;
 using namespace lk::detail;
@@ -116,26 +117,12 @@ DWORD Save(const fs::path& native, const Ini& ini) {
         bytes = WideToAnsi(text);
     }
     // Written beside the file and renamed over it, so that a failed write loses nothing.
-    fs::path temporary = native;
-    temporary += ".~" + std::to_string(getpid());
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return ErrorForPath(errno ? errno : ENOENT, native);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::error_code ec;
-            fs::remove(temporary, ec);
-            return ERROR_DISK_FULL;
-        }
-    }
-    if (rename(temporary.c_str(), native.c_str()) != 0) {
-        DWORD error = Win32ErrorFromErrno(errno);
-        unlink(temporary.c_str());
+    lk::FileReplacement out;
+    if (DWORD error = out.OpenNative(native); error != ERROR_SUCCESS)
         return error;
-    }
-    return ERROR_SUCCESS;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), out.Stream()) != bytes.size())
+        return ERROR_DISK_FULL;
+    return out.Commit();
 }
 
 // The section's lines: [first, end) after its header; npos when there is no such section.

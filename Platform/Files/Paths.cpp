@@ -4,10 +4,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <ctime>
+#include <memory>
+#include <mutex>
+#include <string_view>
 #include <vector>
 
 #include "Platform/Base/Root.h"
 #include "Platform/Files/Detail.h"
+#include "Platform/Files/FolderIndex.h"
+#include "Platform/Files/NameMap.h"
 
 namespace fs = std::filesystem;
 
@@ -130,54 +138,114 @@ bool NameExists(const fs::path& path) {
     return lstat(path.c_str(), &st) == 0;
 }
 
-// The entry of folder whose name equals name without regard to case; the first in name order
-// when several do.
-std::string FindNoCase(const fs::path& folder, const std::string& name) {
-    DIR* dir = opendir(folder.c_str());
-    if (!dir)
-        return {};
-    std::string best;
-    const std::string key = FoldCaseUtf8(name);
-    while (dirent* entry = readdir(dir)) {
-        std::string candidate = entry->d_name;
-        if (candidate != "." && candidate != ".." && FoldCaseUtf8(candidate) == key &&
-            (best.empty() || candidate < best))
-            best = candidate;
-    }
-    closedir(dir);
-    return best;
-}
-
+// The native file of the names below base: as written when that exists (one look for the whole
+// path), else from the deepest folder that exists on, each name found without regard to case.
 fs::path Resolve(const Parsed& parsed, const fs::path& base) {
+    std::vector<std::string> natives;
     fs::path current = base;
-    size_t k = 0;
-    for (; k < parsed.names.size(); ++k) {
-        fs::path next = current / parsed.names[k];
-        if (!NameExists(next)) {
-            std::string match = FindNoCase(current, parsed.names[k]);
-            if (match.empty())
-                break;
-            next = current / match;
-        }
-        current = std::move(next);
+    for (const std::string& name : parsed.names) {
+        natives.push_back(NativeNameOf(name));
+        current /= natives.back();
     }
-    for (; k < parsed.names.size(); ++k)
-        current /= parsed.names[k];
+    if (natives.empty() || NameExists(current))
+        return current;
+    size_t k = natives.size();  // natives[0, k) exist as written
+    do {
+        current = current.parent_path();
+        --k;
+    } while (k > 0 && !NameExists(current));
+    for (bool first = true; k < natives.size(); ++k, first = false) {
+        fs::path next = current / natives[k];
+        if (!first && NameExists(next)) {
+            current = std::move(next);
+            continue;
+        }
+        std::string match = detail::FindNoCase(current, parsed.names[k]);
+        if (match.empty())
+            break;
+        current /= match;
+    }
+    for (; k < natives.size(); ++k)
+        current /= natives[k];
     return current;
 }
 
-// The drives with their native folders, made absolute and with links resolved, so that a
-// native path can be matched against them.
-std::vector<std::pair<char, fs::path>> MappedDrives() {
-    std::vector<std::pair<char, fs::path>> drives;
-    for (char letter = 'a'; letter <= 'z'; ++letter) {
-        fs::path folder = DriveFolder(letter);
-        if (folder.empty())
-            continue;
-        std::error_code ec;
-        fs::path canonical = fs::weakly_canonical(folder, ec);
-        drives.emplace_back(letter, ec ? folder : canonical);
+// The drive map of a root: each letter's native folder as mapped and made absolute with links
+// resolved, so that a native path can be matched against them. Kept while the drives folder is
+// unchanged; a folder changed too lately for its time to tell a later change is read again.
+struct DriveMap {
+    fs::path root;
+    bool hasDrives = false;
+    ino_t ino = 0;
+    struct timespec mtime {};
+    bool settled = false;
+    std::array<fs::path, 26> folders, canonical;
+};
+
+constexpr long long kTimeGrain = 2'000'000'000;  // ns: the coarsest file time worth trusting
+
+long long Nanoseconds(const struct timespec& t) {
+    return t.tv_sec * 1'000'000'000LL + t.tv_nsec;
+}
+
+std::shared_ptr<const DriveMap> ReadDriveMap(const fs::path& root, const struct stat* drives) {
+    auto map = std::make_shared<DriveMap>();
+    map->root = root;
+    map->hasDrives = drives != nullptr;
+    struct timespec now {};
+    clock_gettime(CLOCK_REALTIME, &now);
+    if (drives) {
+        map->ino = drives->st_ino;
+        map->mtime = drives->st_mtim;
     }
+    map->settled = !drives || Nanoseconds(now) - Nanoseconds(drives->st_mtim) > kTimeGrain;
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+        fs::path& folder = map->folders[letter - 'a'];
+        fs::path mapped = root / "drives" / std::string(1, letter);
+        if (drives && NameExists(mapped)) {
+            folder = mapped;
+        } else if (letter == 'c') {
+            folder = root / "drive_c";
+            std::error_code ec;
+            fs::create_directories(folder, ec);
+        } else if (letter == 'z') {
+            folder = "/";
+        }
+        if (!folder.empty()) {
+            std::error_code ec;
+            fs::path canonical = fs::weakly_canonical(folder, ec);
+            map->canonical[letter - 'a'] = ec ? folder : canonical;
+        }
+    }
+    return map;
+}
+
+std::shared_ptr<const DriveMap> Drives() {
+    static std::mutex mutex;
+    static std::shared_ptr<const DriveMap> cached;
+    const fs::path root = RootFolder();
+    if (detail::InFolderIndexScope()) {
+        std::lock_guard lock(mutex);
+        if (cached && cached->root == root)
+            return cached;
+    }
+    struct stat st;
+    const bool hasDrives = stat((root / "drives").c_str(), &st) == 0;
+    std::lock_guard lock(mutex);
+    const bool same =
+        cached && cached->settled && cached->root == root && cached->hasDrives == hasDrives &&
+        (!hasDrives || (cached->ino == st.st_ino && Nanoseconds(cached->mtime) == Nanoseconds(st.st_mtim)));
+    if (!same)
+        cached = ReadDriveMap(root, hasDrives ? &st : nullptr);
+    return cached;
+}
+
+std::vector<std::pair<char, fs::path>> MappedDrives() {
+    const auto map = Drives();
+    std::vector<std::pair<char, fs::path>> drives;
+    for (char letter = 'a'; letter <= 'z'; ++letter)
+        if (!map->folders[letter - 'a'].empty())
+            drives.emplace_back(letter, map->canonical[letter - 'a']);
     return drives;
 }
 
@@ -218,7 +286,7 @@ DWORD ParseNative(const fs::path& native, Parsed& parsed) {
     if (!found)
         return ERROR_PATH_NOT_FOUND;
     for (const auto& name : bestRest)
-        parsed.names.push_back(name.string());
+        parsed.names.push_back(WindowsNameOf(name.string()));
     return ERROR_SUCCESS;
 }
 
@@ -228,19 +296,7 @@ fs::path DriveFolder(char letter) {
     letter = Lower(letter);
     if (!(letter >= 'a' && letter <= 'z'))
         return {};
-    const fs::path root = RootFolder();
-    fs::path mapped = root / "drives" / std::string(1, letter);
-    if (NameExists(mapped))
-        return mapped;
-    if (letter == 'c') {
-        fs::path c = root / "drive_c";
-        std::error_code ec;
-        fs::create_directories(c, ec);
-        return c;
-    }
-    if (letter == 'z')
-        return "/";
-    return {};
+    return Drives()->folders[letter - 'a'];
 }
 
 DWORD QualifyPath(std::string_view windowsPath, std::string& qualified, bool allowWildcards) {
@@ -249,6 +305,15 @@ DWORD QualifyPath(std::string_view windowsPath, std::string& qualified, bool all
     if (error == ERROR_SUCCESS)
         qualified = Format(parsed);
     return error;
+}
+
+bool IsFileName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..")
+        return false;
+    return std::none_of(name.begin(), name.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 || c == 0x7F ||
+               std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos;
+    });
 }
 
 DWORD NativePath(std::string_view windowsPath, fs::path& native, bool allowWildcards) {

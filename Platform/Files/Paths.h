@@ -6,7 +6,8 @@
 // <root>/drive_c and Z: is /, and no other drive is mapped. Names compare without regard to
 // case: a component that is not found as written is looked up case-insensitively in its folder.
 // A native path maps back through the drive whose folder holds it most closely, so
-// /home/a/scan.tif is Z:\home\a\scan.tif and a file under drive_c is C:\....
+// /home/a/scan.tif is Z:\home\a\scan.tif and a file under drive_c is C:\.... Native names that
+// hold characters a Windows name cannot hold pass through their private-use twins (NameMap.h).
 #pragma once
 
 #include <filesystem>
@@ -42,6 +43,10 @@ UINT GetDriveTypeW(LPCWSTR root);
 DWORD GetLogicalDrives();
 
 namespace lk {
+
+// True when `name` can be one file or folder name: not empty, not "." or "..", and none of
+// \ / : * ? " < > | or a control character.
+bool IsFileName(std::string_view name);
 
 // The native file for a Windows path (UTF-8). ERROR_SUCCESS, or ERROR_PATH_NOT_FOUND for a drive
 // that is not mapped or an empty path, ERROR_INVALID_NAME for a name Windows refuses (< > : " |

@@ -1,6 +1,7 @@
 #include <stb_image.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <unordered_map>
@@ -11,11 +12,16 @@ namespace lk::imaging {
 
 namespace {
 
-// What stb does not tell: the header's bit count, palette and resolution.
+constexpr DWORD kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3;
+
+// What stb does not tell: the header's bit count, compression, palette and resolution.
 struct BmpHeader {
     UINT width = 0;
     UINT height = 0;
+    bool topDown = false;
     unsigned bitCount = 0;
+    DWORD compression = kRgb;
+    DWORD dataOffset = 0;
     LONG pelsPerMeterX = 0;
     LONG pelsPerMeterY = 0;
     ULONGLONG dataEnd = 0;  // where uncompressed pixel data ends, 0 for compressed data
@@ -51,9 +57,11 @@ bool ReadHeader(std::span<const BYTE> file, BmpHeader& h) {
     if (static_cast<LONG>(h.width) <= 0 || height == 0 || height == std::numeric_limits<LONG>::min())
         return false;
     h.height = static_cast<UINT>(std::abs(height));
-    const DWORD compression = core ? 0 : Little(file, 30, 4);
-    if (compression == 0 || compression == 3)
-        h.dataEnd = Little(file, 10, 4) + (ULONGLONG{h.width} * h.bitCount + 31) / 32 * 4 * h.height;
+    h.topDown = height < 0;
+    h.compression = core ? kRgb : Little(file, 30, 4);
+    h.dataOffset = Little(file, 10, 4);
+    if (h.compression == kRgb || h.compression == kBitFields)
+        h.dataEnd = h.dataOffset + (ULONGLONG{h.width} * h.bitCount + 31) / 32 * 4 * h.height;
     if (h.bitCount <= 8) {
         const size_t entry = core ? 3 : 4;
         const size_t maximum = size_t{1} << h.bitCount;
@@ -125,6 +133,84 @@ bool AnyTransparent(const BYTE* rgba, size_t pixels) {
     return false;
 }
 
+BYTE* RowOf(Picture& picture, const BmpHeader& h, UINT fromBottom) {
+    return picture.Row(h.topDown ? fromBottom : h.height - 1 - fromBottom);
+}
+
+// 1, 4 and 8-bit rows as stored: the file's rows are padded to 4 bytes, as the picture's are.
+Status ReadIndexedRows(std::span<const BYTE> file, const BmpHeader& h, Picture& picture) {
+    for (UINT y = 0; y < h.height; ++y)
+        std::memcpy(RowOf(picture, h, y), file.data() + h.dataOffset + size_t{y} * picture.stride,
+                    picture.stride);
+    return Gdiplus::Ok;
+}
+
+// Run-length encoded indexes, 8 or 4 bits each: a count and an index (two for RLE4, taken in
+// turn), or an escape: end of line, end of image, a move right and down, or a group of indexes
+// padded to 16 bits. Pixels no run reaches keep index 0; what falls outside the image is dropped.
+Status ReadRle(std::span<const BYTE> file, const BmpHeader& h, Picture& picture) {
+    const bool four = h.compression == kRle4;
+    const UINT bpp = BitsPerPixel(picture.format);
+    UINT x = 0, y = 0;
+    auto put = [&](unsigned index) {
+        if (x < h.width && y < h.height)
+            SetIndex(RowOf(picture, h, y), x, bpp, index);
+        ++x;
+    };
+    for (size_t pos = h.dataOffset; pos + 1 < file.size();) {
+        const unsigned count = file[pos], value = file[pos + 1];
+        pos += 2;
+        if (count > 0) {
+            for (unsigned k = 0; k < count; ++k)
+                put(four ? (k % 2 ? value & 0x0F : value >> 4) : value);
+            continue;
+        }
+        switch (value) {
+            case 0:  // end of line
+                x = 0;
+                ++y;
+                break;
+            case 1:  // end of image
+                return Gdiplus::Ok;
+            case 2:  // move
+                if (pos + 1 >= file.size())
+                    return Gdiplus::GenericError;
+                x += file[pos];
+                y += file[pos + 1];
+                pos += 2;
+                break;
+            default: {
+                const size_t bytes = four ? (value + 1) / 2 : value;
+                if (pos + bytes > file.size())
+                    return Gdiplus::GenericError;
+                for (unsigned k = 0; k < value; ++k)
+                    put(four ? (k % 2 ? file[pos + k / 2] & 0x0F : file[pos + k / 2] >> 4) : file[pos + k]);
+                pos += bytes + bytes % 2;
+            }
+        }
+        if (y >= h.height)
+            return Gdiplus::Ok;
+    }
+    return Gdiplus::GenericError;  // cut short before its end
+}
+
+// Indexed images are read here, so they keep their indexes and their size in memory; stb reads
+// every other kind.
+bool ReadsIndexes(const BmpHeader& h) {
+    const bool rows = h.compression == kRgb && (h.bitCount == 1 || h.bitCount == 4 || h.bitCount == 8);
+    return rows || (h.compression == kRle8 && h.bitCount == 8) || (h.compression == kRle4 && h.bitCount == 4);
+}
+
+Status DecodeIndexed(std::span<const BYTE> file, BmpHeader& h, Picture& picture) {
+    if (h.palette.empty() || h.dataOffset > file.size())
+        return Gdiplus::GenericError;
+    if (const Status s = AllocatePixels(picture, FormatFor(h.bitCount, false), h.width, h.height);
+        s != Gdiplus::Ok)
+        return s;
+    picture.palette = std::move(h.palette);
+    return h.compression == kRgb ? ReadIndexedRows(file, h, picture) : ReadRle(file, h, picture);
+}
+
 Gdiplus::REAL Dpi(LONG pelsPerMeter) {
     return pelsPerMeter > 0 ? static_cast<Gdiplus::REAL>(pelsPerMeter * 0.0254) : 96;
 }
@@ -135,12 +221,18 @@ Status DecodeBmp(std::span<const BYTE> file, Picture& picture) {
     BmpHeader h;
     if (!ReadHeader(file, h))
         return Gdiplus::GenericError;
-    // The size is checked before stb allocates anything.
-    if (const Status s = CheckSize(h.width, h.height); s != Gdiplus::Ok)
+    // The size is checked before anything is allocated.
+    const bool indexed = ReadsIndexes(h);
+    if (const Status s = CheckSize(h.width, h.height, indexed ? h.bitCount : 32); s != Gdiplus::Ok)
         return s;
     // stb reads past the end of a short file as zeros; a file cut short is damaged.
     if (file.size() < h.dataEnd)
         return Gdiplus::GenericError;
+    picture.rawFormat = Gdiplus::ImageFormatBMP;
+    picture.dpiX = Dpi(h.pelsPerMeterX);
+    picture.dpiY = Dpi(h.pelsPerMeterY);
+    if (indexed)
+        return DecodeIndexed(file, h, picture);
     int width = 0, height = 0, channels = 0;
     std::unique_ptr<BYTE, void (*)(void*)> rgba(
         stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &width, &height, &channels, 4),
@@ -154,9 +246,6 @@ Status DecodeBmp(std::span<const BYTE> file, Picture& picture) {
         return Gdiplus::GenericError;
     if (const Status s = AllocatePixels(picture, format, h.width, h.height); s != Gdiplus::Ok)
         return s;
-    picture.rawFormat = Gdiplus::ImageFormatBMP;
-    picture.dpiX = Dpi(h.pelsPerMeterX);
-    picture.dpiY = Dpi(h.pelsPerMeterY);
     if (IsIndexed(format)) {
         picture.palette = std::move(h.palette);
         StoreIndexed(rgba.get(), picture);

@@ -2,6 +2,7 @@
 
 #include "Platform/Imaging/Decoders.h"
 #include "Platform/Imaging/JpegErrors.h"
+#include "Platform/Imaging/JpegResolution.h"
 
 namespace lk::imaging {
 
@@ -12,19 +13,6 @@ struct Decompressor {
     Decompressor() { std::memset(&info, 0, sizeof info); }
     ~Decompressor() { jpeg_destroy_decompress(&info); }
 };
-
-Gdiplus::REAL JfifDpi(const jpeg_decompress_struct& info, UINT16 density) {
-    if (!info.saw_JFIF_marker || density == 0)
-        return 96;
-    switch (info.density_unit) {
-        case 1:
-            return density;
-        case 2:
-            return static_cast<Gdiplus::REAL>(density * 2.54);
-        default:
-            return 96;
-    }
-}
 
 }  // namespace
 
@@ -37,6 +25,7 @@ Status DecodeJpeg(std::span<const BYTE> file, Picture& picture) {
         return Gdiplus::GenericError;
     jpeg_create_decompress(&d.info);
     jpeg_mem_src(&d.info, file.data(), static_cast<unsigned long>(file.size()));
+    KeepExifMarkers(d.info);
     jpeg_read_header(&d.info, TRUE);
 
     PixelFormat format = Gdiplus::PixelFormat24bppRGB;
@@ -54,8 +43,9 @@ Status DecodeJpeg(std::span<const BYTE> file, Picture& picture) {
     if (format == Gdiplus::PixelFormat8bppIndexed)
         picture.palette = GrayPalette(256);
     picture.rawFormat = Gdiplus::ImageFormatJPEG;
-    picture.dpiX = JfifDpi(d.info, d.info.X_density);
-    picture.dpiY = JfifDpi(d.info, d.info.Y_density);
+    const Dpi dpi = JpegResolution(d.info);
+    picture.dpiX = dpi.x;
+    picture.dpiY = dpi.y;
 
     jpeg_start_decompress(&d.info);
     while (d.info.output_scanline < d.info.output_height) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstring>
 
 #include "Platform/Imaging/Decoders.h"
 #include "Platform/Imaging/TiffMemory.h"
@@ -67,16 +68,16 @@ std::vector<ARGB> ColourMap(TIFF* tif, unsigned entries) {
 }
 
 bool Indexable(const Layout& l) {
-    return !l.tiled && l.samplesPerPixel == 1 &&
-           (l.bitsPerSample == 1 || l.bitsPerSample == 4 || l.bitsPerSample == 8) &&
+    return l.samplesPerPixel == 1 && (l.bitsPerSample == 1 || l.bitsPerSample == 4 || l.bitsPerSample == 8) &&
            (l.photometric == PHOTOMETRIC_MINISWHITE || l.photometric == PHOTOMETRIC_MINISBLACK ||
             l.photometric == PHOTOMETRIC_PALETTE);
 }
 
-// 8-bit samples in strips, one plane: CMYK, RGB, and RGB with unassociated alpha are read as
-// stored, without libtiff's RGBA reader, which premultiplies the alpha.
-PixelFormat Contig8Format(TIFF* tif, const Layout& l) {
-    if (l.tiled || l.bitsPerSample != 8 || l.planar != PLANARCONFIG_CONTIG)
+// 8 or 16-bit samples in strips, one plane: CMYK, RGB, and RGB with unassociated alpha are read
+// as stored (16-bit samples to their high byte), without libtiff's RGBA reader, which
+// premultiplies the alpha and takes no 16-bit CMYK.
+PixelFormat ContigFormat(TIFF* tif, const Layout& l) {
+    if (l.tiled || (l.bitsPerSample != 8 && l.bitsPerSample != 16) || l.planar != PLANARCONFIG_CONTIG)
         return Gdiplus::PixelFormatUndefined;
     uint16_t count = 0;
     uint16_t* extra = nullptr;
@@ -91,7 +92,58 @@ PixelFormat Contig8Format(TIFF* tif, const Layout& l) {
     return Gdiplus::PixelFormatUndefined;
 }
 
-// The samples as stored, one scanline at a time.
+// Copies rows of rowBytes from a decoded block of blockRowBytes per row into the picture, from
+// row y and byte column x on, as many as the picture and the block hold.
+void PlaceBlock(const std::vector<BYTE>& block, size_t blockRowBytes, uint32_t blockRows, uint32_t y,
+                size_t x, size_t rowBytes, Picture& picture) {
+    const size_t bytes = std::min(blockRowBytes, rowBytes - x);
+    const uint32_t rows = std::min(blockRows, picture.height - y);
+    for (uint32_t r = 0; r < rows; ++r)
+        std::memcpy(picture.Row(y + r) + x, block.data() + r * blockRowBytes, bytes);
+}
+
+// Whole strips, each decoded by libtiff at once.
+Status ReadStrips(TIFF* tif, const Layout& l, size_t rowBytes, Picture& picture) {
+    uint32_t rowsPerStrip = l.height;
+    TIFFGetFieldDefaulted(tif, TIFFTAG_ROWSPERSTRIP, &rowsPerStrip);
+    rowsPerStrip = std::clamp<uint32_t>(rowsPerStrip, 1, l.height);
+    if (static_cast<uint64_t>(TIFFScanlineSize64(tif)) != rowBytes)
+        return Gdiplus::GenericError;
+    std::vector<BYTE> strip(rowBytes * rowsPerStrip);
+    for (uint32_t y = 0; y < l.height; y += rowsPerStrip) {
+        const auto size = static_cast<tmsize_t>(rowBytes * std::min(rowsPerStrip, l.height - y));
+        if (TIFFReadEncodedStrip(tif, TIFFComputeStrip(tif, y, 0), strip.data(), size) != size)
+            return Gdiplus::GenericError;
+        PlaceBlock(strip, rowBytes, rowsPerStrip, y, 0, rowBytes, picture);
+    }
+    return Gdiplus::Ok;
+}
+
+// Whole tiles; a tile starts on a byte, as its width is a multiple of 16 pixels.
+Status ReadTiles(TIFF* tif, const Layout& l, size_t rowBytes, Picture& picture) {
+    uint32_t tileWidth = 0, tileLength = 0;
+    TIFFGetField(tif, TIFFTAG_TILEWIDTH, &tileWidth);
+    TIFFGetField(tif, TIFFTAG_TILELENGTH, &tileLength);
+    const size_t tileRowBytes = static_cast<size_t>(TIFFTileRowSize64(tif));
+    const uint64_t tileBytes = static_cast<uint64_t>(TIFFTileSize64(tif));
+    // A forged tile size must not allocate more than the picture, beyond a modest floor.
+    if (tileWidth == 0 || tileLength == 0 || (uint64_t{tileWidth} * l.bitsPerSample) % 8 != 0 ||
+        tileRowBytes != uint64_t{tileWidth} * l.bitsPerSample / 8 || tileBytes != tileRowBytes * tileLength ||
+        tileBytes > std::max<uint64_t>(picture.pixels.size(), uint64_t{1} << 24))
+        return Gdiplus::GenericError;
+    std::vector<BYTE> tile(tileBytes);
+    for (uint32_t y = 0; y < l.height; y += tileLength)
+        for (uint64_t x = 0; x < l.width; x += tileWidth) {
+            const auto column = static_cast<uint32_t>(x);
+            if (TIFFReadEncodedTile(tif, TIFFComputeTile(tif, column, y, 0, 0), tile.data(),
+                                    static_cast<tmsize_t>(tileBytes)) < 0)
+                return Gdiplus::GenericError;
+            PlaceBlock(tile, tileRowBytes, tileLength, y, x * l.bitsPerSample / 8, rowBytes, picture);
+        }
+    return Gdiplus::Ok;
+}
+
+// The samples as stored: 1, 4 or 8 bits of one sample, in strips or tiles.
 Status ReadIndexed(TIFF* tif, const Layout& l, Picture& picture) {
     static constexpr PixelFormat kFormats[] = {
         Gdiplus::PixelFormat1bppIndexed, Gdiplus::PixelFormat4bppIndexed, Gdiplus::PixelFormat8bppIndexed};
@@ -102,29 +154,34 @@ Status ReadIndexed(TIFF* tif, const Layout& l, Picture& picture) {
     picture.palette = l.photometric == PHOTOMETRIC_PALETTE
                           ? ColourMap(tif, entries)
                           : GrayPalette(entries, l.photometric == PHOTOMETRIC_MINISWHITE);
-    if (picture.palette.empty() || static_cast<size_t>(TIFFScanlineSize(tif)) > picture.stride)
+    if (picture.palette.empty())
         return Gdiplus::GenericError;
-    for (UINT y = 0; y < picture.height; ++y)
-        if (TIFFReadScanline(tif, picture.Row(y), y, 0) < 0)
-            return Gdiplus::GenericError;
-    return Gdiplus::Ok;
+    const size_t rowBytes = (size_t{l.width} * l.bitsPerSample + 7) / 8;
+    return l.tiled ? ReadTiles(tif, l, rowBytes, picture) : ReadStrips(tif, l, rowBytes, picture);
 }
 
-Status ReadContig8(TIFF* tif, const Layout& l, PixelFormat format, Picture& picture) {
+Status ReadContig(TIFF* tif, const Layout& l, PixelFormat format, Picture& picture) {
     if (const Status s = AllocatePixels(picture, format, l.width, l.height); s != Gdiplus::Ok)
         return s;
     // CMYK stays in file order; RGB becomes B, G, R (and A).
     const bool rgb = format != Gdiplus::PixelFormat32bppCMYK;
     const size_t bytes = BitsPerPixel(format) / 8;
+    const bool wide = l.bitsPerSample == 16;  // native order once read; the high byte is kept
     std::vector<BYTE> line(static_cast<size_t>(TIFFScanlineSize(tif)));
-    if (line.size() < size_t{l.width} * l.samplesPerPixel)
+    if (line.size() < size_t{l.width} * l.samplesPerPixel * (wide ? 2 : 1))
         return Gdiplus::GenericError;
     for (UINT y = 0; y < picture.height; ++y) {
         if (TIFFReadScanline(tif, line.data(), y, 0) < 0)
             return Gdiplus::GenericError;
         for (UINT x = 0; x < picture.width; ++x) {
             BYTE* out = picture.Row(y) + x * bytes;
-            std::copy_n(&line[size_t{x} * l.samplesPerPixel], bytes, out);
+            const size_t first = size_t{x} * l.samplesPerPixel;
+            for (size_t c = 0; c < bytes; ++c) {
+                uint16_t sample = 0;
+                if (wide)
+                    std::memcpy(&sample, &line[(first + c) * 2], 2);
+                out[c] = wide ? static_cast<BYTE>(sample >> 8) : line[first + c];
+            }
             if (rgb)
                 std::swap(out[0], out[2]);
         }
@@ -181,12 +238,12 @@ Status DecodeTiff(std::span<const BYTE> file, Picture& picture) {
     if (!tif)
         return Gdiplus::GenericError;
     const Layout l = ReadLayout(tif.get());
-    if (const Status s = CheckSize(l.width, l.height); s != Gdiplus::Ok)
+    if (const Status s = CheckSize(l.width, l.height, Indexable(l) ? l.bitsPerSample : 32); s != Gdiplus::Ok)
         return s;
-    const PixelFormat contig8 = Contig8Format(tif.get(), l);
-    const Status s = Indexable(l)   ? ReadIndexed(tif.get(), l, picture)
-                     : contig8 != 0 ? ReadContig8(tif.get(), l, contig8, picture)
-                                    : ReadRgba(tif.get(), l, picture);
+    const PixelFormat contig = ContigFormat(tif.get(), l);
+    const Status s = Indexable(l)  ? ReadIndexed(tif.get(), l, picture)
+                     : contig != 0 ? ReadContig(tif.get(), l, contig, picture)
+                                   : ReadRgba(tif.get(), l, picture);
     if (s != Gdiplus::Ok)
         return s;
     picture.rawFormat = Gdiplus::ImageFormatTIFF;

@@ -97,6 +97,49 @@ void MakeRow(const Picture& picture, const Layout& layout, UINT y, const ARGB* a
     }
 }
 
+// A 1-bit image keeps its bits: each row is copied, or inverted in the same pass when its
+// palette's first entry is the dark one, and libtiff encodes whole strips.
+Status WriteBilevelStrips(TIFF* tif, const Picture& picture) {
+    auto dark = [&](size_t index) {
+        return index >= picture.palette.size() || Luminance(picture.palette[index]) < 128;
+    };
+    const BYTE zeroBits = dark(0) ? 0xFF : 0x00, oneBits = dark(1) ? 0xFF : 0x00;
+    const size_t rowBytes = (size_t{picture.width} + 7) / 8;
+    const BYTE lastMask = static_cast<BYTE>(picture.width % 8 ? 0xFF << (8 - picture.width % 8) : 0xFF);
+    uint32_t rowsPerStrip = picture.height;
+    TIFFGetField(tif, TIFFTAG_ROWSPERSTRIP, &rowsPerStrip);
+    rowsPerStrip = std::clamp<uint32_t>(rowsPerStrip, 1, picture.height);
+    std::vector<BYTE> strip(rowBytes * rowsPerStrip);
+    for (UINT y = 0; y < picture.height; y += rowsPerStrip) {
+        const UINT rows = std::min(rowsPerStrip, picture.height - y);
+        for (UINT r = 0; r < rows; ++r) {
+            const BYTE* in = picture.Row(y + r);
+            BYTE* out = strip.data() + size_t{r} * rowBytes;
+            for (size_t i = 0; i < rowBytes; ++i)
+                out[i] = static_cast<BYTE>((in[i] & oneBits) | (~in[i] & zeroBits));
+            out[rowBytes - 1] &= lastMask;
+        }
+        const auto size = static_cast<tmsize_t>(rowBytes * rows);
+        if (TIFFWriteEncodedStrip(tif, TIFFComputeStrip(tif, y, 0), strip.data(), size) != size)
+            return Gdiplus::GenericError;
+    }
+    return Gdiplus::Ok;
+}
+
+// Every other image row by row through its colours.
+Status WriteRows(TIFF* tif, const Picture& picture, const Layout& layout) {
+    std::vector<ARGB> argb(picture.width);
+    std::vector<BYTE> row(static_cast<size_t>(TIFFScanlineSize(tif)));
+    for (UINT y = 0; y < picture.height; ++y) {
+        RowToArgb(picture, y, argb.data());
+        std::fill(row.begin(), row.end(), 0);
+        MakeRow(picture, layout, y, argb.data(), row.data());
+        if (TIFFWriteScanline(tif, row.data(), y, 0) < 0)
+            return Gdiplus::GenericError;
+    }
+    return Gdiplus::Ok;
+}
+
 }  // namespace
 
 Status EncodeTiff(const Picture& picture, const EncoderOptions& options, std::vector<BYTE>& file) {
@@ -120,15 +163,11 @@ Status EncodeTiff(const Picture& picture, const EncoderOptions& options, std::ve
     if (!tif)
         return Gdiplus::GenericError;
     SetTags(tif.get(), picture, layout, *compression);
-    std::vector<ARGB> argb(picture.width);
-    std::vector<BYTE> row(static_cast<size_t>(TIFFScanlineSize(tif.get())));
-    for (UINT y = 0; y < picture.height; ++y) {
-        RowToArgb(picture, y, argb.data());
-        std::fill(row.begin(), row.end(), 0);
-        MakeRow(picture, layout, y, argb.data(), row.data());
-        if (TIFFWriteScanline(tif.get(), row.data(), y, 0) < 0)
-            return Gdiplus::GenericError;
-    }
+    const Status written = depth == 1 && picture.format == Gdiplus::PixelFormat1bppIndexed
+                               ? WriteBilevelStrips(tif.get(), picture)
+                               : WriteRows(tif.get(), picture, layout);
+    if (written != Gdiplus::Ok)
+        return written;
     if (!TIFFWriteDirectory(tif.get()))
         return Gdiplus::GenericError;
     return Gdiplus::Ok;

@@ -8,14 +8,16 @@ namespace {
 constexpr size_t kMaxPixels = size_t{1} << 28;
 }
 
-Status CheckSize(UINT width, UINT height) {
-    return width == 0 || height == 0 || static_cast<size_t>(width) * height > kMaxPixels
-               ? Gdiplus::ValueOverflow
-               : Gdiplus::Ok;
+// Sub-byte formats may have as many more pixels as fit in the same bytes as 2^28 of one byte:
+// an A0 drawing at 600 dpi holds 5.6 * 10^8 pixels, 70 MB at one bit each.
+Status CheckSize(UINT width, UINT height, UINT bitsPerPixel) {
+    const size_t limit = bitsPerPixel > 0 && bitsPerPixel < 8 ? kMaxPixels * (8 / bitsPerPixel) : kMaxPixels;
+    return width == 0 || height == 0 || static_cast<size_t>(width) * height > limit ? Gdiplus::ValueOverflow
+                                                                                    : Gdiplus::Ok;
 }
 
 Status AllocatePixels(Picture& picture, PixelFormat format, UINT width, UINT height) {
-    if (const Status s = CheckSize(width, height); s != Gdiplus::Ok)
+    if (const Status s = CheckSize(width, height, BitsPerPixel(format)); s != Gdiplus::Ok)
         return s;
     picture.format = format;
     picture.width = width;

@@ -43,8 +43,9 @@ constexpr bool IsIndexed(PixelFormat format) {
 }
 
 // ValueOverflow for a size no decoder should allocate (an empty image, or more than 2^28
-// pixels), so that a forged header cannot exhaust memory.
-Status CheckSize(UINT width, UINT height);
+// pixels, 2^28 bytes for formats of fewer than 8 bits per pixel), so that a forged header
+// cannot exhaust memory.
+Status CheckSize(UINT width, UINT height, UINT bitsPerPixel = 32);
 // Sets format and size (checked as above) and allocates zeroed pixels.
 Status AllocatePixels(Picture& picture, PixelFormat format, UINT width, UINT height);
 

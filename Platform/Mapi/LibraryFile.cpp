@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <cctype>
 #include <filesystem>
 
 #include "Platform/Base/Errors.h"
@@ -13,11 +14,22 @@ LibraryFile::~LibraryFile() {
     Free();
 }
 
+namespace {
+
+// "X:\..." : a path that names its drive and starts at its root, whatever the working folder.
+bool IsFullPath(std::string_view path) {
+    return path.size() > 3 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':' &&
+           (path[2] == '\\' || path[2] == '/');
+}
+
+}  // namespace
+
 DWORD LibraryFile::Load(std::string_view windowsPath) {
     Free();
     std::filesystem::path native;
     std::error_code ec;
-    if (NativePath(windowsPath, native) != ERROR_SUCCESS || !std::filesystem::is_regular_file(native, ec))
+    if (!IsFullPath(windowsPath) || NativePath(windowsPath, native) != ERROR_SUCCESS ||
+        !std::filesystem::is_regular_file(native, ec))
         return ERROR_MOD_NOT_FOUND;
     handle_ = dlopen(native.c_str(), RTLD_NOW | RTLD_LOCAL);
     return handle_ ? ERROR_SUCCESS : ERROR_MOD_NOT_FOUND;

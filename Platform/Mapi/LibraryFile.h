@@ -16,7 +16,8 @@ class LibraryFile {
     LibraryFile(const LibraryFile&) = delete;
     LibraryFile& operator=(const LibraryFile&) = delete;
 
-    // ERROR_SUCCESS, ERROR_MOD_NOT_FOUND when no file is there or it is no library.
+    // ERROR_SUCCESS, ERROR_MOD_NOT_FOUND when the path is not a full one ("X:\..."), no file is
+    // there or it is no library.
     DWORD Load(std::string_view windowsPath);
     // The export of that name as the caller's function type; null (ERROR_PROC_NOT_FOUND as the
     // last error) when the library has none or none is loaded.

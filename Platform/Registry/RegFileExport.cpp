@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 
+#include "Platform/Files/Replacement.h"
 #include "Platform/Registry/RegFileSyntax.h"
 #include "Platform/Registry/RegKey.h"
 
@@ -160,10 +160,11 @@ LONG ExportRegFile(const RegPath& key, const std::filesystem::path& file, RegFil
     std::string bytes;
     if (const LONG rc = ExportRegText(key, version, bytes, error))
         return rc;
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out)
+    // Beside the file until it is whole: a failed export leaves the file that was there.
+    FileReplacement out;
+    if (out.OpenNative(file) != ERROR_SUCCESS ||
+        std::fwrite(bytes.data(), 1, bytes.size(), out.Stream()) != bytes.size() ||
+        out.Commit() != ERROR_SUCCESS)
         return Fail(error, ERROR_CANTWRITE, 0, "cannot write " + file.string());
     return ERROR_SUCCESS;
 }

@@ -885,6 +885,14 @@ LONG RegFlushKey(HKEY key) {
 
 namespace lk {
 
+bool IsKeyName(WStringView name) {
+    return !name.empty() && name.size() <= kMaxKeyNameLength && name.find(u'\\') == WStringView::npos;
+}
+
+bool IsKeyName(std::string_view ansiName) {
+    return IsKeyName(AnsiToWide(ansiName));
+}
+
 LONG RegRunInTransaction(const std::function<LONG()>& work) {
     return Database::Run(true, [&](sqlite3*) { return work(); });
 }

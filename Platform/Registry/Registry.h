@@ -154,6 +154,11 @@ LONG RegFlushKey(HKEY key);
 
 namespace lk {
 
+// True when the registry takes `name` as one key name: not empty, at most 255 UTF-16
+// characters, no "\" (every other character, "*", "/", ":" and ".." included, is a name).
+bool IsKeyName(WStringView name);
+bool IsKeyName(std::string_view ansiName);
+
 // The account whose hive is HKEY_CURRENT_USER (HKEY_USERS\<name>): the process's user name.
 std::string RegistryUserName();
 

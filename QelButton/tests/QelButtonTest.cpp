@@ -286,27 +286,34 @@ TEST_F(QelButtonTest, ReleaseAnswersWithItsExitCode) {
         const char16_t* commandLine;
         const char16_t* fail;
         int exitCode;
+        const char* event;  // the text raised, or null
     } kCases[] = {
-        {u"QelButton release \"Stand-in Scanner\" Scan \"C:\\My Scans\"", u"", 0},
-        {u"QelButton release \"Stand-in Scanner\" Scan \"C:\\My Scans\"", u"HWStatus", -7},
-        {u"QelButton release \"Stand-in Scanner\" Scan \"C:\\My Scans\"", u"TrayHandler", -3},
-        {u"QelButton release \"Stand-in Scanner\" Scan \"C:\\My Scans\"", u"SetHardwareStatus", -6},
-        {u"QelButton release \"Stand-in Scanner\" Scan \"C:\\My Scans\"", u"RaiseButtonEvent", -4},
-        {u"QelButton release \"Stand-in Scanner\" Scan \"C:\\My Scans\"", u"HardwareStatus", -5},
-        {u"QelButton release", u"", -2},
-        {u"QelButton release \"Stand-in Scanner\" Scan", u"", -2},
-        {u"QelButton release \"Stand-in Scanner\" Scan##dC:\\Other C:\\Scans", u"", -2},
-        {u"QelButton release \"Stand-in Scanner\" Scan C:\\Scans!", u"", -2},
+        {u"QelButton release \"Stand-in Scanner\" Scan \"C:\\My Scans\"", u"", 0,
+         "LK4RELEASE##sStand-in Scanner##eScan##dC:\\My Scans"},
+        {u"QelButton release \"Stand-in Scanner\" Scan \"C:\\My Scans\"", u"HWStatus", -7, nullptr},
+        {u"QelButton release \"Stand-in Scanner\" Scan \"C:\\My Scans\"", u"TrayHandler", -3, nullptr},
+        {u"QelButton release \"Stand-in Scanner\" Scan \"C:\\My Scans\"", u"SetHardwareStatus", -6, nullptr},
+        {u"QelButton release \"Stand-in Scanner\" Scan \"C:\\My Scans\"", u"RaiseButtonEvent", -4, nullptr},
+        {u"QelButton release \"Stand-in Scanner\" Scan \"C:\\My Scans\"", u"HardwareStatus", -5, nullptr},
+        // Missing arguments are empty fields; "!" is no separator of the release text.
+        {u"QelButton release", u"", 0, "LK4RELEASE##s##e##d"},
+        {u"QelButton release \"Stand-in Scanner\" Scan", u"", 0, "LK4RELEASE##sStand-in Scanner##eScan##d"},
+        {u"QelButton release \"fi-7160/7260\" Scan C:\\Scans!", u"", 0,
+         "LK4RELEASE##sfi-7160/7260##eScan##dC:\\Scans!"},
+        // "##" would forge a field.
+        {u"QelButton release \"Stand-in Scanner\" Scan##dC:\\Other C:\\Scans", u"", -2, nullptr},
     };
+    std::vector<std::string> events;
     for (const auto& c : kCases) {
         SCOPED_TRACE(WideToUtf8(c.commandLine) + " failing " + WideToUtf8(c.fail));
         side_.WriteString(u"Fail", c.fail);
         const Outcome outcome = Tool(c.commandLine);
         EXPECT_EQ(outcome.exitCode, c.exitCode);
         EXPECT_TRUE(outcome.boxes.empty());
+        if (c.event)
+            events.push_back(std::string("flags=0x0 status=-1 text=") + c.event);
     }
-    EXPECT_EQ(Events(), std::vector<std::string>{
-                            "flags=0x0 status=-1 text=LK4RELEASE##sStand-in Scanner##eScan##dC:\\My Scans"});
+    EXPECT_EQ(Events(), events);
 }
 
 TEST_F(QelButtonTest, TheProgramRunsAsAPersonStartsIt) {

@@ -45,6 +45,19 @@ TEST_F(LkhostConfigVerbs, StoresListsShowsAndActivates) {
     EXPECT_NE(Config({"event", "Flatbed", "Scan"}).out.find("transfer=65544\n"), std::string::npos);
 }
 
+// Scanner names as drivers and people give them: every character a key name can hold.
+TEST_F(LkhostConfigVerbs, ScannersKeepTheNamesTheyAreGiven) {
+    for (const std::string scanner : {"fi-7160/7260", "R&D: 2026", "Scans!", "a..b"}) {
+        ASSERT_EQ(Config({"store", scanner, "-", "name=Colour"}).exitCode, 0) << scanner;
+        ASSERT_EQ(Config({"event", scanner, "Scan", "name=Scan to PDF"}).exitCode, 0) << scanner;
+        Run list = Config({"list", scanner});
+        EXPECT_NE(list.out.find("\tColour\nevent\t0\tScan\tScan to PDF\n"), std::string::npos)
+            << scanner << ": " << list.out << list.err;
+    }
+    Run query = RunProgram("lkreg", {"query", "HKCU\\Software\\Qelvane\\Larkspan 4.0\\fi-7160/7260"});
+    EXPECT_NE(query.out.find("fi-7160/7260\\ScanProfiles"), std::string::npos) << query.out;
+}
+
 TEST_F(LkhostConfigVerbs, RefusesBadNamesAndValues) {
     struct {
         std::vector<std::string> args;

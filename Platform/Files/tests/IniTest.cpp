@@ -3,6 +3,7 @@
 
 #include "Platform/Files/Ini.h"
 #include "Platform/Files/tests/FilesTestSupport.h"
+#include "Platform/Testing/SmallDisk.h"
 
 namespace lk::testing {
 namespace {
@@ -87,6 +88,19 @@ TEST_F(IniTest, UnicodeFilesStayUnicode) {
     EXPECT_EQ(bytes.substr(0, 2), "\xFF\xFE");
     EXPECT_EQ(GetPrivateProfileStringW(u"S", u"Name", u"", value, 16, file), 3u);
     EXPECT_EQ(std::u16string(value), u"\u00e9t\u00e9");
+}
+
+// A write that runs out of space leaves the file as it was.
+TEST_F(IniTest, AWriteThatRunsOutOfSpaceLeavesTheFile) {
+    SmallDisk disk(Native("C:\\Presets"), 64 * 1024);
+    LK_REQUIRE_SMALL_DISK(disk);
+    ASSERT_TRUE(WritePrivateProfileStringA("UserData", "Version", "1", kFile));
+    const std::string before = Read(kFile);
+    EXPECT_FALSE(
+        WritePrivateProfileStringA("UserData", "Notes", std::string(100 * 1024, 'n').c_str(), kFile));
+    EXPECT_EQ(GetLastError(), ERROR_DISK_FULL);
+    EXPECT_EQ(Read(kFile), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Native("C:\\Presets")), {}), 1);
 }
 
 }  // namespace

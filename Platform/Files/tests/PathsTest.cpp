@@ -1,5 +1,9 @@
 #include <unistd.h>
 
+#include "Platform/Files/FileOps.h"
+#include "Platform/Files/Find.h"
+#include "Platform/Files/FolderIndex.h"
+#include "Platform/Files/NameMap.h"
 #include "Platform/Files/Paths.h"
 #include "Platform/Files/tests/FilesTestSupport.h"
 
@@ -9,6 +13,14 @@ namespace lk::testing {
 namespace {
 
 using PathsTest = FilesTest;
+
+TEST_F(PathsTest, AFileNameRefusesOnlyWhatNoWindowsNameHolds) {
+    for (const char* name : {"New configuration1", "Scans!", "fi-7160", "a..b", "Week 01 2026", "page_Dir"})
+        EXPECT_TRUE(IsFileName(name)) << name;
+    for (const char* name : {"", ".", "..", "fi-7160/7260", "R&D: 2026", "a\\b", "a*", "a?", "a\"b", "a<b",
+                             "a>b", "a|b", "tab\tname", "line\nbreak"})
+        EXPECT_FALSE(IsFileName(name)) << name;
+}
 
 TEST_F(PathsTest, DefaultDrivesAreDriveCAndTheNativeRoot) {
     EXPECT_EQ(Native("C:\\Windows\\win.ini"), root() / "drive_c" / "Windows" / "win.ini");
@@ -79,6 +91,59 @@ TEST_F(PathsTest, QualifyAgainstTheCurrentFolder) {
     EXPECT_FALSE(SetCurrentDirectoryA("C:\\missing"));
     EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
     chdir("/");
+}
+
+// Native names Windows cannot hold: each has one Windows name, through its private-use twins, and
+// that name opens this file and no other.
+TEST_F(PathsTest, NativeNamesWindowsCannotHoldMapToTheirTwins) {
+    struct Case {
+        const char* native;
+        const char* windows;
+    };
+    const Case cases[] = {
+        {"..\\private\\keep.tif", "..\uF05Cprivate\uF05Ckeep.tif"},
+        {"plain.tif ", "plain.tif\uF020"},
+        {"dots...", "dots\uF02E\uF02E\uF02E"},
+        {"line\nbreak.tif", "line\uF00Abreak.tif"},
+        {"a:b*c?d\"e<f>g|h", "a\uF03Ab\uF02Ac\uF03Fd\uF022e\uF03Cf\uF03Eg\uF07Ch"},
+        {"fi-7160 7260. R&D", "fi-7160 7260. R&D"},
+    };
+    const fs::path inbox = root() / "drive_c" / "Inbox";
+    fs::create_directories(inbox);
+    std::ofstream(inbox / "plain.tif") << "the other file";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.native);
+        EXPECT_EQ(WindowsNameOf(c.native), c.windows);
+        EXPECT_EQ(NativeNameOf(c.windows), c.native);
+        std::ofstream(inbox / c.native) << c.native;
+        const std::string windows = WindowsPath(inbox / c.native);
+        EXPECT_EQ(windows, std::string("C:\\Inbox\\") + c.windows);
+        EXPECT_EQ(Native(windows), inbox / c.native);
+        EXPECT_EQ(Read(windows), c.native);
+        WIN32_FIND_DATAA found;
+        HANDLE search = FindFirstFileA(windows.c_str(), &found);
+        ASSERT_NE(search, INVALID_HANDLE_VALUE);
+        EXPECT_STREQ(found.cFileName, c.windows);
+        FindClose(search);
+    }
+    // A twin of a blank or a dot stands for one only where a native name could end in it, so it
+    // never names a second spelling of a plain file.
+    EXPECT_EQ(NativeNameOf("a\uF02Eb"), "a\uF02Eb");
+    EXPECT_EQ(Read("C:\\Inbox\\plain.tif"), "the other file");
+}
+
+// Inside an operation's scope a folder is read once; the names the operation makes and removes
+// meanwhile are still found, and found gone, without regard to case.
+TEST_F(PathsTest, AFolderIndexFollowsTheOperationsOwnNames) {
+    Write("C:\\Pages\\0001.tif", "1");
+    FolderIndexScope scope;
+    EXPECT_EQ(Native("C:\\Pages\\0001.TIF"), root() / "drive_c" / "Pages" / "0001.tif");  // read here
+    EXPECT_EQ(Native("C:\\Pages\\0002.tif"), root() / "drive_c" / "Pages" / "0002.tif");
+    Write("C:\\Pages\\0002.tif", "2");
+    EXPECT_EQ(Read("C:\\Pages\\0002.TIF"), "2");
+    ASSERT_TRUE(DeleteFileA("C:\\Pages\\0001.tif"));
+    Write("C:\\Pages\\0001.Tif", "new");
+    EXPECT_EQ(Native("C:\\PAGES\\0001.tif"), root() / "drive_c" / "Pages" / "0001.Tif");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <png.h>
 #include <stb_image_write.h>
 #include <tiffio.h>
+#include <cstring>
 
 #include <csetjmp>
 #include <cstdio>
@@ -49,6 +50,14 @@ unsigned Nearest(const std::vector<ARGB>& palette, ARGB c) {
 
 // values of bits each, packed from the highest bit of each byte.
 std::vector<BYTE> Pack(const std::vector<unsigned>& values, unsigned bits) {
+    if (bits == 16) {  // 8-bit values widened, in the host's order as libtiff takes them
+        std::vector<BYTE> out(values.size() * 2);
+        for (size_t i = 0; i < values.size(); ++i) {
+            const auto wide = static_cast<uint16_t>(values[i] * 257);
+            std::memcpy(&out[i * 2], &wide, 2);
+        }
+        return out;
+    }
     std::vector<BYTE> out((values.size() * bits + 7) / 8);
     for (size_t i = 0; i < values.size(); ++i) {
         const size_t bit = i * bits;
@@ -215,42 +224,82 @@ void WriteBmp24(const std::filesystem::path& file, const Pattern& pattern, Size 
                                rgb.data()));
 }
 
-void WriteBmp1(const std::filesystem::path& file, ARGB colour0, ARGB colour1, const Pattern& pattern,
-               unsigned dpi, Size size) {
-    const unsigned stride = (size.width + 31) / 32 * 4;
+namespace {
+
+// A BMP of two colours: file header, BITMAPINFOHEADER, palette, then the pixel data as given.
+void WriteTwoColourBmp(const std::filesystem::path& file, Size size, unsigned bits, unsigned compression,
+                       unsigned ppm, ARGB colour0, ARGB colour1, const std::vector<BYTE>& data) {
     const unsigned offset = 14 + 40 + 8;
     std::vector<BYTE> bytes;
     auto put = [&](unsigned value, unsigned count) {
         for (unsigned k = 0; k < count; ++k)
             bytes.push_back(static_cast<BYTE>(value >> (8 * k)));
     };
-    const unsigned ppm = static_cast<unsigned>(dpi / 0.0254 + 0.5);
     bytes.insert(bytes.end(), {'B', 'M'});
-    put(offset + stride * size.height, 4);
+    put(offset + static_cast<unsigned>(data.size()), 4);
     put(0, 4);
     put(offset, 4);
     put(40, 4);
     put(size.width, 4);
     put(size.height, 4);
     put(1, 2);
-    put(1, 2);
-    put(0, 4);
-    put(stride * size.height, 4);
+    put(bits, 2);
+    put(compression, 4);
+    put(static_cast<unsigned>(data.size()), 4);
     put(ppm, 4);
     put(ppm, 4);
     put(2, 4);
     put(0, 4);
     for (ARGB c : {colour0, colour1})
         bytes.insert(bytes.end(), {B(c), G(c), R(c), 0});
-    for (unsigned row = size.height; row-- > 0;) {
-        std::vector<unsigned> bits;
-        for (unsigned x = 0; x < size.width; ++x)
-            bits.push_back(pattern(x, row) == colour1 ? 1 : 0);
-        std::vector<BYTE> packed = Pack(bits, 1);
-        packed.resize(stride);
-        bytes.insert(bytes.end(), packed.begin(), packed.end());
-    }
+    bytes.insert(bytes.end(), data.begin(), data.end());
     WriteBytes(file, bytes);
+}
+
+// Index 1 where the pattern gives colour1, rows from the bottom as BMPs store them.
+std::vector<unsigned> IndexRow(const Pattern& pattern, ARGB colour1, unsigned width, unsigned row) {
+    std::vector<unsigned> indexes;
+    for (unsigned x = 0; x < width; ++x)
+        indexes.push_back(pattern(x, row) == colour1 ? 1 : 0);
+    return indexes;
+}
+
+}  // namespace
+
+void WriteBmp1(const std::filesystem::path& file, ARGB colour0, ARGB colour1, const Pattern& pattern,
+               unsigned dpi, Size size) {
+    const unsigned stride = (size.width + 31) / 32 * 4;
+    std::vector<BYTE> data;
+    for (unsigned row = size.height; row-- > 0;) {
+        std::vector<BYTE> packed = Pack(IndexRow(pattern, colour1, size.width, row), 1);
+        packed.resize(stride);
+        data.insert(data.end(), packed.begin(), packed.end());
+    }
+    WriteTwoColourBmp(file, size, 1, 0, static_cast<unsigned>(dpi / 0.0254 + 0.5), colour0, colour1, data);
+}
+
+void WriteBmpRle(const std::filesystem::path& file, unsigned bits, ARGB colour0, ARGB colour1,
+                 const Pattern& pattern, Size size) {
+    std::vector<BYTE> data;
+    for (unsigned row = size.height; row-- > 0;) {
+        const std::vector<unsigned> indexes = IndexRow(pattern, colour1, size.width, row);
+        // The first four pixels as a literal group, the rest as runs.
+        data.insert(data.end(), {0, 4});
+        if (bits == 8)
+            data.insert(data.end(), {BYTE(indexes[0]), BYTE(indexes[1]), BYTE(indexes[2]), BYTE(indexes[3])});
+        else
+            data.insert(data.end(), {BYTE(indexes[0] << 4 | indexes[1]), BYTE(indexes[2] << 4 | indexes[3])});
+        for (size_t x = 4; x < indexes.size();) {
+            size_t run = 1;
+            while (x + run < indexes.size() && indexes[x + run] == indexes[x] && run < 255)
+                ++run;
+            data.insert(data.end(), {BYTE(run), BYTE(bits == 8 ? indexes[x] : indexes[x] * 0x11)});
+            x += run;
+        }
+        data.insert(data.end(), {0, 0});  // end of line
+    }
+    data.insert(data.end(), {0, 1});  // end of image
+    WriteTwoColourBmp(file, size, bits, bits == 8 ? 1 : 2, 0, colour0, colour1, data);
 }
 
 void WriteTiff(const std::filesystem::path& file, const TiffSpec& spec, const Pattern& pattern) {

@@ -48,6 +48,11 @@ void WriteBmp24(const std::filesystem::path& file, const Pattern& pattern, Size 
 void WriteBmp1(const std::filesystem::path& file, ARGB colour0, ARGB colour1, const Pattern& pattern,
                unsigned dpi, Size size = {});
 
+// An RLE8 or RLE4 BMP of two colours: each row a literal group of its first four pixels, then
+// runs; no resolution.
+void WriteBmpRle(const std::filesystem::path& file, unsigned bits, ARGB colour0, ARGB colour1,
+                 const Pattern& pattern, Size size = {});
+
 struct TiffSpec {
     unsigned bitsPerSample = 1;
     unsigned samplesPerPixel = 1;

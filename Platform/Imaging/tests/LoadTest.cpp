@@ -52,6 +52,13 @@ TEST_F(LoadTest, ReportsFormatResolutionAndPixelsOfEachKindOfFile) {
          Colours},
         {"one.bmp", [](auto& f) { WriteBmp1(f, kBlack, kWhite, Checks, 150); }, ImageFormatBMP,
          PixelFormat1bppIndexed, 150, Checks},
+        {"rle8.bmp", [](auto& f) { WriteBmpRle(f, 8, kWhite, kBlack, Checks); }, ImageFormatBMP,
+         PixelFormat8bppIndexed, 96, Checks},
+        {"rle4.bmp", [](auto& f) { WriteBmpRle(f, 4, kBlack, kWhite, Checks); }, ImageFormatBMP,
+         PixelFormat4bppIndexed, 96, Checks},
+        {"g4tiled.tif",
+         [](auto& f) { WriteTiff(f, {.compression = COMPRESSION_CCITTFAX4, .tiled = true}, Checks); },
+         ImageFormatTIFF, PixelFormat1bppIndexed, 96, Checks},
         {"g4.tif", [](auto& f) { WriteTiff(f, {.compression = COMPRESSION_CCITTFAX4, .dpi = 300}, Checks); },
          ImageFormatTIFF, PixelFormat1bppIndexed, 300, Checks},
         {"g3fill2.tif",
@@ -96,6 +103,16 @@ TEST_F(LoadTest, ReportsFormatResolutionAndPixelsOfEachKindOfFile) {
         {"cmyk.tif",
          [](auto& f) {
              WriteTiff(f, {.bitsPerSample = 8, .samplesPerPixel = 4, .photometric = PHOTOMETRIC_SEPARATED},
+                       Colours);
+         },
+         ImageFormatTIFF, PixelFormat32bppCMYK, 96, Colours},
+        {"cmyk16.tif",
+         [](auto& f) {
+             WriteTiff(f,
+                       {.bitsPerSample = 16,
+                        .samplesPerPixel = 4,
+                        .photometric = PHOTOMETRIC_SEPARATED,
+                        .compression = COMPRESSION_LZW},
                        Colours);
          },
          ImageFormatTIFF, PixelFormat32bppCMYK, 96, Colours},
@@ -219,9 +236,11 @@ TEST_F(LoadTest, TruncatedAndDamagedFilesFailCleanly) {
               Colours);
     WriteTiff(File("j.tif"), {.bitsPerSample = 8, .samplesPerPixel = 4, .photometric = PHOTOMETRIC_SEPARATED},
               Colours);
+    WriteBmpRle(File("k.bmp"), 8, kWhite, kBlack, Checks);
+    WriteBmpRle(File("l.bmp"), 4, kWhite, kBlack, Checks);
     unsigned seed = 12345;
-    for (const char* name :
-         {"a.png", "b.png", "c.jpg", "d.jpg", "e.gif", "f.bmp", "g.bmp", "h.tif", "i.tif", "j.tif"}) {
+    for (const char* name : {"a.png", "b.png", "c.jpg", "d.jpg", "e.gif", "f.bmp", "g.bmp", "h.tif", "i.tif",
+                             "j.tif", "k.bmp", "l.bmp"}) {
         SCOPED_TRACE(name);
         const std::vector<BYTE> whole = ReadBytes(File(name));
         ASSERT_GT(whole.size(), 40u);

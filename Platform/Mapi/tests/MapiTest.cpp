@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -11,6 +12,8 @@
 #include "Platform/Testing/FreshRoot.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 class MapiTest : public lk::testing::FreshRoot {
   protected:
@@ -30,7 +33,12 @@ class MapiTest : public lk::testing::FreshRoot {
 TEST_F(MapiTest, ALibraryIsLoadedFromItsFileOnly) {
     lk::mapi::LibraryFile library;
     EXPECT_EQ(library.Load("C:\\Windows\\System32\\MAPI32.DLL"), ERROR_MOD_NOT_FOUND);
-    EXPECT_EQ(library.Load("MAPI32.DLL"), ERROR_MOD_NOT_FOUND);  // no search by bare name
+    // A name that is no full path is never looked for, not even in the working folder that holds it.
+    const fs::path working = fs::current_path();
+    fs::current_path(BinFolder());
+    for (const char* name : {"MAPI32.DLL", ".\\MAPI32.DLL", "C:MAPI32.DLL", "\\MAPI32.DLL"})
+        EXPECT_EQ(library.Load(name), ERROR_MOD_NOT_FOUND) << name;
+    fs::current_path(working);
     std::ofstream(root() / "drive_c" / "plain.dll") << "no library";
     EXPECT_EQ(library.Load("C:\\plain.dll"), ERROR_MOD_NOT_FOUND);
     EXPECT_EQ(library.Find<LPMAPISENDMAIL>("MAPISendMail"), nullptr);

@@ -19,6 +19,7 @@
 #include "Platform/Base/Text.h"
 #include "Platform/Registry/RegFile.h"
 #include "Platform/Registry/RegKey.h"
+#include "Platform/Registry/Transaction.h"
 
 namespace {
 
@@ -293,16 +294,25 @@ int Add(const Args& args) {
     const auto name = ValueName(args);
     if (!name && (args.Has("t") || args.Has("d")))
         throw Failure{"/t and /d need /v NAME or /ve"};
-    RegKey key;
-    Check(key.Create(path.root, path.subKey), Show(path));
-    if (name) {
-        const DWORD type = ParseType(args.Get("t").value_or("REG_SZ"));
-        const std::vector<BYTE> data = ParseData(type, args.Get("d").value_or(""));
-        RegValue existing;
-        if (key.ReadValue(*name, existing) == ERROR_SUCCESS)
+    const DWORD type = ParseType(args.Get("t").value_or("REG_SZ"));
+    const std::vector<BYTE> data = name ? ParseData(type, args.Get("d").value_or("")) : std::vector<BYTE>();
+    if (RegKey key; name && key.Open(path.root, path.subKey) == ERROR_SUCCESS)
+        if (RegValue existing; key.ReadValue(*name, existing) == ERROR_SUCCESS)
             Confirm("Value " + ShowName(*name) + " exists in " + Show(path) + ", overwrite", args.Has("f"));
-        Check(key.WriteValue(*name, type, data), Show(path) + " value " + ShowName(*name));
-    }
+    // The key and its value in one transaction, so that a tree deleted meanwhile cannot come
+    // between them.
+    std::string failed;
+    const LONG rc = RegRunInTransaction([&] {
+        RegKey key;
+        failed = Show(path);
+        LONG rc = key.Create(path.root, path.subKey);
+        if (rc == ERROR_SUCCESS && name) {
+            failed = Show(path) + " value " + ShowName(*name);
+            rc = key.WriteValue(*name, type, data);
+        }
+        return rc;
+    });
+    Check(rc, failed);
     std::cout << "Added " << (name ? "value " + ShowName(*name) + " to " : std::string()) << Show(path)
               << "\n";
     return kSuccess;

@@ -14,6 +14,20 @@ bool Exists(HKEY root, WStringView path) {
     return key.Open(root, path) == ERROR_SUCCESS;
 }
 
+TEST_F(RegistryKeys, AKeyNameIsAnythingButABackslashAndEveryNameItTakesCanBeCreated) {
+    // The store's own names and names people give scanners, configurations and destinations.
+    for (const std::string& name : std::vector<std::string>{
+             "*0B6E3E43-58C1-4C55-9C4C-3D0E3C1A5D2F*", "New configuration1", "fi-7160/7260", "Scans!",
+             "R&D: 2026", "..", "a..b", std::string(255, 'k')}) {
+        EXPECT_TRUE(IsKeyName(name)) << name;
+        RegKey key;
+        EXPECT_EQ(key.Create(HKEY_CURRENT_USER, u"Software\\Names\\" + AnsiToWide(name)), ERROR_SUCCESS)
+            << name;
+    }
+    for (const std::string& name : std::vector<std::string>{"", "a\\b", "\\", std::string(256, 'k')})
+        EXPECT_FALSE(IsKeyName(name)) << name;
+}
+
 TEST_F(RegistryKeys, CreateMakesParentsAndOpensWithoutRegardToCase) {
     HKEY key = nullptr;
     DWORD disposition = 0;

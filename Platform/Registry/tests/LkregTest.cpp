@@ -1,7 +1,12 @@
+#include <sys/wait.h>
+
+#include <csignal>
 #include <fstream>
 
 #include "Platform/Base/Text.h"
 #include "Platform/Registry/tests/RegTestSupport.h"
+#include "Platform/Testing/ReadAll.h"
+#include "Platform/Testing/SmallDisk.h"
 
 namespace lk::testing {
 namespace {
@@ -63,6 +68,41 @@ TEST_F(Lkreg, AsksBeforeOverwritingOrDeleting) {
     ASSERT_EQ(key.Open(HKEY_CURRENT_USER, u"Software\\Ask"), ERROR_SUCCESS);
     ASSERT_EQ(key.ReadString(u"V", text), ERROR_SUCCESS);
     EXPECT_EQ(text, u"second");
+}
+
+// The key and its value are one write: another process deleting the tree over and over never
+// fails an add.
+TEST_F(Lkreg, AddIsOneWriteWhileTheTreeIsDeleted) {
+    const std::string loop = "while :; do \"$0\" delete 'HKCU\\Software\\Racy' /f; done >/dev/null 2>&1";
+    const std::string lkreg = (BinFolder() / "lkreg").string();
+    const pid_t deleter = fork();
+    ASSERT_GE(deleter, 0);
+    if (deleter == 0) {
+        setpgid(0, 0);  // so that the loop and its lkreg go together
+        execl("/bin/sh", "sh", "-c", loop.c_str(), lkreg.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int failed = 0;
+    for (int k = 0; k < 200; ++k)
+        failed += Reg({"add", "HKCU\\Software\\Racy\\Deep\\Key", "/v", "V", "/d", "x", "/f"}).exitCode != 0;
+    kill(-deleter, SIGKILL);
+    kill(deleter, SIGKILL);
+    waitpid(deleter, nullptr, 0);
+    EXPECT_EQ(failed, 0);
+}
+
+TEST_F(Lkreg, AnExportThatRunsOutOfSpaceLeavesTheFileThatWasThere) {
+    const std::filesystem::path folder = root() / "small", file = folder / "keep.reg";
+    SmallDisk disk(folder, 64 * 1024);
+    LK_REQUIRE_SMALL_DISK(disk);
+    std::ofstream(file) << "old";
+    RegKey key;
+    ASSERT_EQ(key.Create(HKEY_CURRENT_USER, u"Software\\Big"), ERROR_SUCCESS);
+    ASSERT_EQ(key.WriteValue(u"Blob", REG_BINARY, std::vector<BYTE>(100 * 1024, 0xAB)), ERROR_SUCCESS);
+    const Run exported = Reg({"export", "HKCU\\Software\\Big", file.string(), "/y"});
+    EXPECT_NE(exported.exitCode, 0);
+    EXPECT_EQ(ReadAll(file), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
 }
 
 TEST_F(Lkreg, ExportAndImport) {
