@@ -131,7 +131,7 @@ TEST_F(StarterRoot, APartlyRemadeProductKeyCostsNoConfiguration) {
     // "name\tkey" of each configuration listed.
     auto configurations = [&] {
         std::vector<std::string> found;
-        const std::string out = config({"list", "Flatbed"});
+        const std::string out = config({"list", "fi-7160/7260"});
         for (size_t start = 0, end; (end = out.find('\n', start)) != std::string::npos; start = end + 1) {
             const std::string line = out.substr(start, end - start);
             if (line.starts_with("config\t"))
@@ -146,10 +146,10 @@ TEST_F(StarterRoot, APartlyRemadeProductKeyCostsNoConfiguration) {
         ASSERT_EQ(run.exitCode, 0) << run.err;
     };
     for (const char* name : {"Colour", "Grey", "R&D: 2026"})
-        config({"store", "Flatbed", "-", std::string("name=") + name});
+        config({"store", "fi-7160/7260", "-", std::string("name=") + name});
     const std::vector<std::string> stored = configurations();
     ASSERT_EQ(stored.size(), 3u);
-    EXPECT_EQ(config({"delete", "Flatbed", stored[1].substr(stored[1].find('\t') + 1)}),
+    EXPECT_EQ(config({"delete", "fi-7160/7260", stored[1].substr(stored[1].find('\t') + 1)}),
               "deleted " + stored[1].substr(stored[1].find('\t') + 1) + "\n");
 
     removeProductKey();
