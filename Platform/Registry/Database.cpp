@@ -140,16 +140,31 @@ void Close() {
     g_db = nullptr;
 }
 
-// Creates the layout in a new database, or checks that an existing one is a registry.
+// Closes the connection when the process ends: the last connection to close folds the log into
+// the database and removes it, so that the next process opens the file without reading the
+// whole log to rebuild its index. (Defined after the connection's state, so it goes first.)
+struct CloseAtExit {
+    ~CloseAtExit() {
+        std::lock_guard lock(g_mutex);
+        if (g_db)
+            Close();
+    }
+} g_closeAtExit;
+
+int SchemaVersion() {
+    Query q(g_db, "PRAGMA user_version");
+    return q.Step() ? static_cast<int>(q.Int(0)) : 0;
+}
+
+// Creates the layout in a new database, or checks that an existing one is a registry. A
+// registry of this layout, the common case at every start, needs no write lock.
 void PrepareSchema() {
+    if (SchemaVersion() == kSchemaVersion)
+        return;
     Exec("BEGIN IMMEDIATE");
     try {
-        int version = 0, tables = 0;
-        {
-            Query q(g_db, "PRAGMA user_version");
-            if (q.Step())
-                version = static_cast<int>(q.Int(0));
-        }
+        int tables = 0;
+        const int version = SchemaVersion();
         {
             Query q(g_db, "SELECT count(*) FROM sqlite_schema");
             if (q.Step())

@@ -1,8 +1,5 @@
 #include "Platform/Registry/Registry.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -13,6 +10,7 @@
 #include <type_traits>
 #include <unordered_set>
 
+#include "Platform/Base/Account.h"
 #include "Platform/Base/Root.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Registry/Database.h"
@@ -118,7 +116,7 @@ KeyRef Walk(Tree& tree, KeyRef from, const std::vector<WString>& names) {
 
 // The current user's hive, created by a write when it does not exist yet.
 KeyId UserHive(Tree& tree, bool write) {
-    const WString user = Utf8ToWide(lk::RegistryUserName());
+    static const WString user = Utf8ToWide(lk::UserName());
     return write ? tree.CreateChild(kUsersRoot, user) : tree.Child(kUsersRoot, user);
 }
 
@@ -898,10 +896,7 @@ LONG RegRunInTransaction(const std::function<LONG()>& work) {
 }
 
 std::string RegistryUserName() {
-    if (const passwd* pw = getpwuid(geteuid()); pw && pw->pw_name && *pw->pw_name)
-        return pw->pw_name;
-    const char* user = std::getenv("USER");
-    return user && *user ? user : "user";
+    return UserName();
 }
 
 std::filesystem::path RegistryPath() {

@@ -161,10 +161,13 @@ std::vector<StoredValue> Tree::Values(KeyId key) {
     return values;
 }
 
+// Writing what a value already holds changes nothing in the file, so that a program that
+// writes the same value at each start leaves the log empty.
 void Tree::SetValue(KeyId key, WStringView name, DWORD type, Bytes data) {
     Query q(db_,
             "INSERT INTO vals(key, name, fold, type, data) VALUES(?, ?, ?, ?, ?) "
-            "ON CONFLICT(key, fold) DO UPDATE SET type = excluded.type, data = excluded.data",
+            "ON CONFLICT(key, fold) DO UPDATE SET type = excluded.type, data = excluded.data "
+            "WHERE vals.type != excluded.type OR vals.data != excluded.data",
             key, WideToUtf8(name), Fold(name), static_cast<std::int64_t>(type), data);
     q.Step();
 }
