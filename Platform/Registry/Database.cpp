@@ -1,5 +1,7 @@
 #include "Platform/Registry/Database.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -91,6 +93,7 @@ std::recursive_mutex g_mutex;
 thread_local int t_depth = 0;  // > 0 inside Run on this thread
 sqlite3* g_db = nullptr;
 unsigned g_generation = 0;
+pid_t g_opener = 0;                                                  // the process that opened g_db
 std::unordered_map<const char*, std::vector<sqlite3_stmt*>> g_idle;  // prepared statements not in use
 
 void Check(int rc) {
@@ -143,10 +146,12 @@ void Close() {
 // Closes the connection when the process ends: the last connection to close folds the log into
 // the database and removes it, so that the next process opens the file without reading the
 // whole log to rebuild its index. (Defined after the connection's state, so it goes first.)
+// A child forked from the process (that ends with exit rather than _exit) leaves the parent's
+// connection alone: its locks are not the child's, and closing could remove the parent's log.
 struct CloseAtExit {
     ~CloseAtExit() {
         std::lock_guard lock(g_mutex);
-        if (g_db)
+        if (g_db && g_opener == getpid())
             Close();
     }
 } g_closeAtExit;
@@ -210,6 +215,7 @@ void Open() {
         throw;
     }
     g_generation = generation;
+    g_opener = getpid();
 }
 
 }  // namespace
