@@ -80,6 +80,8 @@ TEST_F(RegistryMerge, NothingChangedWritesNothing) {
     Spy spy;
     const auto before = spy.DataVersion();
     ASSERT_EQ(Merge(), ERROR_SUCCESS);
+    ASSERT_EQ(source_.WriteString(u"Version", u"4.0"), ERROR_SUCCESS);  // as it stands
+    ASSERT_EQ(Merge(), ERROR_SUCCESS);
     EXPECT_EQ(spy.DataVersion(), before);
     ASSERT_EQ(source_.WriteString(u"Version", u"4.1"), ERROR_SUCCESS);
     ASSERT_EQ(Merge(), ERROR_SUCCESS);
