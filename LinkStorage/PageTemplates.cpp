@@ -1,8 +1,9 @@
 // The dialogs of the Storage pages: 103, the Storage properties page, and 108, the
-// scan-to-folder options of one configuration.
+// scan-to-folder options of one configuration; and bitmap 204, the images of their trees.
 #include "LinkStorage/StoragePage.h"
 #include "Platform/Base/Resources.h"
 #include "Platform/Ui/Dialog.h"
+#include "Platform/Ui/Resources.h"
 
 namespace {
 
@@ -127,7 +128,14 @@ const DialogTemplate kOptions{.style = kPageStyle,
                                               .cy = 56}},
                                             LocationAndSwitches(10, 74, 230))};
 
-const lk::ModuleResources kDialogs{lk::ui::Dialog(103, kProperties), lk::ui::Dialog(108, kOptions)};
+// Eleven images of 16 x 15 pixels, in the order of the tree's image numbers.
+const lk::ui::BitmapResource kTreeImages{176,
+                                         15,
+                                         {"check box on", "check box off", "radio on", "radio off",
+                                          "layout group", "", "", "", "", "", "CD group"}};
+
+const lk::ModuleResources kDialogs{lk::ui::Dialog(103, kProperties), lk::ui::Dialog(108, kOptions),
+                                   lk::Resource::Of(kTreeImagesBitmap, kTreeImages)};
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "Platform/Base/Text.h"
 #include "Platform/Files/Paths.h"
 #include "Platform/Ui/CommonDialogs.h"
+#include "Platform/Ui/ImageList.h"
 #include "Platform/Ui/MessageBox.h"
 #include "Platform/Ui/Window.h"
 
@@ -53,6 +54,11 @@ const void* StoragePageTemplates();
 StoragePage::StoragePage() : help_("LK4Help\\LK4Help.htm", "#transfer_to_storage.htm", "LK4Help", kTopics) {
     static const void* templates = StoragePageTemplates();
     (void)templates;
+}
+
+StoragePage::~StoragePage() {
+    if (images_)
+        ImageList_Destroy(images_);
 }
 
 HRESULT StoragePage::Help(LPCOLESTR) {
@@ -119,9 +125,18 @@ HTREEITEM StoragePage::InsertItem(HTREEITEM parent, const std::string& text, int
                                                            reinterpret_cast<LPARAM>(&insert)));
 }
 
+void StoragePage::SetTreeImages() {
+    if (!images_)
+        images_ = ImageList_LoadImageW(lk::this_module::Handle(), MAKEINTRESOURCEW(kTreeImagesBitmap), 16, 0,
+                                       RGB(0xFF, 0x00, 0xFF), IMAGE_BITMAP, LR_CREATEDIBSECTION);
+    SendDlgItemMessageW(Window(), IDC_LAYOUT_TREE, TVM_SETIMAGELIST, TVSIL_NORMAL,
+                        static_cast<LPARAM>(images_.value));
+}
+
 void StoragePage::FillLayouts(lk::RegKey& key) {
     // The window is new at every activation, so the tree is filled anew each time.
     records_.clear();
+    SetTreeImages();
     SendDlgItemMessageW(Window(), IDC_LAYOUT_TREE, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
     HTREEITEM root = InsertItem(TVI_ROOT, LoadStorageString(IDS_LAYOUT_GROUP), LayoutGroup, -1);
     if (key.Valid()) {

@@ -24,9 +24,15 @@ enum StoragePageControl : int {
     IDC_FILE_LOCK = 220,
 };
 
+// The bitmap of the trees' images (check boxes, radio choices, group icons).
+inline constexpr UINT kTreeImagesBitmap = 204;
+
 class StoragePage : public lk::ui::PropertyPageBase, protected CThemedDlg {
   public:
     StoragePage();
+    ~StoragePage() override;
+    StoragePage(const StoragePage&) = delete;
+    StoragePage& operator=(const StoragePage&) = delete;
 
     HRESULT Help(LPCOLESTR helpFolder) override;
     HRESULT TranslateAccelerator(MSG* msg) override;
@@ -75,6 +81,8 @@ class StoragePage : public lk::ui::PropertyPageBase, protected CThemedDlg {
     bool fileLock_ = false;
 
   private:
+    // The tree's image list, from bitmap 204 (made with the first fill, kept by the page).
+    void SetTreeImages();
     HTREEITEM InsertItem(HTREEITEM parent, const std::string& text, int image, LPARAM record);
     void OnTreeClick();
     void OnLocationChanged();
@@ -82,4 +90,5 @@ class StoragePage : public lk::ui::PropertyPageBase, protected CThemedDlg {
     void Browse();
 
     CPageHelp help_;
+    HIMAGELIST images_{};
 };

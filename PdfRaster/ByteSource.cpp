@@ -44,14 +44,15 @@ void ByteSource::Read(uint64_t offset, char* buffer, size_t count) const {
                   static_cast<unsigned long long>(offset));
 }
 
-void ByteSource::Prefetch(uint64_t offset, uint64_t count) const {
+void ByteSource::Prefetch(uint64_t offset, uint64_t count, uint64_t ahead) const {
     if (count > kWindow || offset > size_ || count > size_ - offset)
         return;
     if (offset >= windowStart_ && offset + count <= windowStart_ + windowLength_)
         return;  // held already
     if (!window_)
         window_ = std::make_unique<char[]>(kWindow);
-    size_t length = static_cast<size_t>(std::min<uint64_t>(kWindow, size_ - offset));
+    size_t length =
+        static_cast<size_t>(std::min<uint64_t>({std::max(count, ahead), kWindow, size_ - offset}));
     windowLength_ = 0;
     Read(offset, window_.get(), length);
     windowStart_ = offset;

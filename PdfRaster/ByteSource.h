@@ -24,10 +24,10 @@ class ByteSource {
     uint64_t Size() const { return size_; }
     // Reads exactly count bytes at offset; a range past the end or a short read throws.
     void Read(uint64_t offset, char* buffer, size_t count) const;
-    // Makes the window hold [offset, offset + count), when that is no larger than the window and
-    // lies inside the source, and what follows up to the window's size: the next pages' objects
-    // usually do. Otherwise leaves the window as it is.
-    void Prefetch(uint64_t offset, uint64_t count) const;
+    // Makes the window hold [offset, offset + count) when that is no larger than the window and
+    // lies inside the source (otherwise leaves the window as it is), reading at least ahead
+    // bytes when it reads: the next pages' objects usually follow.
+    void Prefetch(uint64_t offset, uint64_t count, uint64_t ahead = kWindow) const;
 
     static constexpr size_t kWindow = 1 << 20;
 

@@ -22,6 +22,8 @@ constexpr int kMaxReferenceChain = 16;         // references followed to reach o
 constexpr int kMaxTreeDepth = 64;              // levels of the page tree
 constexpr int64_t kMaxDimension = 1 << 24;     // pixels, per strip side
 constexpr size_t kXrefEntryBytes = 18;         // the least an entry takes: "0 0 n" padded
+constexpr uint64_t kEndstreamBytes = 64;       // where "endstream" must be found after the data
+constexpr uint64_t kAfterStream = 4096;        // read with it: the next object's start
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\0';
@@ -198,8 +200,11 @@ Document::Loaded Document::Load(uint32_t number, int depth) const {
         static_cast<uint64_t>(*bytesLong) > source_.Size() - loaded.dataOffset)
         ThrowRead(PDFRAS_ERR_SYNTAX, "the stream of object %u has no length inside the file", number);
     loaded.length = static_cast<uint64_t>(*bytesLong);
-    Parser end(source_, loaded.dataOffset + loaded.length, 64);
-    if (!end.Next().IsKeyword("endstream"))
+    // What follows the data, read with the start of the next object, which usually comes next.
+    uint64_t end = loaded.dataOffset + loaded.length;
+    source_.Prefetch(end, std::min<uint64_t>(kEndstreamBytes, source_.Size() - end), kAfterStream);
+    Parser tail(source_, end, kEndstreamBytes);
+    if (!tail.Next().IsKeyword("endstream"))
         ThrowRead(PDFRAS_ERR_SYNTAX, "the stream of object %u does not end where its length says", number);
     return loaded;
 }

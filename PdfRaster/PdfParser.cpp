@@ -40,9 +40,6 @@ bool IsRegular(int c) {
     return c >= 0 && (kClasses[static_cast<unsigned char>(c)] == kRegular ||
                       kClasses[static_cast<unsigned char>(c)] == kDigit);
 }
-bool IsNumberCharacter(char c) {
-    return kClasses[static_cast<unsigned char>(c)] == kDigit || c == '+' || c == '-' || c == '.';
-}
 
 int HexValue(int c) {
     if (c >= '0' && c <= '9')
@@ -57,16 +54,21 @@ int HexValue(int c) {
 // A number when the word holds only sign, point and digit characters and a digit; else a keyword.
 Token Classify(std::string_view word) {
     Token token;
-    bool numeric = std::all_of(word.begin(), word.end(), IsNumberCharacter) &&
-                   std::any_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (!numeric) {
+    bool signsAndPoints = true, digit = false, point = false;
+    for (char c : word) {
+        bool isDigit = kClasses[static_cast<unsigned char>(c)] == kDigit;
+        digit = digit || isDigit;
+        point = point || c == '.';
+        signsAndPoints = signsAndPoints && (isDigit || c == '+' || c == '-' || c == '.');
+    }
+    if (!signsAndPoints || !digit) {
         token.kind = Token::kKeyword;
         token.text = word;
         return token;
     }
     std::string_view digits = word.size() > 1 && word[0] == '+' ? word.substr(1) : word;
     const char* end = digits.data() + digits.size();
-    if (digits.find('.') == std::string_view::npos) {
+    if (!point) {
         auto [stop, error] = std::from_chars(digits.data(), end, token.integer);
         if (error == std::errc() && stop == end) {
             token.kind = Token::kInteger;
@@ -186,6 +188,14 @@ std::string Parser::LiteralString() {
     std::string text;
     int depth = 1;
     for (;;) {
+        // A run of bytes that stand for themselves, taken at once.
+        std::span<const char> bytes = cursor_.Available();
+        size_t k = 0;
+        while (k < bytes.size() && bytes[k] != '(' && bytes[k] != ')' && bytes[k] != '\\')
+            ++k;
+        k = std::min(k, kMaxString - std::min(text.size(), kMaxString));
+        text.append(bytes.data(), k);
+        cursor_.Skip(k);
         if (text.size() >= kMaxString)
             ThrowRead(PDFRAS_ERR_LIMIT, "a string of more than %zu bytes", kMaxString);
         int c = cursor_.Get();
@@ -317,6 +327,7 @@ Object Parser::ParseFrom(Token token, int depth) {
             return object;
         case Token::kArrayOpen: {
             Array array;
+            array.reserve(4);  // boxes, colour spaces and white points hold up to four
             for (Token next = Next(); next.kind != Token::kArrayClose; next = Next())
                 array.push_back(ParseFrom(std::move(next), depth + 1));
             object.value = std::move(array);

@@ -1,8 +1,31 @@
 # Helpers shared by every folder's CMakeLists.txt.
 
-# Our own code is held to -Wall -Wextra -Werror.
+# Our own code is built with -Wall -Wextra; LARKSPAN_WERROR (on in the presets and CI) makes
+# them errors. A plain build leaves it off, so that a compiler's false warnings at another
+# optimisation level (GCC 12's -Wrestrict at -O3) do not stop a user's build.
 function(lk_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra $<$<BOOL:${LARKSPAN_WERROR}>:-Werror>)
+endfunction()
+
+# lk_from_tests(TARGET RESULT): whether the target is built from a tests/ folder (a test
+# program or a test server), which stays out of an installation.
+function(lk_from_tests target result)
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources INCLUDE REGEX "^tests/")
+  if(sources OR CMAKE_CURRENT_SOURCE_DIR MATCHES "/tests$")
+    set(${result} TRUE PARENT_SCOPE)
+  else()
+    set(${result} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
+
+# lk_install(TARGET): the target goes into the one install folder of programs and libraries
+# (they find each other beside themselves, as in the build's bin/); test targets stay out.
+function(lk_install target)
+  lk_from_tests(${target} test)
+  if(NOT test)
+    install(TARGETS ${target} RUNTIME DESTINATION ${LK_INSTALL_DIR} LIBRARY DESTINATION ${LK_INSTALL_DIR})
+  endif()
 endfunction()
 
 # lk_library(NAME [SHARED|STATIC] SOURCES ... DEPS ...): a library of the system. Platform
@@ -21,6 +44,9 @@ function(lk_library name)
     target_link_options(${name} PRIVATE -Wl,-Bsymbolic-functions)
   endif()
   lk_warnings(${name})
+  if(NOT ARG_STATIC)
+    lk_install(${name})
+  endif()
 endfunction()
 
 # lk_program(NAME SOURCES ... DEPS ...): a program of the system or a stand-in.
@@ -32,6 +58,7 @@ function(lk_program name)
     set_target_properties(${name} PROPERTIES OUTPUT_NAME ${ARG_OUTPUT_NAME})
   endif()
   lk_warnings(${name})
+  lk_install(${name})
 endfunction()
 
 # lk_test(NAME SOURCES ... DEPS ...): a GoogleTest program, registered with CTest.
@@ -70,4 +97,10 @@ function(lk_com_server name)
   # Static libraries linked in stay private to the server too: only the Dll* exports leave it.
   target_link_options(${name} PRIVATE -Wl,--exclude-libs,ALL)
   lk_warnings(${name})
+  lk_install(${name})
+  # The servers of an installation, which lkhost setup registers (lkhost-servers.txt).
+  lk_from_tests(${name} test)
+  if(NOT test)
+    set_property(GLOBAL APPEND PROPERTY LK_SERVERS ${name})
+  endif()
 endfunction()

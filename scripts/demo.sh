@@ -1,24 +1,35 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the main job on a fresh default root: a scan transfer. The link
-# manager (lkhost) registers the servers, lists the Storage link's destinations and sends a few
-# scanned pages through "Burn to CD-ROM"; the demo then shows where the pages went, what the
-# organiser's queue program and the shell were handed, and the transfer's log.
+# Sets up, builds and runs the main job: a scan transfer. The link manager (lkhost) registers
+# the servers, lists the Storage link's destinations and sends a few scanned pages through
+# "Burn to CD-ROM"; the demo then shows where the pages went, what the organiser's queue program
+# and the shell were handed, and the transfer's log.
+#
+# It runs on a root of its own, $XDG_DATA_HOME/larkspan-demo (~/.local/share/larkspan-demo), made
+# fresh each run; the root of an installation is never touched. With LARKSPAN_ROOT set it runs
+# on that root as it is, and deletes nothing there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 echo "== Setting up and building (scripts/build.sh)"
-scripts/build.sh >/dev/null
+build_log="$(mktemp)"
+trap 'rm -f "$build_log"' EXIT
+if ! scripts/build.sh >"$build_log" 2>&1; then
+  echo "The build failed; its last lines:" >&2
+  tail -n 40 "$build_log" >&2
+  exit 1
+fi
 bin="$PWD/build/bin"
 
-# The default root, as the programs find it: LARKSPAN_ROOT, else $XDG_DATA_HOME/larkspan,
-# else ~/.local/share/larkspan.
-root="${LARKSPAN_ROOT:-${XDG_DATA_HOME:-$HOME/.local/share}/larkspan}"
-case "$(realpath -m "$root")" in
-  / | "$(realpath -m "$HOME")") echo "refusing to use $root as the root" >&2; exit 1 ;;
-esac
-echo "== Fresh root: $root"
-rm -rf "$root"
-mkdir -p "$root"
+if [ -n "${LARKSPAN_ROOT:-}" ]; then
+  root="$LARKSPAN_ROOT"
+  echo "== The root LARKSPAN_ROOT names: $root"
+  mkdir -p "$root"
+else
+  root="${XDG_DATA_HOME:-$HOME/.local/share}/larkspan-demo"
+  echo "== Fresh demo root: $root"
+  rm -rf "$root"
+  mkdir -p "$root"
+fi
 export LARKSPAN_ROOT="$root"
 # Folder windows open in the shell windows stand-in (there is no desktop here).
 export LARKSPAN_OPENER="$bin/lkexplorer"

@@ -122,10 +122,10 @@ TEST_F(ServiceStarter, WithoutTheLogFolderNothingIsLogged) {
 TEST_F(StarterRoot, APartlyRemadeProductKeyCostsNoConfiguration) {
     const Run registered = RunProgram("lkhost", {"register", (BinFolder() / "libRegistry.so").string()});
     ASSERT_EQ(registered.exitCode, 0) << registered.err;
-    auto config = [&](std::vector<std::string> args) {
+    auto config = [&](std::vector<std::string> args, int exitCode = 0) {
         args.insert(args.begin(), "config");
         const Run run = RunProgram("lkhost", args);
-        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.exitCode, exitCode) << run.err;
         return run.out;
     };
     // "name\tkey" of each configuration listed.
@@ -155,7 +155,8 @@ TEST_F(StarterRoot, APartlyRemadeProductKeyCostsNoConfiguration) {
     removeProductKey();
     EXPECT_EQ(RunCommandLine("ServiceStarter.exe", "StartLKMonEx").exitCode, 0);
     EXPECT_EQ(ProductValue(u"MustExit"), 0);
-    EXPECT_TRUE(configurations().empty());  // the key is there, so nothing is restored
+    // The key is there, so nothing is restored; the store's release merges it into the backup.
+    config({"list", "fi-7160/7260"}, 1);
 
     removeProductKey();
     EXPECT_EQ(configurations(), (std::vector<std::string>{stored[0], stored[2]}));

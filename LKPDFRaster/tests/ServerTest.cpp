@@ -105,10 +105,37 @@ TEST_F(ServerTest, LkhostBuildsAndSplitsThroughTheServer) {
         << refused.err;
     Run missing = RunProgram("lkhost", {"pdf", "build", pdf.string(), (root() / "none.jpg").string()});
     EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_NE(missing.err.find("error -14"), std::string::npos) << missing.err;
+    EXPECT_NE(missing.err.find("page 1, " + (root() / "none.jpg").string() + ": not found"),
+              std::string::npos)
+        << missing.err;
     EXPECT_EQ(
         RunProgram("lkhost", {"pdf", "build", pdf.string(), jpeg.string(), "--bitonal", "maybe"}).exitCode,
         2);
+    Run quality =
+        RunProgram("lkhost", {"pdf", "build", pdf.string(), jpeg.string(), "--jpeg-quality", "200"});
+    EXPECT_EQ(quality.exitCode, 2);
+    EXPECT_NE(quality.err.find("--jpeg-quality 200: wants a whole number from 0 to 100"), std::string::npos)
+        << quality.err;
+
+    // A page the writer refuses is named by its place and its file.
+    const fs::path bad = root() / "bad.jpg";
+    WriteFile(bad, Bytes{0x6E, 0x6F, 0x20, 0x69, 0x6D, 0x61, 0x67, 0x65});  // "no image"
+    Run failed =
+        RunProgram("lkhost", {"pdf", "build", (root() / "other.pdf").string(), jpeg.string(), bad.string()});
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_NE(failed.err.find("page 2, " + bad.string() + ": error "), std::string::npos) << failed.err;
+    EXPECT_EQ(failed.out, "");  // no progress when standard error is no terminal
+
+    Run nowhere = RunProgram("lkhost", {"pdf", "build", "C:\\out\\x.pdf", jpeg.string()});
+    EXPECT_EQ(nowhere.exitCode, 1);
+    EXPECT_NE(nowhere.err.find("folder C:\\out does not exist"), std::string::npos) << nowhere.err;
+
+    // The split makes its folder, however deep.
+    const fs::path deep = root() / "new" / "pages";
+    Run made = RunProgram("lkhost", {"pdf", "split", pdf.string(), deep.string()});
+    ASSERT_EQ(made.exitCode, 0) << made.err;
+    EXPECT_TRUE(fs::exists(deep / "0002.tif"));
+    EXPECT_EQ(made.err, "");
 }
 
 // The names in a folder, sorted (the temporary files of a write included).

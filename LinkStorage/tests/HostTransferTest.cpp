@@ -93,10 +93,23 @@ TEST_F(HostTransfer, AMissingDocumentFailsAndStartsTheLogViewer) {
     Run transfer =
         Host({"transfer", "Storage.FolderCopy", "Transfer to Storage", pages_[0], "C:\\Scans\\gone.tif"});
     EXPECT_EQ(transfer.exitCode, 1);
-    EXPECT_NE(transfer.out.find("result: 0x80004005\n"), std::string::npos) << transfer.out;
+    EXPECT_NE(transfer.out.find("result: 0x80004005 (Unspecified error)\n"), std::string::npos)
+        << transfer.out;
     EXPECT_NE(transfer.out.find(":Could not create C:\\Scans\\gone.tif\nFalse,1,"), std::string::npos)
         << transfer.out;
     EXPECT_TRUE(Awaits("LinkLogViewer", "started: \"C:\\Program Files (x86)\\Qelvane\\Larkspan 4\\Links\\"));
+}
+
+// Each transfer prints its own log: an SMTP transfer (whose agent reports, not a link log) right
+// after a Storage transfer shows none, not the Storage one.
+TEST_F(HostTransfer, ATransferPrintsOnlyItsOwnLog) {
+    Run storage = Host({"transfer", "Storage.FolderCopy", "Transfer to Storage", pages_[0]});
+    ASSERT_EQ(storage.exitCode, 0) << storage.err;
+    EXPECT_NE(storage.out.find("\nTrue,1,"), std::string::npos) << storage.out;
+    Run mail = Host({"transfer", "QelLK4.SMTPWizard", "SMTP", pages_[1]});
+    ASSERT_EQ(mail.exitCode, 0) << mail.err;
+    EXPECT_NE(mail.out.find("log: none"), std::string::npos) << mail.out;
+    EXPECT_EQ(mail.out.find("True,"), std::string::npos) << mail.out;
 }
 
 TEST_F(HostTransfer, AConfigurationsOwnSettingsApplyToItsJobs) {
@@ -164,6 +177,17 @@ TEST_F(HostTransfer, BothPagesRunInTheLinkManagersFrame) {
     EXPECT_NE(properties.out.find("frame \"Larkspan 4.6 Link Properties\""), std::string::npos)
         << properties.out;
     EXPECT_NE(properties.out.find("- \"CD burner options\""), std::string::npos) << properties.out;
+    // What a person types reaches the field, less the characters it refuses; the tree shows its
+    // choices' pictures.
+    Run typed =
+        RunProgram("lkhost", {"page", "QelLK4.StorageProperties", "--objects", "source", "--set",
+                              "204=C:\\Bad|Name|X", "--pick", "203=Documents are put in folders by week"});
+    ASSERT_EQ(typed.exitCode, 0) << typed.err;
+    EXPECT_NE(typed.out.find("  204 Edit \"C:\\BadNameX\"\n"), std::string::npos) << typed.out;
+    EXPECT_NE(typed.out.find("* \"Documents are put in folders by week\" (radio on)\n"), std::string::npos)
+        << typed.out;
+    EXPECT_NE(typed.out.find("- \"All documents are in the root\" (radio off)\n"), std::string::npos)
+        << typed.out;
 
     Run options = RunProgram(
         "lkhost", {"page", "QelLK4.ScanToFolderProps", "--store", "--check", "219", "--apply", "--ok"});

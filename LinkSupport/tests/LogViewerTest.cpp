@@ -57,9 +57,9 @@ TEST_F(LogViewerTest, WithoutTheViewerNothingStarts) {
 TEST_F(LogViewerTest, TheViewerRefusesWhatIsNoLog) {
     const fs::path text = Native("C:\\plain.txt");
     std::ofstream(text) << "plain";
-    EXPECT_EQ(RunProgram("LinkLogViewer.exe", {"/show", "C:\\plain.txt"}).exitCode, 2);
-    EXPECT_EQ(RunProgram("LinkLogViewer.exe", {"/show", "C:\\missing.log"}).exitCode, 2);
-    EXPECT_EQ(RunProgram("LinkLogViewer.exe", {"/list"}).exitCode, 3);
+    EXPECT_EQ(RunProgram("LinkLogViewer.exe", {"/show", "C:\\plain.txt"}).exitCode, 3);
+    EXPECT_EQ(RunProgram("LinkLogViewer.exe", {"/show", "C:\\missing.log"}).exitCode, 3);
+    EXPECT_EQ(RunProgram("LinkLogViewer.exe", {"/list"}).exitCode, 2);
 }
 
 }  // namespace

@@ -104,16 +104,22 @@ int RunAgentStandIn(const AgentValues& values) {
     const std::string commandLine = GetCommandLineA();
     if (!lk::outside::AppendRecord(record, "started: " + commandLine))
         return 1;
-    const std::string job = JobPath(commandLine);
-    if (job.empty()) {
-        std::fprintf(stderr, "usage: %s.exe <job file>\n", record.c_str());
-        return 3;
-    }
+    // The job file's path is the rest of the line, blanks and all; by the convention of every
+    // program it is no option ("--help" shows the usage).
+    const lk::ProgramUsage usage(record + ".exe", record + ".exe JOBFILE\n");
+    const std::string rest = JobPath(commandLine);
+    std::vector<std::string> operands;
+    if (std::optional<int> exit =
+            lk::ParseOptions(usage, std::span(&rest, rest.empty() ? 0 : 1), {}, operands))
+        return *exit;
+    if (operands.size() != 1)
+        return usage.Error("name the job file");
+    const std::string& job = operands[0];
     lk::outside::AppendRecord(record, "job file: " + job);
     std::vector<std::string> lines;
     if (!ReadLines(job, lines)) {
         lk::outside::AppendRecord(record, "job file unreadable");
-        return 2;
+        return 3;
     }
     bool recorded = true;
     for (size_t n = 0; n < lines.size(); ++n)

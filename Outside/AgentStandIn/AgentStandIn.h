@@ -8,8 +8,8 @@
 // first line names (HKEY_CURRENT_USER), the password unscrambled; then it deletes the job file,
 // which it owns once started.
 //
-// Exit codes: 0 done, 1 the record could not be written, 2 the job file cannot be read, 3 a
-// usage error.
+// Exit codes: 0 done, 1 the record could not be written, 2 a usage error, 3 the job file cannot
+// be read.
 #pragma once
 
 #include <span>

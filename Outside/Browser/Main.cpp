@@ -1,6 +1,7 @@
 // The web browser stand-in: records each page it is asked to open (run/records/Browser.txt),
 // one line per argument, as "open: <address>". A person can register it as the program of the
 // "http" scheme (HKCR\http\shell\open\command).
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,10 +9,12 @@
 #include "Platform/Process/CommandLine.h"
 
 int main() {
-    const std::vector<std::string> args =
-        lk::SplitCommandLine(std::string(GetCommandLineA()), lk::ArgvRules::Runtime);
-    for (size_t k = 1; k < args.size(); ++k) {
-        if (!lk::outside::AppendRecord("Browser", "open: " + args[k]))
+    std::vector<std::string> addresses;
+    if (std::optional<int> exit = lk::ParseCommandLineOptions(
+            lk::ProgramUsage("Browser.exe", "Browser.exe ADDRESS...\n"), {}, addresses))
+        return *exit;
+    for (const std::string& address : addresses) {
+        if (!lk::outside::AppendRecord("Browser", "open: " + address))
             return 1;
     }
     return 0;

@@ -4,10 +4,11 @@
 //     LinkLogViewer.exe                 starts, as the links start it after a failed transfer
 //     LinkLogViewer.exe /show <file>    prints the log file (a Windows path) as UTF-8 text
 //
-// Exit codes: 0 done, 1 the record could not be written, 2 the log cannot be read or is no
-// UTF-16LE text with a byte-order mark, 3 a usage error.
+// Exit codes: 0 done, 1 the record could not be written, 2 a usage error, 3 the log cannot be
+// read or is no UTF-16LE text with a byte-order mark.
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -42,20 +43,20 @@ bool ReadLog(const std::string& path, std::string& text) {
 }  // namespace
 
 int main() {
-    const std::string commandLine = GetCommandLineA();
-    if (!lk::outside::AppendRecord("LinkLogViewer", "started: " + commandLine))
+    const lk::ProgramUsage usage("LinkLogViewer.exe", "LinkLogViewer.exe [/show LOGFILE]\n");
+    std::vector<std::string> args;
+    if (std::optional<int> exit = lk::ParseCommandLineOptions(usage, {}, args))
+        return *exit;
+    if (!lk::outside::AppendRecord("LinkLogViewer", "started: " + std::string(GetCommandLineA())))
         return 1;
-    const std::vector<std::string> args = lk::SplitCommandLine(commandLine, lk::ArgvRules::Runtime);
-    if (args.size() <= 1)
+    if (args.empty())
         return 0;
-    if (args.size() != 3 || !EqualsNoCase(std::string_view(args[1]), std::string_view("/show"))) {
-        std::cerr << "usage: LinkLogViewer.exe [/show <log file>]\n";
-        return 3;
-    }
+    if (args.size() != 2 || !EqualsNoCase(std::string_view(args[0]), std::string_view("/show")))
+        return usage.Error("the one form with arguments is /show LOGFILE");
     std::string text;
-    if (!ReadLog(args[2], text)) {
-        std::cerr << "LinkLogViewer: cannot read the log " << args[2] << "\n";
-        return 2;
+    if (!ReadLog(args[1], text)) {
+        usage.Message("cannot read the log " + args[1]);
+        return 3;
     }
     std::cout << text;
     return 0;

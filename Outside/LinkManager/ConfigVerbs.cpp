@@ -4,6 +4,7 @@
 //   lkhost config activate SCANNER KEY              makes it the active configuration and shows it
 //   lkhost config store SCANNER KEY FIELD=VALUE...  changes the active copy and stores it; KEY "-"
 //                                                   stores a new configuration from the driver
+// KEY is a configuration's key or its name. A LinkConfig stored without HasLinkConfig sets it.
 //   lkhost config event SCANNER BUTTON [FIELD=VALUE...]  shows an event, or stores it changed
 // --driver {CLSID} names the scanner's driver class (the store asks it for a new configuration's
 // defaults and for the scanner's buttons).
@@ -20,6 +21,7 @@
 #include "Platform/Base/Text.h"
 #include "Platform/Com/Activation.h"
 #include "Platform/Com/ComPtr.h"
+#include "Platform/Registry/RegKey.h"
 
 namespace lkhost {
 namespace {
@@ -115,17 +117,27 @@ bool Apply(Record& record, const std::vector<Field<Record>>& fields, Arguments s
     return true;
 }
 
-int Failed(const char* call, HRESULT hr) {
-    std::fprintf(stderr, "lkhost: %s failed: 0x%08X\n", call, static_cast<unsigned>(hr));
-    return 1;
-}
-
 struct Session {
     ComPtr<ILarkspanConfig> store;
     std::string scanner;
     BSTR name = nullptr;
     ~Session() { SysFreeString(name); }
 };
+
+// The product key below which the store keeps each scanner's key.
+constexpr char kProductKey[] = "Software\\Qelvane\\Larkspan 4.0";
+
+bool ScannerKnown(const std::string& scanner) {
+    lk::RegKey key;
+    return key.Open(HKEY_CURRENT_USER, AnsiToWide(std::string(kProductKey) + "\\" + scanner)) ==
+           ERROR_SUCCESS;
+}
+
+int NoConfiguration(const Session& s, const std::string& key, HRESULT hr) {
+    return Failed(
+        "no configuration " + key + " of " + s.scanner + " (lkhost config list " + s.scanner + " shows them)",
+        hr);
+}
 
 // The store with the scanner as the active hardware and its configurations loaded.
 HRESULT Open(Session& s, const std::string& scanner, const GUID& driver) {
@@ -161,6 +173,24 @@ int List(Session& s) {
 }
 
 // The active copy of configuration `key` ("-": a new one), or null after a message.
+// The key of the configuration that `keyOrName` names by its key or its name ("-" stays).
+std::string KeyOf(Session& s, const std::string& keyOrName) {
+    LONG count = 0;
+    if (keyOrName == "-" || FAILED(s.store->LoadConfigInfo(s.name, LKCNFGFLAG_ALL, &count)))
+        return keyOrName;
+    for (LONG i = 0; i < count; ++i) {
+        _LKCONFIG c{};
+        if (SUCCEEDED(s.store->GetConfig(i, &c)) && EqualsNoCase(c.keyname, keyOrName))
+            return c.keyname;
+    }
+    for (LONG i = 0; i < count; ++i) {
+        _LKCONFIG c{};
+        if (SUCCEEDED(s.store->GetConfig(i, &c)) && EqualsNoCase(c.name, keyOrName))
+            return c.keyname;
+    }
+    return keyOrName;
+}
+
 _LKCONFIG* Activate(Session& s, const std::string& key) {
     _LKCONFIG found{};
     HRESULT hr = key == "-"
@@ -170,10 +200,25 @@ _LKCONFIG* Activate(Session& s, const std::string& key) {
     if (SUCCEEDED(hr))
         hr = s.store->GetActiveConfig(&active);
     if (FAILED(hr)) {
-        Failed(key == "-" ? "GetActiveConfig" : "GetConfigDetails", hr);
+        key == "-" ? Failed("no new configuration of " + s.scanner, hr) : NoConfiguration(s, key, hr);
         return nullptr;
     }
     return active;
+}
+
+// A configuration that names its destination settings (LinkConfig) has them: HasLinkConfig
+// follows LinkConfig unless the settings give it too.
+void NoteLinkConfig(_LKCONFIG& config, Arguments settings) {
+    auto given = [&](const char* field) {
+        return std::any_of(settings.begin(), settings.end(),
+                           [&](const std::string& s) { return s.starts_with(std::string(field) + "="); });
+    };
+    if (!given("LinkConfig") || given("HasLinkConfig"))
+        return;
+    config.HasLinkConfig = config.LinkConfig[0] ? 1 : 0;
+    std::fprintf(
+        stderr, "lkhost: HasLinkConfig=%d (%s)\n", config.HasLinkConfig,
+        config.HasLinkConfig ? "the configuration names its destination settings" : "LinkConfig is empty");
 }
 
 int StoreConfig(Session& s, const std::string& key, Arguments settings) {
@@ -182,6 +227,7 @@ int StoreConfig(Session& s, const std::string& key, Arguments settings) {
         return 1;
     if (!Apply(*active, ConfigFields(), settings))
         return 2;
+    NoteLinkConfig(*active, settings);
     active->flags |= LKCNFGFLAG_SAVE;
     // The store frees the active copy when it has written it.
     const std::string name = active->name;
@@ -195,7 +241,7 @@ int Event(Session& s, const std::string& button, Arguments settings) {
     _LKEVENT event{};
     HRESULT hr = s.store->GetEventDetails(s.scanner.data(), const_cast<LPSTR>(button.c_str()), &event);
     if (FAILED(hr) && settings.empty())
-        return Failed("GetEventDetails", hr);
+        return Failed("no event " + button + " of " + s.scanner, hr);
     if (settings.empty()) {
         Show(event, EventFields());
         return 0;
@@ -211,76 +257,72 @@ int Event(Session& s, const std::string& button, Arguments settings) {
 }
 
 // Deletes configuration `key` of the scanner, as a person removing it from the list does.
-int Delete(Session& s, const std::string& key) {
+int Delete(Session& s, const std::string& key, const std::string& asked) {
     LONG count = 0;
     s.store->LoadConfigInfo(s.name, LKCNFGFLAG_ALL, &count);
     for (LONG i = 0; i < count; ++i) {
         _LKCONFIG c{};
-        if (FAILED(s.store->GetConfig(i, &c)) || !EqualsNoCase(std::string_view(c.keyname), key))
+        if (FAILED(s.store->GetConfig(i, &c)) || !EqualsNoCase(c.keyname, key))
             continue;
         if (HRESULT hr = s.store->DeleteConfigInfo(i); FAILED(hr))
             return Failed("DeleteConfigInfo", hr);
         std::printf("deleted %s\n", c.keyname);
         return 0;
     }
-    std::fprintf(stderr, "lkhost: no configuration \"%s\"\n", key.c_str());
-    return 1;
+    return NoConfiguration(s, asked, E_INVALIDARG);
 }
 
-int Usage() {
-    std::fprintf(
-        stderr,
-        "usage: lkhost config [--driver CLSID] list SCANNER | show SCANNER KEY | activate SCANNER KEY |\n"
-        "       delete SCANNER KEY | store SCANNER KEY|- FIELD=VALUE... | event SCANNER BUTTON "
-        "[FIELD=VALUE...]\n");
-    return 2;
-}
-
-int RunConfig(Session& s, const std::vector<std::string>& words) {
+int RunConfig(const Verb& verb, Session& s, const std::vector<std::string>& words) {
     const std::string& what = words[0];
     Arguments rest = Arguments(words).subspan(std::min<size_t>(words.size(), 3));
-    if (what == "list" && words.size() == 2)
+    const bool form = (what == "list" && words.size() == 2) ||
+                      ((what == "show" || what == "activate" || what == "delete") && words.size() == 3) ||
+                      ((what == "store" || what == "event") && words.size() >= 3);
+    if (!form)
+        return verb.usage.Error("no such form of config: " + what + " with " +
+                                std::to_string(words.size() - 1) + " argument(s)");
+    // Storing makes a scanner's first configuration or event; the other forms want it there.
+    if (what != "store" && (what != "event" || rest.empty()) && !ScannerKnown(s.scanner))
+        return Failed("no scanner " + s.scanner + " in the store (lkhost config store " + s.scanner +
+                          " - FIELD=VALUE... makes its first configuration)",
+                      HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND));
+    if (what == "list")
         return List(s);
-    if ((what == "show" || what == "activate") && words.size() == 3) {
+    const std::string key = what == "event" ? words[2] : KeyOf(s, words[2]);
+    if (what == "show") {
         _LKCONFIG found{};
-        if (what == "show") {
-            HRESULT hr =
-                s.store->GetConfigDetails(s.scanner.data(), const_cast<LPSTR>(words[2].c_str()), &found);
-            if (FAILED(hr))
-                return Failed("GetConfigDetails", hr);
-            Show(found, ConfigFields());
-            return 0;
-        }
-        _LKCONFIG* active = Activate(s, words[2]);
+        HRESULT hr = s.store->GetConfigDetails(s.scanner.data(), const_cast<LPSTR>(key.c_str()), &found);
+        if (FAILED(hr))
+            return NoConfiguration(s, words[2], hr);
+        Show(found, ConfigFields());
+        return 0;
+    }
+    if (what == "delete")
+        return Delete(s, key, words[2]);
+    if (what == "activate") {
+        _LKCONFIG* active = Activate(s, key);
         if (!active)
             return 1;
         Show(*active, ConfigFields());
         return 0;
     }
-    if (what == "delete" && words.size() == 3)
-        return Delete(s, words[2]);
-    if (what == "store" && words.size() >= 3)
-        return StoreConfig(s, words[2], rest);
-    if (what == "event" && words.size() >= 3)
-        return Event(s, words[2], rest);
-    return Usage();
+    return what == "store" ? StoreConfig(s, key, rest) : Event(s, key, rest);
 }
 
-int Config(Arguments args) {
+int Config(const Verb& verb, Arguments args) {
     std::vector<std::string> words;
     GUID driver = GUID_NULL;
-    for (size_t k = 0; k < args.size(); ++k) {
-        if (args[k] == "--driver" && k + 1 < args.size()) {
-            std::optional<GUID> clsid = GuidFromString(args[++k]);
-            if (!clsid)
-                return Usage();
-            driver = *clsid;
-        } else {
-            words.push_back(args[k]);
-        }
-    }
+    const lk::ProgramOption options[] = {{"driver", true, [&](const std::string& value) {
+                                              std::optional<GUID> clsid = GuidFromString(value);
+                                              if (!clsid)
+                                                  return std::string("wants a CLSID such as {5C0A3B2E-...}");
+                                              driver = *clsid;
+                                              return std::string();
+                                          }}};
+    if (std::optional<int> exit = lk::ParseOptions(verb.usage, args, options, words))
+        return *exit;
     if (words.size() < 2)
-        return Usage();
+        return verb.usage.Error("name what to do and the scanner");
     CoInitialize(nullptr);
     int code = 0;
     {
@@ -288,15 +330,20 @@ int Config(Arguments args) {
         if (HRESULT hr = Open(s, words[1], driver); FAILED(hr))
             code = Failed("opening the configuration store", hr);
         else
-            code = RunConfig(s, words);
+            code = RunConfig(verb, s, words);
     }
     CoUninitialize();
     return code;
 }
 
-const Verb configVerb{
-    "config", "[--driver CLSID] list|show|activate|delete|store|event SCANNER [KEY|BUTTON] [FIELD=VALUE...]",
-    Config};
+const Verb configVerb{"config",
+                      "[--driver CLSID] list SCANNER\n"
+                      "[--driver CLSID] show SCANNER KEY|NAME\n"
+                      "[--driver CLSID] activate SCANNER KEY|NAME\n"
+                      "[--driver CLSID] delete SCANNER KEY|NAME\n"
+                      "[--driver CLSID] store SCANNER KEY|NAME|- FIELD=VALUE...\n"
+                      "[--driver CLSID] event SCANNER BUTTON [FIELD=VALUE...]",
+                      Config};
 
 }  // namespace
 }  // namespace lkhost

@@ -3,8 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "ConfigStore/ILarkspanConfig.h"
-
+#include "Outside/LinkManager/Verbs.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Com/Activation.h"
 #include "Platform/Com/ClassTable.h"
@@ -112,6 +111,31 @@ void PrepareConfigurationPage(IUnknown* store) {
     const std::string signature = GuidToString(CLSID_LinkHostEngine);
     std::memset(active->LinkSignature, 0, sizeof(active->LinkSignature));
     std::memcpy(active->LinkSignature, signature.data(), signature.size());
+}
+
+bool ActivateConfiguration(ILarkspanConfig* store, const std::string& scanner, const std::string& config,
+                           _LKCONFIG* found) {
+    WString wide = AnsiToWide(scanner);
+    BSTR hardware = SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
+    LONG count = 0;
+    HRESULT hr = store->LoadConfigInfo(hardware, LKCNFGFLAG_ALL, &count);
+    SysFreeString(hardware);
+    if (FAILED(hr)) {
+        Failed("cannot read the configurations of " + scanner, hr);
+        return false;
+    }
+    for (LONG k = 0; k < count; ++k) {
+        if (FAILED(store->GetConfig(k, found)) ||
+            (!EqualsNoCase(found->keyname, config) && !EqualsNoCase(found->name, config)))
+            continue;
+        hr = store->GetConfigDetails(const_cast<LPSTR>(scanner.c_str()), found->keyname, found);
+        if (FAILED(hr))
+            Failed("cannot open configuration " + config + " of " + scanner, hr);
+        return SUCCEEDED(hr);
+    }
+    std::fprintf(stderr, "lkhost: no configuration %s of %s (lkhost config list %s shows them)\n",
+                 config.c_str(), scanner.c_str(), scanner.c_str());
+    return false;
 }
 
 }  // namespace lkhost

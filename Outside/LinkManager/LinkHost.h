@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ConfigStore/ILarkspanConfig.h"
 #include "LinkContract/HostInterfaces.h"
 #include "Platform/Com/ComPtr.h"
 #include "Platform/Com/Object.h"
@@ -51,5 +52,10 @@ HRESULT MakeTransferSource(ComPtr<IUnknown>* object);
 // CLSID text starts the active configuration's LinkSignature, so that the page finds the
 // engine's settings path. The object is the configuration store.
 void PrepareConfigurationPage(IUnknown* store);
+
+// Makes the scanner's configuration whose key or name is `config` the store's active one and
+// copies it to *found; false after a message that names what is missing.
+bool ActivateConfiguration(ILarkspanConfig* store, const std::string& scanner, const std::string& config,
+                           _LKCONFIG* found);
 
 }  // namespace lkhost

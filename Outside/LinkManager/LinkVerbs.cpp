@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <set>
 
 #include "ConfigStore/ILarkspanConfig.h"
 #include "LinkContract/IPicdockLink.h"
@@ -13,6 +14,7 @@
 #include "Outside/LinkManager/LinkHost.h"
 #include "Outside/LinkManager/Verbs.h"
 #include "Outside/TextFiles/Utf16File.h"
+#include "Platform/Base/Errors.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Com/Activation.h"
 #include "Platform/Com/ComPtr.h"
@@ -53,21 +55,19 @@ struct Session {
 int Open(const std::string& linkName, Session& s) {
     std::optional<CLSID> clsid = ClassOf(linkName);
     if (!clsid) {
-        std::fprintf(stderr, "lkhost: \"%s\" is neither a CLSID nor a registered ProgID\n", linkName.c_str());
-        return 2;
+        std::fprintf(stderr,
+                     "lkhost: \"%s\" is neither a CLSID nor a registered ProgID (lkhost classes lists them; "
+                     "lkhost setup registers the links)\n",
+                     linkName.c_str());
+        return 1;
     }
     HRESULT hr = CoCreateInstance(*clsid, nullptr, CLSCTX_INPROC_SERVER, IPicdockLink::iid, s.link.AsOut());
-    if (FAILED(hr)) {
-        std::fprintf(stderr, "lkhost: cannot create %s: 0x%08X\n", linkName.c_str(),
-                     static_cast<unsigned>(hr));
-        return 1;
-    }
+    if (FAILED(hr))
+        return Failed("cannot create the link " + linkName, hr);
     s.host.Attach(lk::com::MakeObject<CLinkHost>());
     ULONG id = 0;
-    if (hr = s.link->GetFirstLink(static_cast<ILinkTransferSource*>(s.host.Get()), &id); FAILED(hr)) {
-        std::fprintf(stderr, "lkhost: GetFirstLink failed: 0x%08X\n", static_cast<unsigned>(hr));
-        return 1;
-    }
+    if (hr = s.link->GetFirstLink(static_cast<ILinkTransferSource*>(s.host.Get()), &id); FAILED(hr))
+        return Failed(linkName + " offers no destinations (GetFirstLink)", hr);
     for (;;) {
         BSTR name = nullptr;
         if (FAILED(s.link->GetLinkName(id, &name)))
@@ -83,11 +83,12 @@ void PrintGuid(const char* label, HRESULT hr, const GUID& guid) {
     std::printf("%s: %s\n", label, SUCCEEDED(hr) ? GuidToString(guid).c_str() : "none");
 }
 
-int Links(Arguments args) {
-    if (args.size() != 1) {
-        std::fprintf(stderr, "usage: lkhost links LINK\n");
-        return 2;
-    }
+int Links(const Verb& verb, Arguments options) {
+    std::vector<std::string> args;
+    if (std::optional<int> exit = lk::ParseOptions(verb.usage, options, {}, args))
+        return *exit;
+    if (args.size() != 1)
+        return verb.usage.Error("name one link");
     CoInitialize(nullptr);
     int code = 0;
     {
@@ -156,71 +157,68 @@ const Destination* FindDestination(const Session& s, const std::string& wanted) 
     return starting.size() == 1 ? starting.front() : nullptr;
 }
 
-// The LinkConfig of the scanner's configuration whose key or name is `config`, or nothing (and a
-// message) when there is none.
+// The LinkConfig of the scanner's configuration whose key or name is `config` (empty when it has
+// none), or nothing (and a message) when there is no such configuration.
 std::optional<std::string> ConfigDestination(const std::string& scanner, const std::string& config) {
     ComPtr<ILarkspanConfig> store;
     HRESULT hr = CoCreateInstance(CLSID_LarkspanConfig, nullptr, CLSCTX_INPROC_SERVER, ILarkspanConfig::iid,
                                   store.AsOut());
-    WString name = AnsiToWide(scanner);
-    BSTR hardware = SysAllocStringLen(name.data(), static_cast<UINT>(name.size()));
-    LONG count = 0;
-    if (SUCCEEDED(hr))
-        hr = store->LoadConfigInfo(hardware, LKCNFGFLAG_ALL, &count);
-    SysFreeString(hardware);
-    for (LONG k = 0; SUCCEEDED(hr) && k < count; ++k) {
-        _LKCONFIG record{};
-        if (FAILED(store->GetConfig(k, &record)) ||
-            (!EqualsNoCase(record.keyname, config) && !EqualsNoCase(record.name, config)))
-            continue;
-        if (!record.HasLinkConfig)
-            return std::string();
-        return std::string(record.LinkConfig, strnlen(record.LinkConfig, sizeof(record.LinkConfig)));
+    if (FAILED(hr)) {
+        Failed("cannot create the configuration store (lkhost setup registers it)", hr);
+        return std::nullopt;
     }
-    std::fprintf(stderr, "lkhost: no configuration %s of %s\n", config.c_str(), scanner.c_str());
-    return std::nullopt;
+    _LKCONFIG record{};
+    if (!ActivateConfiguration(store.Get(), scanner, config, &record))
+        return std::nullopt;
+    if (!record.HasLinkConfig)
+        return std::string();
+    return std::string(record.LinkConfig, strnlen(record.LinkConfig, sizeof(record.LinkConfig)));
 }
 
-// The newest log file written since the transfer began, as UTF-8 text.
-std::string NewestLog(fs::file_time_type since) {
+// The link logs there are, one folder per link below the product folder's Logs.
+std::set<fs::path> LogFiles() {
+    std::set<fs::path> files;
     fs::path logs;
     if (lk::NativePath(lk::KnownFolderPath(CSIDL_APPDATA) + "\\Qelvane\\Larkspan 4\\Logs", logs) !=
         ERROR_SUCCESS)
-        return {};
+        return files;
     std::error_code error;
-    fs::path newest;
-    for (const fs::directory_entry& folder : fs::directory_iterator(logs, error)) {
-        if (!folder.is_directory())
-            continue;
-        for (const fs::directory_entry& file : fs::directory_iterator(folder.path(), error))
-            if (file.path().extension() == ".log" && file.last_write_time() >= since &&
-                (newest.empty() || file.path().filename() > newest.filename()))
-                newest = file.path();
-    }
+    for (const fs::directory_entry& folder : fs::directory_iterator(logs, error))
+        if (folder.is_directory(error))
+            for (const fs::directory_entry& file : fs::directory_iterator(folder.path(), error))
+                if (file.path().extension() == ".log")
+                    files.insert(file.path());
+    return files;
+}
+
+// The log this transfer wrote (a log that was not there before it), as UTF-8 text; empty when
+// the link wrote none (the SMTP and upload links leave theirs to their agents).
+std::string TransferLog(const std::set<fs::path>& before) {
+    fs::path written;
+    for (const fs::path& file : LogFiles())
+        if (!before.contains(file) && (written.empty() || file.filename() > written.filename()))
+            written = file;
     std::optional<WString> text =
-        newest.empty() ? std::nullopt : lk::outside::ReadUtf16File(lk::WindowsPath(newest));
+        written.empty() ? std::nullopt : lk::outside::ReadUtf16File(lk::WindowsPath(written));
     return text ? WideToUtf8(*text) : std::string();
 }
 
-int TransferUsage() {
-    std::fprintf(stderr,
-                 "usage: lkhost transfer LINK DESTINATION FILE... [--scanner SCANNER --config KEY|NAME]\n");
-    return 2;
-}
-
-int Transfer(Arguments args) {
+int Transfer(const Verb& verb, Arguments args) {
     std::vector<std::string> words;
     std::string scanner, config;
-    for (size_t k = 0; k < args.size(); ++k) {
-        if ((args[k] == "--config" || args[k] == "--scanner") && k + 1 < args.size()) {
-            std::string& option = args[k] == "--config" ? config : scanner;
-            option = args[++k];
-        } else {
-            words.push_back(args[k]);
-        }
-    }
-    if (words.size() < 3 || config.empty() != scanner.empty())
-        return TransferUsage();
+    auto take = [](std::string& option) {
+        return [&option](const std::string& value) {
+            option = value;
+            return value.empty() ? std::string("wants a value") : std::string();
+        };
+    };
+    const lk::ProgramOption options[] = {{"scanner", true, take(scanner)}, {"config", true, take(config)}};
+    if (std::optional<int> exit = lk::ParseOptions(verb.usage, args, options, words))
+        return *exit;
+    if (words.size() < 3)
+        return verb.usage.Error("name the link, the destination and the files");
+    if (config.empty() != scanner.empty())
+        return verb.usage.Error("--scanner and --config go together");
     CoInitialize(nullptr);
     ServeLinkEngine();
     int code = 1;
@@ -230,7 +228,11 @@ int Transfer(Arguments args) {
         std::optional<std::string> job = std::string();
         if (Open(words[0], s) != 0) {
         } else if (!(destination = FindDestination(s, words[1]))) {
-            std::fprintf(stderr, "lkhost: the link offers no destination \"%s\"\n", words[1].c_str());
+            std::string names;
+            for (const Destination& d : s.destinations)
+                names += (names.empty() ? "\"" : ", \"") + d.name + "\"";
+            std::fprintf(stderr, "lkhost: %s offers no destination \"%s\" (it offers %s)\n", words[0].c_str(),
+                         words[1].c_str(), names.empty() ? "none" : names.c_str());
         } else if (!config.empty() && !(job = ConfigDestination(scanner, config))) {
         } else {
             std::vector<std::string> documents;
@@ -240,14 +242,18 @@ int Transfer(Arguments args) {
             BSTR name = nullptr;
             s.link->GetLinkName(destination->id, &name);
             SysFreeString(name);
-            const fs::file_time_type started = fs::file_time_type::clock::now() - std::chrono::seconds(1);
+            const std::set<fs::path> logsBefore = LogFiles();
             ULONG special = 0;
             HRESULT hr = s.link->ExecuteTransfer(
                 destination->id, static_cast<ILinkTransferSource*>(s.host.Get()), 0, &special);
+            const std::string text = hr == S_OK ? "S_OK" : ErrorMessage(static_cast<DWORD>(hr));
             std::printf("destination: \"%s\"\nresult: 0x%08X%s\nspecialhandling: %u%s\n",
-                        destination->name.c_str(), static_cast<unsigned>(hr), hr == S_OK ? " (S_OK)" : "",
-                        special, special == SpecialHandlingCdWizard ? " (start the CD writer wizard)" : "");
-            std::printf("log:\n%s", NewestLog(started).c_str());
+                        destination->name.c_str(), static_cast<unsigned>(hr),
+                        text.empty() ? "" : (" (" + text + ")").c_str(), special,
+                        special == SpecialHandlingCdWizard ? " (start the CD writer wizard)" : "");
+            const std::string log = TransferLog(logsBefore);
+            std::printf("log:%s\n%s", log.empty() ? " none (the link keeps no log of this transfer)" : "",
+                        log.c_str());
             code = hr == S_OK ? 0 : 1;
         }
     }

@@ -31,6 +31,7 @@
 #include "Platform/Com/ComPtr.h"
 #include "Platform/Ui/Dialog.h"
 #include "Platform/Ui/Driver.h"
+#include "Platform/Ui/ImageList.h"
 #include "Platform/Ui/PropertyFrame.h"
 #include "Platform/Ui/Responder.h"
 
@@ -49,22 +50,18 @@ struct Action {
     std::string text;
 };
 
+struct Request;
+
 // The objects a page can be given, by --objects name.
 struct ObjectKind {
     const char* name;
-    HRESULT (*make)(ComPtr<IUnknown>* object);  // null: no object
+    HRESULT (*make)(const Request& request, ComPtr<IUnknown>* object);  // null: no object
 };
 
-HRESULT MakeStore(ComPtr<IUnknown>* object) {
-    HRESULT hr =
-        CoCreateInstance(CLSID_LarkspanConfig, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown, object->AsOut());
-    if (SUCCEEDED(hr))
-        PrepareConfigurationPage(object->Get());
-    return hr;
-}
+HRESULT MakeStore(const Request& request, ComPtr<IUnknown>* object);
 
 // A properties page wants the host's ILinkTransferSource.
-HRESULT MakeSource(ComPtr<IUnknown>* object) {
+HRESULT MakeSource(const Request&, ComPtr<IUnknown>* object) {
     return MakeTransferSource(object);
 }
 
@@ -76,11 +73,48 @@ struct Request {
     const ObjectKind* objects = &kObjectKinds[0];
     std::deque<std::string> answers;
     std::vector<Action> actions;
+    std::string scanner, config;  // the configuration the page opens on (--scanner, --config)
 };
 
-int Bad(const std::string& why) {
-    std::fprintf(stderr, "lkhost page: %s\n", why.c_str());
-    return 1;
+// The configuration store, with the configuration of --scanner and --config (if given) as its
+// active one, prepared for a configuration page.
+HRESULT MakeStore(const Request& request, ComPtr<IUnknown>* object) {
+    HRESULT hr =
+        CoCreateInstance(CLSID_LarkspanConfig, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown, object->AsOut());
+    if (FAILED(hr))
+        return hr;
+    if (!request.config.empty()) {
+        ComPtr<ILarkspanConfig> store;
+        _LKCONFIG found{};
+        if (FAILED(hr = (*object)->QueryInterface(ILarkspanConfig::iid, store.AsOut())) ||
+            !ActivateConfiguration(store.Get(), request.scanner, request.config, &found))
+            return FAILED(hr) ? hr : E_INVALIDARG;
+    }
+    PrepareConfigurationPage(object->Get());
+    return S_OK;
+}
+
+// What the page saved in the active configuration (it marks it to be saved) goes into the
+// store, as the link manager does once the page is closed.
+int StoreConfiguration(const Request& request, IUnknown* object) {
+    ComPtr<ILarkspanConfig> store;
+    if (!object || FAILED(object->QueryInterface(ILarkspanConfig::iid, store.AsOut())))
+        return 0;
+    if (request.config.empty()) {
+        // Without a configuration the page worked on a new one, which nothing stores.
+        _LKCONFIG* active = nullptr;
+        if (SUCCEEDED(store->GetActiveConfig(&active)) && active && (active->flags & LKCNFGFLAG_SAVE))
+            std::fprintf(stderr,
+                         "lkhost page: the page saved settings for a new configuration, which is not "
+                         "stored; name one with --scanner and --config\n");
+        return 0;
+    }
+    HRESULT hr = store->StoreActiveConfig();
+    if (FAILED(hr))
+        return Failed("cannot store configuration " + request.config + " of " + request.scanner, hr);
+    if (hr == S_OK)
+        std::printf("stored configuration %s of %s\n", request.config.c_str(), request.scanner.c_str());
+    return 0;
 }
 
 std::optional<int> Number(std::string_view text) {
@@ -112,70 +146,77 @@ std::optional<CLSID> PageClass(const std::string& name) {
     return clsid;
 }
 
-// Parses the command line into `request`; an empty text, or why it cannot be done.
-std::string Parse(Arguments args, Request& request) {
+// Parses the command line into `request`; nothing to go on, else the exit code.
+std::optional<int> Parse(const Verb& verb, Arguments args, Request& request) {
     constexpr struct {
         const char* option;
         Act act;
         bool id;
         bool text;
-    } kActions[] = {{"--set", Act::set, true, true},        {"--check", Act::check, true, false},
-                    {"--click", Act::click, true, false},   {"--pick", Act::pick, true, true},
-                    {"--apply", Act::apply, false, false},  {"--ok", Act::ok, false, false},
-                    {"--cancel", Act::cancel, false, false}};
-    for (size_t k = 0; k < args.size(); ++k) {
-        const std::string& word = args[k];
-        bool hasValue = k + 1 < args.size();
-        if (word == "--store") {
-            request.objects = &kObjectKinds[1];
-        } else if (word == "--objects" || word == "--answer") {
-            if (!hasValue)
-                return word + " wants a value";
-            const std::string& value = args[++k];
-            if (word == "--answer") {
-                request.answers.push_back(value);
-                continue;
+    } kActions[] = {{"set", Act::set, true, true},        {"check", Act::check, true, false},
+                    {"click", Act::click, true, false},   {"pick", Act::pick, true, true},
+                    {"apply", Act::apply, false, false},  {"ok", Act::ok, false, false},
+                    {"cancel", Act::cancel, false, false}};
+    auto objects = [&](const std::string& value) {
+        for (const ObjectKind& kind : kObjectKinds)
+            if (value == kind.name) {
+                request.objects = &kind;
+                return std::string();
             }
-            request.objects = nullptr;
-            for (const ObjectKind& kind : kObjectKinds)
-                if (value == kind.name)
-                    request.objects = &kind;
-            if (!request.objects)
-                return "unknown objects \"" + value + "\" (none, store or source)";
-        } else if (!word.starts_with("--")) {
-            if (!request.name.empty())
-                return "name one page, not \"" + request.name + "\" and \"" + word + "\"";
-            request.name = word;
-        } else {
-            auto kind = std::find_if(std::begin(kActions), std::end(kActions),
-                                     [&](const auto& a) { return word == a.option; });
-            if (kind == std::end(kActions))
-                return "unknown option \"" + word + "\"";
-            Action action{kind->act, word, 0, {}};
-            if (kind->id) {
-                if (!hasValue)
-                    return word + " wants a control id";
-                const std::string& value = args[++k];
-                size_t equals = kind->text ? value.find('=') : value.size();
-                std::optional<int> id = Number(std::string_view(value).substr(0, equals));
-                if (!id || equals == std::string::npos)
-                    return word + " wants " + (kind->text ? "ID=TEXT" : "a control id") + ", not \"" + value +
-                           "\"";
-                action.id = *id;
-                action.option += " " + value;
-                if (kind->text)
-                    action.text = value.substr(equals + 1);
-            }
-            request.actions.push_back(std::move(action));
-        }
-    }
-    if (request.name.empty())
-        return "name the page (CLSID or ProgID)";
+        return std::string("wants none, store or source");
+    };
+    auto text = [](std::string& into) {
+        return [&into](const std::string& value) {
+            into = value;
+            return value.empty() ? std::string("wants a value") : std::string();
+        };
+    };
+    std::vector<lk::ProgramOption> options = {
+        {"objects", true, objects},
+        {"store", false, [&](const std::string&) { return objects("store"); }},
+        {"answer", true,
+         [&](const std::string& value) {
+             request.answers.push_back(value);
+             return std::string();
+         }},
+        {"scanner", true, text(request.scanner)},
+        {"config", true, text(request.config)},
+    };
+    for (const auto& kind : kActions)
+        options.push_back({kind.option, kind.id, [&](const std::string& value) {
+                               Action action{kind.act, std::string("--") + kind.option, 0, {}};
+                               if (kind.id) {
+                                   size_t equals = kind.text ? value.find('=') : value.size();
+                                   std::optional<int> id = Number(std::string_view(value).substr(0, equals));
+                                   if (!id || equals == std::string::npos)
+                                       return std::string("wants ") +
+                                              (kind.text ? "ID=TEXT" : "a control id");
+                                   action.id = *id;
+                                   action.option += " " + value;
+                                   if (kind.text)
+                                       action.text = value.substr(equals + 1);
+                               }
+                               request.actions.push_back(std::move(action));
+                               return std::string();
+                           }});
+    std::vector<std::string> operands;
+    if (std::optional<int> exit = lk::ParseOptions(verb.usage, args, options, operands))
+        return exit;
+    if (operands.size() != 1)
+        return verb.usage.Error(operands.empty() ? "name the page (CLSID or ProgID)" : "name one page");
+    if (request.scanner.empty() != request.config.empty())
+        return verb.usage.Error("--scanner and --config go together");
+    if (!request.config.empty())
+        request.objects = &kObjectKinds[1];
+    request.name = operands[0];
     std::optional<CLSID> page = PageClass(request.name);
-    if (!page)
-        return "no class \"" + request.name + "\"";
+    if (!page) {
+        std::fprintf(stderr, "lkhost page: no class \"%s\" (lkhost classes lists them)\n",
+                     request.name.c_str());
+        return 1;
+    }
     request.page = *page;
-    return "";
+    return std::nullopt;
 }
 
 // The controls of the page, one a line: id, class, text, and the state a person sees.
@@ -202,9 +243,14 @@ class Listing {
         const std::string kind = name;
         HWND parent = GetParent(control);
         int id = GetDlgCtrlID(control);
+        const DWORD style = static_cast<DWORD>(GetWindowLongW(control, GWL_STYLE));
+        // A password field shows a mark for each character, as on the screen.
+        std::string text = drive::ReadText(control);
+        if (kind == "Edit" && (style & ES_PASSWORD))
+            text = std::string(Utf8ToWide(text).size(), '*');
         text_ += std::string(static_cast<size_t>(depth) * 2, ' ') + std::to_string(id) + " " + kind + " " +
-                 Quote(drive::ReadText(control));
-        DWORD type = static_cast<DWORD>(GetWindowLongW(control, GWL_STYLE)) & BS_TYPEMASK;
+                 Quote(text);
+        DWORD type = style & BS_TYPEMASK;
         bool checkable = (type >= BS_CHECKBOX && type <= BS_AUTO3STATE) || type == BS_AUTORADIOBUTTON;
         if (kind == "Button" && checkable)
             text_ += drive::IsChecked(parent, id) ? " [x]" : " [ ]";
@@ -228,12 +274,15 @@ class Listing {
         }
     }
 
-    void Item(const std::string& indent, bool selected, const std::string& text, int state = 0) {
+    // An item: "*" when selected, its check box (a state image), and the picture it shows when
+    // its image list says (a page that draws its check boxes and radio choices as images).
+    void Item(const std::string& indent, bool selected, const std::string& text, int state = 0,
+              const std::string& picture = "") {
         text_ += indent + (selected ? "* " : "- ") + Quote(text) +
                  (state == 2   ? " [x]"
                   : state == 1 ? " [ ]"
                                : "") +
-                 "\n";
+                 (picture.empty() ? "" : " (" + picture + ")") + "\n";
     }
 
     // The items under `item` (TVGN_ROOT: the top ones), with their children at one more level.
@@ -246,8 +295,11 @@ class Listing {
         };
         for (HTREEITEM at = next(first, item); at; at = next(TVGN_NEXT, at)) {
             bool selected = next(TVGN_CARET, nullptr) == at;
+            const HIMAGELIST images(
+                static_cast<std::uint32_t>(SendMessageW(tree, TVM_GETIMAGELIST, TVSIL_NORMAL, 0)));
             Item(indent, selected, drive::TreeItemText(parent, id, at),
-                 drive::TreeItemStateImage(parent, id, at));
+                 drive::TreeItemStateImage(parent, id, at),
+                 lk::ui::ImagePicture(images, drive::TreeItemImage(parent, id, at)));
             Tree(tree, indent + "  ", TVGN_CHILD, at);
         }
     }
@@ -396,6 +448,25 @@ class PageResponder : public lk::ui::Responder {
     bool failed_ = false;
 };
 
+// Picks the item of a combo box, list box, tree view or list view that shows `text`, as a person
+// clicks it.
+bool PickItem(HWND owner, int id, const std::string& text) {
+    char name[64] = "";
+    GetClassNameA(GetDlgItem(owner, id), name, 64);
+    if (std::string_view(name) == "SysTreeView32") {
+        HTREEITEM item = drive::FindTreeItem(owner, id, text);
+        return item && drive::ClickTreeItem(owner, id, item);
+    }
+    if (std::string_view(name) == "SysListView32") {
+        const int count = static_cast<int>(SendDlgItemMessageW(owner, id, LVM_GETITEMCOUNT, 0, 0));
+        for (int index = 0; index < count; ++index)
+            if (drive::ListItemText(owner, id, index) == text)
+                return drive::ClickListItem(owner, id, index);
+        return false;
+    }
+    return drive::Pick(owner, id, text);
+}
+
 // Does one action on the open frame; empty when done, else why not.
 std::string Do(HWND frame, const Action& action) {
     HWND page = lk::ui::PropertyFramePage(frame);
@@ -410,7 +481,7 @@ std::string Do(HWND frame, const Action& action) {
         case Act::click:
             return drive::Click(owner, action.id) ? "" : unusable;
         case Act::pick:
-            return drive::Pick(owner, action.id, action.text) ? "" : unusable + ", or it has no such item";
+            return PickItem(owner, action.id, action.text) ? "" : unusable + ", or it has no such item";
         case Act::apply:
             if (!drive::Click(frame, kPropertyFrameApply))
                 return "Apply is not available: nothing has changed";
@@ -424,12 +495,12 @@ std::string Do(HWND frame, const Action& action) {
     return "";
 }
 
-int Page(Arguments args) {
+int Page(const Verb& verb, Arguments args) {
     Request request;
-    if (std::string why = Parse(args, request); !why.empty())
-        return Bad(why);
+    if (std::optional<int> exit = Parse(verb, args, request))
+        return *exit;
     std::string controls, closed = "left open: cancelled";
-    bool failed = false;
+    bool failed = false, empty = false;
     PageResponder responder(request.answers, [&](HWND frame) {
         auto look = [&] {
             if (lk::ui::DialogEnded(frame))
@@ -437,6 +508,10 @@ int Page(Arguments args) {
             HWND page = lk::ui::PropertyFramePage(frame);
             responder.LookForBalloons(page);
             controls = "frame " + Quote(drive::ReadText(frame)) + "\n" + Listing(page).Text();
+            // A page that refused the objects it was given shows nothing at all.
+            empty = !page || !GetWindow(page, GW_CHILD);
+            if (empty)
+                controls += "  (empty: the page refused its objects; give it --objects source or --store)\n";
         };
         look();
         for (const Action& action : request.actions) {
@@ -466,23 +541,24 @@ int Page(Arguments args) {
     int code = 0;
     {
         ComPtr<IUnknown> object;
-        HRESULT hr = request.objects->make ? request.objects->make(&object) : S_OK;
+        HRESULT hr = request.objects->make ? request.objects->make(request, &object) : S_OK;
         if (FAILED(hr)) {
-            std::fprintf(stderr, "lkhost page: cannot make the %s object: 0x%08X\n", request.objects->name,
-                         static_cast<unsigned>(hr));
-            code = 1;
+            code =
+                hr == E_INVALIDARG && !request.config.empty()
+                    ? 1
+                    : Failed("page: cannot make the " + std::string(request.objects->name) + " object", hr);
         } else {
             IUnknown* objects[] = {object.Get()};
             WString caption = Utf8ToWide(request.name);
             hr = OleCreatePropertyFrame(nullptr, 0, 0, caption.c_str(), object ? 1 : 0, objects, 1,
                                         &request.page, 0, 0, nullptr);
             if (FAILED(hr)) {
-                std::fprintf(stderr, "lkhost page: cannot open the page %s: 0x%08X\n",
-                             GuidToString(request.page).c_str(), static_cast<unsigned>(hr));
-                code = 1;
+                code = Failed("page: cannot open the page " + GuidToString(request.page), hr);
             } else {
                 std::printf("%sasked\n%s%s\n", controls.c_str(), responder.Asked().c_str(), closed.c_str());
-                code = failed || responder.Failed() ? 1 : 0;
+                code = failed || empty || responder.Failed() ? 1 : 0;
+                if (StoreConfiguration(request, object.Get()) != 0)
+                    code = 1;
             }
         }
     }
@@ -492,8 +568,9 @@ int Page(Arguments args) {
 
 const Verb pageVerb{
     "page",
-    "CLSID|PROGID [--objects none|store|source] [--store] [--answer TEXT]... [--set ID=TEXT] [--check ID] "
-    "[--click ID] [--pick ID=TEXT] [--apply] [--ok] [--cancel]",
+    "CLSID|PROGID [--objects none|store|source] [--store] [--scanner S --config KEY|NAME]\n"
+    "          [--answer TEXT]... [--set ID=TEXT] [--check ID] [--click ID] [--pick ID=TEXT]\n"
+    "          [--apply] [--ok] [--cancel]",
     Page};
 
 }  // namespace

@@ -1,11 +1,19 @@
 // lkhost pdf build OUT.pdf IMAGE... and lkhost pdf split IN.pdf FOLDER: the PDF raster server
 // driven through ILKQelPDFRaster, as a host drives it. The server must be registered first
 // (lkhost register [--user] libLKPDFRaster.so).
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "LKPDFRaster/ILKQelPDFRaster.h"
 #include "Outside/LinkManager/Verbs.h"
@@ -43,10 +51,10 @@ ComPtr<ILKQelPDFRaster> CreateServer() {
     HRESULT hr = CoCreateInstance(CLSID_LKQelPDFRaster, nullptr, CLSCTX_INPROC_SERVER, IID_ILKQelPDFRaster,
                                   server.AsOut());
     if (FAILED(hr))
-        std::fprintf(
-            stderr,
-            "lkhost: cannot create the PDF raster server (0x%08X); register libLKPDFRaster.so first\n",
-            static_cast<unsigned>(hr));
+        Failed(
+            "cannot create the PDF raster server (lkhost setup, or lkhost register --user "
+            "libLKPDFRaster.so, registers it)",
+            hr);
     return server;
 }
 
@@ -67,47 +75,125 @@ const std::map<std::string, Setter> kMetadata = {
     {"--keywords", &ILKQelPDFRaster::SetKeywords}, {"--producer", &ILKQelPDFRaster::SetProducer},
 };
 
-int BuildUsage() {
-    std::fprintf(
-        stderr,
-        "usage: lkhost pdf build OUT.pdf IMAGE... [--title T] [--author A] [--subject S] [--keywords K]\n"
-        "       [--creator C] [--producer P] [--jpeg-quality 0-100] [--bitonal on|off] [--jpeg on|off]\n");
-    return 2;
+// A switch option's value: "on" or "off".
+auto Switch(VARIANT_BOOL& on) {
+    return [&on](const std::string& value) {
+        if (value != "on" && value != "off")
+            return std::string("wants on or off");
+        on = value == "on" ? VARIANT_TRUE : VARIANT_FALSE;
+        return std::string();
+    };
 }
 
-bool Switch(const std::string& value, VARIANT_BOOL& on) {
-    if (value != "on" && value != "off")
-        return false;
-    on = value == "on" ? VARIANT_TRUE : VARIANT_FALSE;
-    return true;
+// The native file of a path as the server takes it, for the checks lkhost makes first.
+std::filesystem::path NativeFile(const std::string& path) {
+    std::filesystem::path native;
+    return lk::NativePath(Utf8(PathArgument(path).get()), native) == ERROR_SUCCESS
+               ? native
+               : std::filesystem::path(path);
 }
 
-int Build(Arguments args) {
+// "page N of M" (M 0: not known) on the terminal, rewritten in place; nothing when standard
+// error is no terminal.
+class Progress {
+  public:
+    explicit Progress(size_t total) : total_(total), shown_(isatty(STDERR_FILENO)) {}
+    ~Progress() { Done(); }
+    Progress(const Progress&) = delete;
+    Progress& operator=(const Progress&) = delete;
+
+    void Page(size_t page) {
+        if (!shown_)
+            return;
+        open_ = true;
+        if (total_)
+            std::fprintf(stderr, "\rpage %zu of %zu", page, total_);
+        else
+            std::fprintf(stderr, "\rpage %zu", page);
+    }
+    // Ends the progress line (before a message, and at the end).
+    void Done() {
+        if (std::exchange(open_, false))
+            std::fprintf(stderr, "\n");
+    }
+
+  private:
+    size_t total_;
+    bool shown_;
+    bool open_ = false;
+};
+
+// The split's progress: the server splits in one call, so the pages are counted as they appear
+// in the output folder.
+class SplitProgress {
+  public:
+    explicit SplitProgress(std::filesystem::path folder) : folder_(std::move(folder)), before_(Count()) {
+        if (isatty(STDERR_FILENO))
+            watcher_ = std::thread([this] { Watch(); });
+    }
+    ~SplitProgress() {
+        done_ = true;
+        if (watcher_.joinable())
+            watcher_.join();
+    }
+    SplitProgress(const SplitProgress&) = delete;
+    SplitProgress& operator=(const SplitProgress&) = delete;
+
+  private:
+    size_t Count() const {
+        std::error_code error;
+        size_t files = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_, error))
+            files += entry.is_regular_file(error) ? 1 : 0;
+        return files;
+    }
+    void Watch() {
+        Progress progress(0);
+        for (size_t shown = 0; !done_; std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
+            size_t now = Count();
+            if (now > before_ && now - before_ != shown)
+                progress.Page(shown = now - before_);
+        }
+    }
+
+    std::filesystem::path folder_;
+    size_t before_;
+    std::atomic<bool> done_ = false;
+    std::thread watcher_;
+};
+
+int Build(const Verb& verb, Arguments args) {
     std::vector<std::string> files;
     std::vector<std::pair<Setter, std::string>> metadata;
-    LONG quality = 75;
+    long quality = 75;
     VARIANT_BOOL bitonal = VARIANT_TRUE, jpeg = VARIANT_TRUE;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (!a.starts_with("--")) {
-            files.push_back(a);
-            continue;
-        }
-        if (i + 1 == args.size())
-            return BuildUsage();
-        const std::string& value = args[++i];
-        char* end = nullptr;
-        if (auto setter = kMetadata.find(a); setter != kMetadata.end())
-            metadata.emplace_back(setter->second, value);
-        else if (a == "--jpeg-quality")
-            quality = static_cast<LONG>(std::strtol(value.c_str(), &end, 10));
-        else if (!(a == "--bitonal" && Switch(value, bitonal)) && !(a == "--jpeg" && Switch(value, jpeg)))
-            return BuildUsage();
-        if (end && (*end || value.empty()))
-            return BuildUsage();
-    }
+    std::vector<lk::ProgramOption> options = {
+        {"jpeg-quality", true, [&](const std::string& v) { return lk::TakeNumber(v, 0, 100, quality); }},
+        {"bitonal", true, Switch(bitonal)},
+        {"jpeg", true, Switch(jpeg)},
+    };
+    for (const auto& [name, setter] : kMetadata)
+        options.push_back({name.c_str() + 2, true, [&, setter = setter](const std::string& value) {
+                               metadata.emplace_back(setter, value);
+                               return std::string();
+                           }});
+    if (std::optional<int> exit = lk::ParseOptions(verb.usage, args, options, files))
+        return *exit;
     if (files.size() < 2)
-        return BuildUsage();
+        return verb.usage.Error("name the PDF file to build and its page images");
+    std::error_code error;
+    if (const std::filesystem::path folder = NativeFile(files[0]).parent_path();
+        !folder.empty() && !std::filesystem::is_directory(folder, error)) {
+        const size_t cut = files[0].find_last_of("\\/");
+        std::fprintf(stderr, "lkhost: folder %s does not exist\n", files[0].substr(0, cut).c_str());
+        return 1;
+    }
+    for (size_t i = 1; i < files.size(); ++i) {
+        if (!std::filesystem::is_regular_file(NativeFile(files[i]), error)) {
+            std::fprintf(stderr, "lkhost: page %zu, %s: not found\n", i, files[i].c_str());
+            return 1;
+        }
+    }
     ComPtr<ILKQelPDFRaster> server = CreateServer();
     if (!server)
         return 1;
@@ -115,18 +201,22 @@ int Build(Arguments args) {
         ReportLastError(server.Get(), files[0]);
         return 1;
     }
-    int failures = 0;
     for (const auto& [setter, value] : metadata)
         (server.Get()->*setter)(MakeBstr(value).get());
-    server->SetJPEGImageQuality(quality);
+    server->SetJPEGImageQuality(static_cast<LONG>(quality));
     server->SetBitonalCompression(bitonal);
     server->SetJPEGCompression(jpeg);
+    int failures = 0;
+    Progress progress(files.size() - 1);
     for (size_t i = 1; i < files.size(); ++i) {
+        progress.Page(i);
         if (FAILED(server->AddImageFile(PathArgument(files[i]).get(), VARIANT_TRUE))) {
-            ReportLastError(server.Get(), files[i]);
+            progress.Done();
+            ReportLastError(server.Get(), "page " + std::to_string(i) + ", " + files[i]);
             ++failures;
         }
     }
+    progress.Done();
     if (FAILED(server->CloseDocumentFile())) {
         ReportLastError(server.Get(), files[0]);
         ++failures;
@@ -134,20 +224,36 @@ int Build(Arguments args) {
     return failures ? 1 : 0;
 }
 
-int Split(Arguments args) {
-    if (args.size() != 2) {
-        std::fprintf(stderr, "usage: lkhost pdf split IN.pdf FOLDER\n");
-        return 2;
+int Split(const Verb& verb, Arguments args) {
+    std::vector<std::string> operands;
+    if (std::optional<int> exit = lk::ParseOptions(verb.usage, args, {}, operands))
+        return *exit;
+    if (operands.size() != 2)
+        return verb.usage.Error("name the PDF file to split and the folder for its pages");
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(NativeFile(operands[0]), error)) {
+        std::fprintf(stderr, "lkhost: %s: not found\n", operands[0].c_str());
+        return 1;
+    }
+    const std::filesystem::path folder = NativeFile(operands[1]);
+    if (std::filesystem::create_directories(folder, error); error) {
+        std::fprintf(stderr, "lkhost: cannot make the folder %s: %s\n", operands[1].c_str(),
+                     error.message().c_str());
+        return 1;
     }
     ComPtr<ILKQelPDFRaster> server = CreateServer();
     if (!server)
         return 1;
-    LONG pages = 0, error = 0;
+    LONG pages = 0, code = 0;
     BSTR names = nullptr, text = nullptr;
-    server->Split(PathArgument(args[0]).get(), PathArgument(args[1]).get(), &pages, &names, &error, &text);
+    {
+        SplitProgress progress(folder);
+        server->Split(PathArgument(operands[0]).get(), PathArgument(operands[1]).get(), &pages, &names, &code,
+                      &text);
+    }
     Bstr ownedNames(names), ownedText(text);
-    if (error != 0) {
-        std::fprintf(stderr, "lkhost: %s: error %d: %s\n", args[0].c_str(), static_cast<int>(error),
+    if (code != 0) {
+        std::fprintf(stderr, "lkhost: %s: error %d: %s\n", operands[0].c_str(), static_cast<int>(code),
                      Utf8(text).c_str());
         return 1;
     }
@@ -158,17 +264,26 @@ int Split(Arguments args) {
     return 0;
 }
 
-int Pdf(Arguments args) {
+int Pdf(const Verb& verb, Arguments args) {
     if (args.empty())
-        return BuildUsage();
+        return verb.usage.Error("name build or split");
+    if (args[0] == "--help" || args[0] == "-h")
+        return verb.usage.Help();
+    if (args[0] != "build" && args[0] != "split")
+        return verb.usage.Error("no such form of pdf: " + args[0]);
     CoInitialize(nullptr);
     Arguments rest = args.subspan(1);
-    int result = args[0] == "build" ? Build(rest) : args[0] == "split" ? Split(rest) : BuildUsage();
+    int result = args[0] == "build" ? Build(verb, rest) : Split(verb, rest);
     CoUninitialize();
     return result;
 }
 
-const Verb pdfVerb{"pdf", "build OUT.pdf IMAGE... [options] | split IN.pdf FOLDER", Pdf};
+const Verb pdfVerb{
+    "pdf",
+    "build OUT.pdf IMAGE... [--title T] [--author A] [--subject S] [--keywords K] [--creator C]\n"
+    "          [--producer P] [--jpeg-quality 0-100] [--bitonal on|off] [--jpeg on|off]\n"
+    "split IN.pdf FOLDER",
+    Pdf};
 
 }  // namespace
 }  // namespace lkhost

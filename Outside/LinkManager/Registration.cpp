@@ -2,6 +2,7 @@
 #include <dlfcn.h>
 
 #include <cstdio>
+#include <optional>
 
 #include "Outside/LinkManager/Verbs.h"
 #include "Platform/Base/Text.h"
@@ -39,15 +40,17 @@ HRESULT RunModule(const std::string& module, bool install, bool perUser, std::st
     return hr;
 }
 
-int Run(Arguments args, bool install) {
+int Run(const Verb& verb, Arguments args, bool install) {
     bool perUser = false;
     std::vector<std::string> modules;
-    for (const std::string& a : args)
-        a == "--user" ? perUser = true : (modules.push_back(a), true);
-    if (modules.empty()) {
-        std::fprintf(stderr, "lkhost: name the modules to %s\n", install ? "register" : "unregister");
-        return 2;
-    }
+    const lk::ProgramOption options[] = {{"user", false, [&](const std::string&) {
+                                              perUser = true;
+                                              return std::string();
+                                          }}};
+    if (std::optional<int> exit = lk::ParseOptions(verb.usage, args, options, modules))
+        return *exit;
+    if (modules.empty())
+        return verb.usage.Error(std::string("name the modules to ") + (install ? "register" : "unregister"));
     CoInitialize(nullptr);
     int failures = 0;
     for (const std::string& module : modules) {
@@ -55,9 +58,9 @@ int Run(Arguments args, bool install) {
         HRESULT hr = RunModule(module, install, perUser, &why);
         if (FAILED(hr)) {
             ++failures;
-            std::fprintf(stderr, "lkhost: %s failed for %s: 0x%08X %s\n",
-                         install ? "registration" : "unregistration", module.c_str(),
-                         static_cast<unsigned>(hr), why.c_str());
+            Failed(std::string(install ? "registration" : "unregistration") + " failed for " + module +
+                       (why.empty() ? "" : " (" + why + ")"),
+                   hr);
         }
     }
     CoUninitialize();
@@ -69,7 +72,12 @@ std::string Text(const WString& subKey) {
 }
 
 // Every registered in-process class: CLSID, ProgID and module, one per line.
-int Classes(Arguments) {
+int Classes(const Verb& verb, Arguments args) {
+    std::vector<std::string> operands;
+    if (std::optional<int> exit = lk::ParseOptions(verb.usage, args, {}, operands))
+        return *exit;
+    if (!operands.empty())
+        return verb.usage.Error("classes takes no arguments");
     HKEY key = nullptr;
     if (RegOpenKeyExW(HKEY_CLASSES_ROOT, u"CLSID", 0, KEY_READ, &key) != ERROR_SUCCESS)
         return 0;
@@ -89,8 +97,10 @@ int Classes(Arguments) {
     return 0;
 }
 
-const Verb registerVerb{"register", "[--user] MODULE...", [](Arguments a) { return Run(a, true); }};
-const Verb unregisterVerb{"unregister", "[--user] MODULE...", [](Arguments a) { return Run(a, false); }};
+const Verb registerVerb{"register", "[--user] MODULE...",
+                        [](const Verb& verb, Arguments a) { return Run(verb, a, true); }};
+const Verb unregisterVerb{"unregister", "[--user] MODULE...",
+                          [](const Verb& verb, Arguments a) { return Run(verb, a, false); }};
 const Verb classesVerb{"classes", "", Classes};
 
 }  // namespace

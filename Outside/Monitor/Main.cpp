@@ -2,6 +2,7 @@
 //
 //     LKMonEx.exe              the service's program, as the service control manager starts it
 //     LKMonEx.exe /register    registers the service (on demand, this program as its image)
+//     LKMonEx.exe /unregister  stops the service if it runs and removes its registration
 //
 // As a service it creates "Global\StartLKMonEx" and reports itself running. Once that event is
 // set it starts up: it creates "Global\LK4Active", "Global\LKMONEX_SHOW_NOTIFICATION" and
@@ -10,9 +11,10 @@
 // run/records/LKMonEx.txt, the start with the product key's values "MustExit" and "ShowSplash"
 // ("-" for a value that is missing).
 //
-// Exit codes: 0 done, 1 a record or an event could not be made, 2 the service could not be
-// registered, 3 a usage error.
+// Exit codes: 0 done, 1 a record or an event could not be made, 2 a usage error, 3 the service
+// could not be registered or removed.
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,7 +104,7 @@ void ServiceMain(DWORD, LPWSTR*) {
 int Register() {
     WCHAR self[4096];
     if (GetModuleFileNameW(nullptr, self, 4096) == 0)
-        return 2;
+        return 3;
     const WString image = lk::QuoteArgument(WStringView(self));
     SC_HANDLE manager = OpenSCManagerW(nullptr, nullptr, SC_MANAGER_ALL_ACCESS);
     SC_HANDLE service =
@@ -115,7 +117,24 @@ int Register() {
     CloseServiceHandle(manager);
     if (!service) {
         std::cerr << "LKMonEx: the service could not be registered (error " << error << ")\n";
-        return 2;
+        return 3;
+    }
+    return 0;
+}
+
+int Unregister() {
+    SC_HANDLE manager = OpenSCManagerW(nullptr, nullptr, SC_MANAGER_ALL_ACCESS);
+    SC_HANDLE service = manager ? OpenServiceW(manager, kServiceName, SERVICE_ALL_ACCESS) : nullptr;
+    SERVICE_STATUS status{};
+    if (service)
+        ControlService(service, SERVICE_CONTROL_STOP, &status);
+    const bool removed = service && DeleteService(service);
+    const DWORD error = GetLastError();
+    CloseServiceHandle(service);
+    CloseServiceHandle(manager);
+    if (!removed) {
+        std::cerr << "LKMonEx: the service could not be removed (error " << error << ")\n";
+        return 3;
     }
     return 0;
 }
@@ -123,14 +142,16 @@ int Register() {
 }  // namespace
 
 int main() {
-    const std::vector<std::string> args =
-        lk::SplitCommandLine(std::string(GetCommandLineA()), lk::ArgvRules::Runtime);
-    if (args.size() == 2 && EqualsNoCase(std::string_view(args[1]), std::string_view("/register")))
+    const lk::ProgramUsage usage("LKMonEx.exe", "LKMonEx.exe [/register | /unregister]\n");
+    std::vector<std::string> args;
+    if (std::optional<int> exit = lk::ParseCommandLineOptions(usage, {}, args))
+        return *exit;
+    if (args.size() == 1 && EqualsNoCase(std::string_view(args[0]), std::string_view("/register")))
         return Register();
-    if (args.size() > 1) {
-        std::cerr << "usage: LKMonEx.exe [/register]\n";
-        return 3;
-    }
+    if (args.size() == 1 && EqualsNoCase(std::string_view(args[0]), std::string_view("/unregister")))
+        return Unregister();
+    if (!args.empty())
+        return usage.Error("the one argument is /register or /unregister");
     WString name(kServiceName);
     const SERVICE_TABLE_ENTRYW table[] = {{name.data(), ServiceMain}, {nullptr, nullptr}};
     if (!StartServiceCtrlDispatcherW(table))

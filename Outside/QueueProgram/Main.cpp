@@ -4,6 +4,7 @@
 // organiser does once it has queued the files.
 //
 // Exit codes: 0 done, 1 the record could not be written, 2 no list file or not such a file.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,11 +15,15 @@
 #include "Platform/Process/CommandLine.h"
 
 int main() {
+    const lk::ProgramUsage usage("LK4queue.exe", "LK4queue.exe LISTFILE\n");
+    std::vector<std::string> operands;
+    if (std::optional<int> exit = lk::ParseCommandLineOptions(usage, {}, operands))
+        return *exit;
     const std::string commandLine = GetCommandLineA();
     if (!lk::outside::AppendRecord("LK4queue", "started: " + commandLine))
         return 1;
-    const std::vector<std::string> args = lk::SplitCommandLine(commandLine, lk::ArgvRules::Runtime);
-    std::optional<WString> list = args.size() == 2 ? lk::outside::ReadUtf16File(args[1]) : std::nullopt;
+    std::optional<WString> list =
+        operands.size() == 1 ? lk::outside::ReadUtf16File(operands[0]) : std::nullopt;
     if (!list) {
         lk::outside::AppendRecord("LK4queue", "error: no list file");
         return 2;
@@ -33,6 +38,6 @@ int main() {
         lk::outside::AppendRecord("LK4queue", "file: " + WideToUtf8(text.substr(start, end - start)));
         start = end + 2;
     }
-    DeleteFileA(args[1].c_str());
+    DeleteFileA(operands[0].c_str());
     return 0;
 }

@@ -12,6 +12,8 @@
 #include <jpeglib.h>
 #include <tiffio.h>
 
+#include "Platform/Base/ProgramOptions.h"
+
 namespace {
 
 constexpr int kWidth = 1700;  // A4-ish width at 200 dpi
@@ -70,7 +72,8 @@ bool WriteJpeg(const std::string& path, int page) {
     std::vector<JSAMPLE> row(info.image_width);
     while (info.next_scanline < info.image_height) {
         for (JDIMENSION x = 0; x < info.image_width; ++x)
-            row[x] = Pixel(page, static_cast<int>(x) * 2, static_cast<int>(info.next_scanline) * 2) ? 230 : 40;
+            row[x] =
+                Pixel(page, static_cast<int>(x) * 2, static_cast<int>(info.next_scanline) * 2) ? 230 : 40;
         JSAMPROW rows[] = {row.data()};
         jpeg_write_scanlines(&info, rows, 1);
     }
@@ -82,19 +85,22 @@ bool WriteJpeg(const std::string& path, int page) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: lksamplepages FOLDER\n");
-        return 2;
-    }
+    const lk::ProgramUsage usage("lksamplepages", "lksamplepages FOLDER\n");
+    std::vector<std::string> operands;
+    if (std::optional<int> exit = lk::ParseOptions(usage, argc, argv, {}, operands))
+        return *exit;
+    if (operands.size() != 1)
+        return usage.Error("name the folder for the pages");
+    const std::string& folder = operands[0];
     std::error_code error;
-    std::filesystem::create_directories(argv[1], error);
-    const std::string folder = argv[1];
+    std::filesystem::create_directories(folder, error);
     const bool ok = WriteTiff(folder + "/page-1.tif", 1) && WriteTiff(folder + "/page-2.tif", 2) &&
                     WriteJpeg(folder + "/page-3.jpg", 3);
     if (!ok) {
-        std::fprintf(stderr, "lksamplepages: cannot write the pages into %s\n", argv[1]);
+        usage.Message("cannot write the pages into " + folder);
         return 1;
     }
-    std::printf("%s/page-1.tif\n%s/page-2.tif\n%s/page-3.jpg\n", argv[1], argv[1], argv[1]);
+    std::printf("%s/page-1.tif\n%s/page-2.tif\n%s/page-3.jpg\n", folder.c_str(), folder.c_str(),
+                folder.c_str());
     return 0;
 }

@@ -8,6 +8,7 @@
 
 #include "Outside/Records/Records.h"
 #include "Outside/ShellWindows/ShellWindows.h"
+#include "Platform/Base/ProgramOptions.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Files/Paths.h"
 #include "Platform/Registry/RegKey.h"
@@ -38,9 +39,13 @@ bool AddWindow(const std::string& url) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2)
-        return 2;
-    const std::string target = argv[1];
+    const lk::ProgramUsage usage("lkexplorer", "lkexplorer PATH|URL\n");
+    std::vector<std::string> operands;
+    if (std::optional<int> exit = lk::ParseOptions(usage, argc, argv, {}, operands))
+        return *exit;
+    if (operands.size() != 1)
+        return usage.Error("name one path or URL");
+    const std::string target = operands[0];
     std::error_code error;
     if (!std::filesystem::is_directory(target, error))
         return lk::outside::AppendRecord("ShellWindows", "open: " + target) ? 0 : 1;

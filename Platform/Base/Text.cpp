@@ -1,6 +1,14 @@
 #include "Platform/Base/Text.h"
 
+#include <iconv.h>
+#include <locale.h>
+#include <wctype.h>
+
 #include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -80,58 +88,114 @@ char32_t NextUtf16(WStringView text, size_t& i) {
     return u;
 }
 
+// The case mappings of every script, from the C library's Unicode tables (C.UTF-8 holds them
+// whatever locale the program runs in).
+locale_t UnicodeCase() {
+    static const locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+    return locale;
+}
+
+// Letters whose upper case is another letter's (dotless i and I, long s and S, micro sign and
+// Greek mu, final and medial sigma): each keeps its own case, as the registry and the file
+// system keep them apart.
+bool KeepsItsCase(char32_t c) {
+    return c == 0x131 || c == 0x17F || c == 0xB5 || c == 0x3C2;
+}
+
 char32_t FoldChar(char32_t c) {
     if (c < 0x80)
         return (c >= 'A' && c <= 'Z') ? c + 32 : c;
-    if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
-        return c + 32;
-    if (c >= 0x100 && c <= 0x17F) {
-        if (c == 0x130)
-            return 'i';
-        if (c == 0x178)
-            return 0xFF;
-        bool oddUpper = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
-        if (c == 0x131 || c == 0x138 || c == 0x149 || c == 0x17F)
-            return c;
-        if (oddUpper)
-            return (c & 1) ? c + 1 : c;
-        return (c & 1) ? c : c + 1;
-    }
-    if ((c >= 0x391 && c <= 0x3A9 && c != 0x3A2))
-        return c + 32;
-    if (c >= 0x410 && c <= 0x42F)
-        return c + 32;
-    if (c >= 0x400 && c <= 0x40F)
-        return c + 80;
-    if (c >= 0xFF21 && c <= 0xFF3A)
-        return c + 32;
-    return c;
+    locale_t locale = UnicodeCase();
+    return locale ? static_cast<char32_t>(towlower_l(static_cast<wint_t>(c), locale)) : c;
 }
 
 char32_t UpperChar(char32_t c) {
     if (c < 0x80)
         return (c >= 'a' && c <= 'z') ? c - 32 : c;
-    if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
-        return c - 32;
-    if (c == 0xFF)
-        return 0x178;
-    if (c >= 0x100 && c <= 0x17F) {
-        if (c == 0x131 || c == 0x130 || c == 0x138 || c == 0x149 || c == 0x17F || c == 0x178)
-            return c;
-        bool oddUpper = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
-        if (oddUpper)
-            return (c & 1) ? c : c - 1;
-        return (c & 1) ? c - 1 : c;
+    locale_t locale = UnicodeCase();
+    if (!locale || KeepsItsCase(c))
+        return c;
+    return static_cast<char32_t>(towupper_l(static_cast<wint_t>(c), locale));
+}
+
+// The code pages beyond UTF-8 and 1252, which iconv converts: the other interface languages'.
+constexpr std::pair<UINT, const char*> kIconvCodePages[] = {
+    {1250, "CP1250"}, {1251, "CP1251"}, {1253, "CP1253"}, {1254, "CP1254"},
+    {932, "CP932"},   {936, "CP936"},   {949, "CP949"},   {950, "CP950"},
+};
+
+static_assert(std::endian::native == std::endian::little, "UTF-16LE is the layout of WString");
+
+struct IconvClose {
+    void operator()(void* cd) const { iconv_close(static_cast<iconv_t>(cd)); }
+};
+
+// The thread's converter between codePage and UTF-16 (toWide: from the code page), opened on
+// first use; null for a code page iconv does not convert.
+iconv_t Converter(UINT codePage, bool toWide) {
+    thread_local std::map<std::pair<UINT, bool>, std::unique_ptr<void, IconvClose>> open;
+    auto known = std::find_if(std::begin(kIconvCodePages), std::end(kIconvCodePages),
+                              [&](const auto& entry) { return entry.first == codePage; });
+    if (known == std::end(kIconvCodePages))
+        return nullptr;
+    auto& cd = open[{codePage, toWide}];
+    if (!cd) {
+        iconv_t made = toWide ? iconv_open("UTF-16LE", known->second) : iconv_open(known->second, "UTF-16LE");
+        if (made == reinterpret_cast<iconv_t>(-1))
+            return nullptr;
+        cd.reset(made);
     }
-    if (c >= 0x3B1 && c <= 0x3C9 && c != 0x3C2)
-        return c - 32;
-    if (c >= 0x430 && c <= 0x44F)
-        return c - 32;
-    if (c >= 0x450 && c <= 0x45F)
-        return c - 80;
-    if (c >= 0xFF41 && c <= 0xFF5A)
-        return c - 32;
-    return c;
+    iconv(static_cast<iconv_t>(cd.get()), nullptr, nullptr, nullptr, nullptr);
+    return static_cast<iconv_t>(cd.get());
+}
+
+// Runs iconv over `in` into `out`; at a sequence it cannot convert, `refused` appends what stands
+// for it and says how many bytes it takes.
+template <typename Out, typename Refused>
+void ConvertAll(iconv_t cd, std::string_view in, Out& out, Refused refused) {
+    char* from = const_cast<char*>(in.data());
+    size_t left = in.size();
+    char buffer[1024];
+    while (left > 0) {
+        char* to = buffer;
+        size_t room = sizeof buffer;
+        const size_t rc = iconv(cd, &from, &left, &to, &room);
+        const size_t made = sizeof buffer - room;
+        out.append(reinterpret_cast<const typename Out::value_type*>(buffer),
+                   made / sizeof(typename Out::value_type));
+        if (rc == static_cast<size_t>(-1) && errno != E2BIG) {
+            const size_t skip = std::min(left, refused(out, std::string_view(from, left)));
+            from += skip;
+            left -= skip;
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        }
+    }
+}
+
+WString IconvToWide(iconv_t cd, std::string_view text) {
+    WString out;
+    ConvertAll(cd, text, out, [](WString& o, std::string_view) {
+        o.push_back(static_cast<char16_t>(kReplacement));
+        return size_t{1};
+    });
+    return out;
+}
+
+std::string IconvFromWide(iconv_t cd, WStringView text) {
+    std::string out;
+    const std::string_view bytes(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(char16_t));
+    ConvertAll(cd, bytes, out, [](std::string& o, std::string_view rest) {
+        o.push_back('?');
+        // One character: a surrogate pair or one code unit.
+        auto unit = [&](size_t k) {
+            return static_cast<char16_t>(static_cast<unsigned char>(rest[k]) |
+                                         static_cast<unsigned char>(rest[k + 1]) << 8);
+        };
+        const bool pair = rest.size() >= 4 && unit(0) >= 0xD800 && unit(0) <= 0xDBFF && unit(2) >= 0xDC00 &&
+                          unit(2) <= 0xDFFF;
+        return size_t{pair ? 4u : 2u};
+    });
+    return out;
 }
 
 template <typename Map>
@@ -154,7 +218,7 @@ UINT GetACP() {
 }
 
 bool SetThreadAnsiCodePage(UINT codePage) {
-    if (codePage != CP_UTF8 && codePage != CP_1252)
+    if (codePage != CP_UTF8 && codePage != CP_1252 && !Converter(codePage, true))
         return false;
     t_codePage = codePage;
     return true;
@@ -179,6 +243,8 @@ std::string WideToUtf8(WStringView text) {
 WString AnsiToWide(std::string_view text, UINT codePage) {
     if (Resolve(codePage) == CP_UTF8)
         return Utf8ToWide(text);
+    if (iconv_t cd = Converter(Resolve(codePage), true))
+        return IconvToWide(cd, text);
     WString out;
     out.reserve(text.size());
     for (unsigned char b : text) {
@@ -193,6 +259,8 @@ WString AnsiToWide(std::string_view text, UINT codePage) {
 std::string WideToAnsi(WStringView text, UINT codePage) {
     if (Resolve(codePage) == CP_UTF8)
         return WideToUtf8(text);
+    if (iconv_t cd = Converter(Resolve(codePage), false))
+        return IconvFromWide(cd, text);
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {

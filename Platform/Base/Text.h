@@ -1,6 +1,7 @@
 // Text conversion and comparison: MultiByteToWideChar and WideCharToMultiByte over a per-thread
-// ANSI code page (65001, UTF-8, by default; 1252 too), and the case-insensitive comparisons of
-// lstrcmpi, _stricmp and CompareString with NORM_IGNORECASE.
+// ANSI code page (65001, UTF-8, by default; 1252, and through iconv 1250, 1251, 1253, 1254, 932,
+// 936, 949 and 950), and the case-insensitive comparisons of lstrcmpi, _stricmp and
+// CompareString with NORM_IGNORECASE, over the Unicode case mappings of every script.
 #pragma once
 
 #include <string>

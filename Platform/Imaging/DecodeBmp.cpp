@@ -60,6 +60,12 @@ bool ReadHeader(std::span<const BYTE> file, BmpHeader& h) {
     h.topDown = height < 0;
     h.compression = core ? kRgb : Little(file, 30, 4);
     h.dataOffset = Little(file, 10, 4);
+    // Run lengths only of their own depth; embedded JPEG or PNG data and unknown methods are
+    // not read, as stb would read them as if they were rows.
+    if (h.compression == kRle8   ? h.bitCount != 8
+        : h.compression == kRle4 ? h.bitCount != 4
+                                 : h.compression != kRgb && h.compression != kBitFields)
+        return false;
     if (h.compression == kRgb || h.compression == kBitFields)
         h.dataEnd = h.dataOffset + (ULONGLONG{h.width} * h.bitCount + 31) / 32 * 4 * h.height;
     if (h.bitCount <= 8) {

@@ -6,7 +6,8 @@
 // GdipBitmapLockBits, GdipBitmapUnlockBits, GdipGetImageEncodersSize, GdipGetImageEncoders and
 // GdipSaveImageToFile, with their types, constants and GUIDs.
 //
-// Files are BMP, GIF (first frame), JPEG, PNG and TIFF (first page). File names are native paths
+// Files are BMP (uncompressed, RLE8, RLE4, bit fields), GIF (first frame), JPEG, PNG and TIFF
+// (first page; strips or tiles). File names are native paths
 // in UTF-16. A TIFF's property items are the tags of its first directory as the file stores them
 // (type, count and values), so that callers can copy its strips raw. Encoders: BMP, JPEG, PNG and
 // TIFF (LZW, none, CCITT3, CCITT4 and RLE). Every call returns a Status; none throws.
@@ -299,8 +300,8 @@ Status GdipDisposeImage(GpImage* image);
 Status GdipGetImagePixelFormat(GpImage* image, PixelFormat* format);
 Status GdipGetImageWidth(GpImage* image, UINT* width);
 Status GdipGetImageHeight(GpImage* image, UINT* height);
-// Dots per inch from the file (JFIF density, TIFF resolution, PNG pHYs, BMP header), 96 when the
-// file has none.
+// Dots per inch from the file (JFIF density, else a JPEG's EXIF resolution; TIFF resolution, PNG
+// pHYs, BMP header), 96 when the file has none.
 Status GdipGetImageHorizontalResolution(GpImage* image, REAL* resolution);
 Status GdipGetImageVerticalResolution(GpImage* image, REAL* resolution);
 Status GdipGetImageRawFormat(GpImage* image, GUID* format);

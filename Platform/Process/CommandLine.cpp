@@ -189,6 +189,13 @@ std::string BuildCommandLine(const std::vector<std::string>& arguments) {
     return Build(arguments);
 }
 
+std::optional<int> ParseCommandLineOptions(const ProgramUsage& usage, std::span<const ProgramOption> options,
+                                           std::vector<std::string>& operands) {
+    const std::vector<std::string> words =
+        SplitCommandLine(std::string_view(GetCommandLineA()), ArgvRules::Runtime);
+    return ParseOptions(usage, std::span(words).subspan(words.empty() ? 0 : 1), options, operands);
+}
+
 }  // namespace lk
 
 LPWSTR* CommandLineToArgvW(LPCWSTR commandLine, int* count) {

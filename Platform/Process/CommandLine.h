@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Platform/Base/ProgramOptions.h"
 #include "Platform/Base/Types.h"
 
 // Splits a command line; the array and its texts are one block freed with LocalFree. An empty
@@ -42,5 +43,11 @@ std::string QuoteArgument(std::string_view argument);
 // The program (in double quotes when it holds a blank) and the quoted arguments, one blank apart.
 WString BuildCommandLine(const std::vector<WString>& arguments);
 std::string BuildCommandLine(const std::vector<std::string>& arguments);
+
+// The program's own arguments as its Windows command line gives them (GetCommandLine, split by
+// the C runtime's rules), parsed by the convention of ProgramOptions.h: nothing to go on, else
+// the exit code. Operands after the program's name go into `operands`.
+std::optional<int> ParseCommandLineOptions(const ProgramUsage& usage, std::span<const ProgramOption> options,
+                                           std::vector<std::string>& operands);
 
 }  // namespace lk

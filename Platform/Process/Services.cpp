@@ -290,6 +290,15 @@ SC_HANDLE OpenServiceW(SC_HANDLE manager, LPCWSTR name, DWORD) {
     return ToScHandle(lk::NewHandle(std::make_shared<Service>(WString(name))));
 }
 
+BOOL DeleteService(SC_HANDLE handle) {
+    auto service = ServiceOf(handle);
+    if (!service)
+        return Fail(ERROR_INVALID_HANDLE);
+    const LONG rc = RegDeleteTreeW(HKEY_LOCAL_MACHINE, KeyPath(service->name).c_str());
+    return rc == ERROR_SUCCESS ? TRUE
+                               : Fail(rc == ERROR_FILE_NOT_FOUND ? ERROR_SERVICE_DOES_NOT_EXIST : DWORD(rc));
+}
+
 BOOL CloseServiceHandle(SC_HANDLE handle) {
     if (!lk::HandleAs<Manager>(FromScHandle(handle)) && !lk::HandleAs<Service>(FromScHandle(handle)))
         return FALSE;

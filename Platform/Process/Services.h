@@ -1,4 +1,4 @@
-// The service control manager: OpenSCManagerW, CreateServiceW, OpenServiceW, StartServiceW,
+// The service control manager: OpenSCManagerW, CreateServiceW, OpenServiceW, DeleteService, StartServiceW,
 // QueryServiceStatus, QueryServiceStatusEx, ControlService (stop only) and
 // CloseServiceHandle; in the service's own program StartServiceCtrlDispatcherW,
 // RegisterServiceCtrlHandlerW and SetServiceStatus.
@@ -100,6 +100,8 @@ SC_HANDLE CreateServiceW(SC_HANDLE manager, LPCWSTR name, LPCWSTR displayName, D
 // ERROR_SERVICE_DOES_NOT_EXIST for a name without a key.
 SC_HANDLE OpenServiceW(SC_HANDLE manager, LPCWSTR name, DWORD access);
 BOOL CloseServiceHandle(SC_HANDLE handle);
+// Removes the service's registration; a running service goes on until it stops.
+BOOL DeleteService(SC_HANDLE service);
 
 // Starts the service's program; the service is start-pending until it reports. FALSE with
 // ERROR_SERVICE_ALREADY_RUNNING while its process lives, ERROR_SERVICE_DISABLED, or the error of

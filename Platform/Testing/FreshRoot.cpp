@@ -46,7 +46,7 @@ std::filesystem::path FreshRoot::BinFolder() {
 
 std::filesystem::path FreshRoot::SourceFolder() {
     const char* src = std::getenv("LK_SOURCE");
-    return src ? src : std::filesystem::current_path();
+    return src ? src : LK_SOURCE_FOLDER;
 }
 
 FreshRoot::Run FreshRoot::RunProgram(const std::string& program, const std::vector<std::string>& args,

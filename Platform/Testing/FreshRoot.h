@@ -19,7 +19,7 @@ class FreshRoot : public ::testing::Test {
 
     // The folder of the built programs and libraries (LK_BIN, set by CTest).
     static std::filesystem::path BinFolder();
-    // The source tree (LK_SOURCE), for test data.
+    // The source tree (LK_SOURCE, else the tree it was built from), for test data.
     static std::filesystem::path SourceFolder();
 
     struct Run {

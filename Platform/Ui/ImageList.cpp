@@ -13,6 +13,7 @@ struct ImageList {
     int cy = 0;
     UINT flags = 0;
     int count = 0;
+    std::map<int, std::string> pictures;  // by index, as the bitmaps added describe them
 };
 
 struct Lists {
@@ -47,6 +48,8 @@ int AddImages(HIMAGELIST handle, HBITMAP image) {
             return -1;
         int first = list.count;
         list.count += std::max(1, width / list.cx);
+        for (size_t k = 0; k < bitmap->pictures.size() && first + static_cast<int>(k) < list.count; ++k)
+            list.pictures[first + static_cast<int>(k)] = std::string(bitmap->pictures[k]);
         return first;
     });
 }
@@ -61,7 +64,7 @@ HIMAGELIST ImageList_Create(int cx, int cy, UINT flags, int, int) {
     std::lock_guard lock(TheLists().lock);
     std::uint32_t handle = TheLists().next;
     TheLists().next += 4;
-    TheLists().lists[handle] = ImageList{cx, cy, flags, 0};
+    TheLists().lists[handle] = ImageList{cx, cy, flags, 0, {}};
     return HIMAGELIST(handle);
 }
 
@@ -91,8 +94,22 @@ BOOL ImageList_Remove(HIMAGELIST handle, int index) {
         if (index >= list.count)
             return FALSE;
         list.count = index < 0 ? 0 : list.count - 1;
+        // The pictures after the removed one move down one place with their images.
+        std::map<int, std::string> kept;
+        for (auto& [at, picture] : list.pictures)
+            if (index >= 0 && at != index)
+                kept[at > index ? at - 1 : at] = std::move(picture);
+        list.pictures = std::move(kept);
         return TRUE;
     });
+}
+
+std::string lk::ui::ImagePicture(HIMAGELIST handle, int index) {
+    std::lock_guard lock(TheLists().lock);
+    auto it = TheLists().lists.find(handle.value);
+    if (it == TheLists().lists.end() || !it->second.pictures.contains(index))
+        return {};
+    return it->second.pictures.at(index);
 }
 
 int ImageList_GetImageCount(HIMAGELIST handle) {

@@ -4,6 +4,8 @@
 // draw on, so a list keeps the size and the number of its images.
 #pragma once
 
+#include <string>
+
 #include "Platform/Ui/Controls.h"
 
 HIMAGELIST ImageList_Create(int cx, int cy, UINT flags, int initial, int grow);
@@ -23,3 +25,11 @@ HIMAGELIST ImageList_LoadImageW(HINSTANCE instance, LPCWSTR name, int cx, int gr
                                 UINT flags);
 HIMAGELIST ImageList_LoadImageA(HINSTANCE instance, LPCSTR name, int cx, int grow, COLORREF mask, UINT type,
                                 UINT flags);
+
+namespace lk::ui {
+
+// What image `index` of the list shows, as its bitmap resource describes it; empty when the list
+// or the resource does not say.
+std::string ImagePicture(HIMAGELIST list, int index);
+
+}  // namespace lk::ui

@@ -43,11 +43,13 @@ struct StringTable {
 Resource Strings(const StringTable& table);
 
 // A bitmap has no pixels here: there is nothing to draw on. Its size tells how many images an
-// image list cuts from it.
+// image list cuts from it, and `pictures` what each of them shows, left to right ("check box
+// on"), so that a listing of a window can say what a person would see.
 struct BitmapResource {
     static constexpr std::string_view resourceType = "BITMAP";
     LONG width = 0;
     LONG height = 0;
+    std::vector<std::string_view> pictures = {};
 };
 // The bitmap behind a handle, null for a handle that names none.
 const BitmapResource* BitmapData(HBITMAP bitmap);

@@ -9,7 +9,8 @@ class LkhostConfigVerbs : public lk::testing::FreshRoot {
     void SetUp() override {
         FreshRoot::SetUp();
         Run reg = RunProgram("lkhost", {"register", (BinFolder() / "libRegistry.so").string(),
-                                        (BinFolder() / "libScannerDriver.so").string()});
+                                        (BinFolder() / "libScannerDriver.so").string(),
+                                        (BinFolder() / "libStorage.so").string()});
         ASSERT_EQ(reg.exitCode, 0) << reg.err;
     }
     Run Config(std::vector<std::string> args) {
@@ -76,6 +77,31 @@ TEST_F(LkhostConfigVerbs, RefusesBadNamesAndValues) {
     }
     Run list = Config({"list", "Flatbed"});
     EXPECT_EQ(list.out, "");
+    // A scanner the store does not know is an error that says what to do, not an empty list.
+    EXPECT_EQ(list.exitCode, 1);
+    EXPECT_NE(list.err.find("no scanner Flatbed in the store"), std::string::npos) << list.err;
+}
+
+TEST_F(LkhostConfigVerbs, NamesAConfigurationByKeyOrNameAndNotesItsDestinationSettings) {
+    Run stored = Config(
+        {"store", "Flatbed", "-", "name=Archive", "LinkConfig=*6D1C7E0A-2B8F-4C3D-9A5E-1F2B3C4D5E6F*"});
+    ASSERT_EQ(stored.exitCode, 0) << stored.err;
+    EXPECT_NE(stored.err.find("HasLinkConfig=1"), std::string::npos) << stored.err;
+    Run shown = Config({"show", "Flatbed", "archive"});
+    ASSERT_EQ(shown.exitCode, 0) << shown.err;
+    EXPECT_NE(shown.out.find("HasLinkConfig=1\nLinkConfig=*6D1C7E0A-2B8F-4C3D-9A5E-1F2B3C4D5E6F*\n"),
+              std::string::npos)
+        << shown.out;
+    ASSERT_EQ(Config({"store", "Flatbed", "Archive", "LinkConfig="}).exitCode, 0);
+    EXPECT_NE(Config({"show", "Flatbed", "Archive"}).out.find("HasLinkConfig=0\n"), std::string::npos);
+
+    Run missing = Config({"show", "Flatbed", "*NOPE*"});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_NE(missing.err.find("no configuration *NOPE* of Flatbed"), std::string::npos) << missing.err;
+    Run page = RunProgram("lkhost",
+                          {"page", "QelLK4.ScanToFolderProps", "--scanner", "Flatbed", "--config", "*NOPE*"});
+    EXPECT_EQ(page.exitCode, 1);
+    EXPECT_NE(page.err.find("no configuration *NOPE* of Flatbed"), std::string::npos) << page.err;
 }
 
 }  // namespace

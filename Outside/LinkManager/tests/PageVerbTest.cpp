@@ -202,13 +202,17 @@ TEST_F(LkhostPage, RefusesWhatCannotBeDone) {
     const struct {
         std::vector<std::string> args;
         const char* message;
+        int exitCode = 1;
     } cases[] = {
-        {{"page"}, "name the page"},
+        {{"page"}, "name the page", 2},
         {{"page", "LkTest.Missing"}, "no class \"LkTest.Missing\""},
-        {{"page", kLkTestPageProgId, "--set", "301"}, "--set wants ID=TEXT"},
-        {{"page", kLkTestPageProgId, "--click", "x"}, "--click wants a control id"},
-        {{"page", kLkTestPageProgId, "--objects", "window"}, "unknown objects \"window\""},
-        {{"page", kLkTestPageProgId, "--frobnicate"}, "unknown option"},
+        {{"page", kLkTestPageProgId, "--set", "301"}, "--set 301: wants ID=TEXT", 2},
+        {{"page", kLkTestPageProgId, "--click", "x"}, "--click x: wants a control id", 2},
+        {{"page", kLkTestPageProgId, "--objects", "window"},
+         "--objects window: wants none, store or source",
+         2},
+        {{"page", kLkTestPageProgId, "--frobnicate"}, "unknown option --frobnicate", 2},
+        {{"page", kLkTestPageProgId, "--scanner", "Flatbed"}, "--scanner and --config go together", 2},
         {{"page", "{00000000-1111-2222-3333-444444444444}"}, "cannot open the page"},
         {{"page", kLkTestPageProgId, "--store"}, "cannot make the store object"},
         {{"page", kLkTestPageProgId, "--click", "999"}, "--click 999 could not be done"},
@@ -219,7 +223,7 @@ TEST_F(LkhostPage, RefusesWhatCannotBeDone) {
     };
     for (const auto& c : cases) {
         Run run = RunProgram("lkhost", c.args);
-        EXPECT_EQ(run.exitCode, 1) << c.message;
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.message;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     }
 }

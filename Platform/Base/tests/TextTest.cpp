@@ -32,7 +32,7 @@ TEST(Text, ThreadCodePageGovernsAnsiConversionAndIsPerThread) {
     ASSERT_EQ(GetACP(), CP_UTF8);
     ASSERT_TRUE(SetThreadAnsiCodePage(CP_1252));
     EXPECT_EQ(AnsiToWide("\xE9"), u"\u00E9");
-    EXPECT_FALSE(SetThreadAnsiCodePage(932));
+    EXPECT_FALSE(SetThreadAnsiCodePage(437));  // a code page the layer does not know
     EXPECT_EQ(GetACP(), CP_1252);
     SetThreadAnsiCodePage(CP_UTF8);
     EXPECT_EQ(AnsiToWide("\xC3\xA9"), u"\u00E9");
@@ -44,4 +44,64 @@ TEST(Text, CaseInsensitiveComparisonCoversLatinGreekAndCyrillic) {
     EXPECT_FALSE(EqualsNoCase(std::string_view("abc"), std::string_view("abd")));
     EXPECT_LT(CompareNoCase(std::string_view("apple"), std::string_view("Banana")), 0);
     EXPECT_EQ(ToUpper(std::string_view("straße é")), "STRAßE É");
+}
+
+// Names compare as the registry compares them, in every script: the pairs are one name.
+TEST(Text, CaseFoldingCoversEveryScript) {
+    const struct {
+        const char16_t* a;
+        const char16_t* b;
+        bool same;
+    } cases[] = {
+        {u"ἈΛΦΑ ᾼ", u"ἀλφα ᾳ", true},                    // Greek polytonic, with the iota subscript
+        {u"ԱՐՄԵՆ", u"արմեն", true},                      // Armenian
+        {u"Ǆ ǅ Ǉ ǈ Ǌ ǋ Ǳ ǲ", u"ǆ ǆ ǉ ǉ ǌ ǌ ǳ ǳ", true},  // the Latin digraphs, title case too
+        {u"ĄĆĘŁŃŚŹŻ ŐŰ ŞĞ", u"ąćęłńśźż őű şğ", true},    // Latin extended (Polish, Hungarian, Turkish)
+        {u"ЁЂЄЅІЇЈЉ ҐҒ", u"ёђєѕіїјљ ґғ", true},          // Cyrillic beyond Russian
+        {u"ⰀⰁ Ⴀ", u"ⰰⰱ ⴀ", true},                        // Glagolitic, Georgian Asomtavruli
+        {u"ＡＢＣ", u"ａｂｃ", true},                    // full width
+        {u"İ", u"i", true},
+        {u"ı", u"I", false},  // dotless i, long s, micro sign and final sigma keep their own case
+        {u"ſ", u"S", false},
+        {u"µ", u"μ", false},
+        {u"ς", u"σ", false},
+        {u"ß", u"ss", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(EqualsNoCase(WStringView(c.a), WStringView(c.b)), c.same) << WideToUtf8(c.a);
+        EXPECT_EQ(FoldCase(c.a) == FoldCase(c.b), c.same) << WideToUtf8(c.a);
+    }
+    EXPECT_EQ(ToUpper(WStringView(u"ǆ ǅ ἀ ᾳ ա ß ı")), u"Ǆ Ǆ Ἀ ᾼ Ա ß ı");
+}
+
+// The code pages of the interface languages, judged by iconv's own tables.
+TEST(Text, CodePagesOfTheOtherLanguages) {
+    const struct {
+        UINT codePage;
+        const char* bytes;
+        const char16_t* text;
+    } cases[] = {
+        {1250, "\xA3\xF3\x64\x9F", u"Łódź"},
+        {1251, "\xCF\xF0\xE8\xE2\xE5\xF2", u"Привет"},
+        {1253, "\xC1\xE8\xDE\xED\xE1", u"Αθήνα"},
+        {1254, "\xDD\x73\x74\x61\x6E\x62\x75\x6C \xFE", u"İstanbul ş"},
+        {932, "\x93\xFA\x96\x7B\x8C\xEA", u"日本語"},
+        {936, "\xD6\xD0\xCE\xC4", u"中文"},
+        {949, "\xC7\xD1\xB1\xB9\xBE\xEE", u"한국어"},
+        {950, "\xA4\xA4\xA4\xE5", u"中文"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AnsiToWide(c.bytes, c.codePage), c.text) << c.codePage;
+        EXPECT_EQ(WideToAnsi(c.text, c.codePage), c.bytes) << c.codePage;
+        ASSERT_TRUE(SetThreadAnsiCodePage(c.codePage)) << c.codePage;
+        EXPECT_EQ(GetACP(), c.codePage);
+        EXPECT_TRUE(EqualsNoCase(std::string_view(c.bytes),
+                                 std::string_view(WideToAnsi(ToUpper(WStringView(c.text))))));
+    }
+    ASSERT_TRUE(SetThreadAnsiCodePage(CP_UTF8));
+    // What a code page lacks becomes "?", a byte it does not define U+FFFD; the rest goes on.
+    EXPECT_EQ(WideToAnsi(u"Aж日B\U0001F600C", 1253), "A??B?C");
+    EXPECT_EQ(AnsiToWide("A\x81 B", 932), u"A\uFFFD B");  // a lead byte without its trail byte
+    EXPECT_EQ(AnsiToWide("A\x93", 932), u"A\uFFFD");      // a lead byte at the end
+    EXPECT_FALSE(SetThreadAnsiCodePage(437));
 }

@@ -236,6 +236,11 @@ TEST_F(LoadTest, TruncatedAndDamagedFilesFailCleanly) {
               Colours);
     WriteTiff(File("j.tif"), {.bitsPerSample = 8, .samplesPerPixel = 4, .photometric = PHOTOMETRIC_SEPARATED},
               Colours);
+    // A compression method stb does not know must not be read as rows.
+    std::vector<BYTE> unknown = ReadBytes(File("f.bmp"));
+    unknown[30] = 7;
+    WriteBytes(File("unknown.bmp"), unknown);
+    EXPECT_EQ(TryLoad(File("unknown.bmp")), GenericError);
     WriteBmpRle(File("k.bmp"), 8, kWhite, kBlack, Checks);
     WriteBmpRle(File("l.bmp"), 4, kWhite, kBlack, Checks);
     unsigned seed = 12345;

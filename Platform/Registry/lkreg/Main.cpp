@@ -4,8 +4,8 @@
 //   lkreg delete KEY [/v NAME | /ve | /va] [/f]
 //   lkreg export KEY FILE [/y]
 //   lkreg import FILE
-// KEY starts with a root key: HKLM, HKCU, HKCR, HKU or their long names. Exit code 0 on
-// success, 1 on failure.
+// KEY starts with a root key: HKLM, HKCU, HKCR, HKU or their long names. "/?", "--help" and
+// "-h" show the usage. Exit code 0 on success, 1 on failure, 2 on a usage error.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Base/ProgramOptions.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Registry/RegFile.h"
 #include "Platform/Registry/RegKey.h"
@@ -29,7 +30,7 @@ constexpr int kSuccess = 0;
 constexpr int kFailure = 1;
 
 const char* const kUsage =
-    "usage: lkreg query KEY [/v NAME | /ve] [/s]\n"
+    "lkreg query KEY [/v NAME | /ve] [/s]\n"
     "       lkreg add KEY [/v NAME | /ve] [/t TYPE] [/d DATA] [/f]\n"
     "       lkreg delete KEY [/v NAME | /ve | /va] [/f]\n"
     "       lkreg export KEY FILE [/y]\n"
@@ -40,6 +41,7 @@ const char* const kUsage =
 
 struct Failure {
     std::string message;
+    bool usage = false;  // a usage error: the usage follows, and the exit code is 2
 };
 
 // The command line: positional words and the switches, each with its argument if it takes one.
@@ -69,11 +71,11 @@ Args ParseArgs(int argc, char** argv) {
             continue;
         }
         if (known == kSwitches.end())
-            throw Failure{"unknown switch " + word};
+            throw Failure{"unknown switch " + word, true};
         if (args.Has(name))
-            throw Failure{"switch " + word + " given twice"};
+            throw Failure{"switch " + word + " given twice", true};
         if (known->second && i + 1 >= argc)
-            throw Failure{"switch " + word + " needs an argument"};
+            throw Failure{"switch " + word + " needs an argument", true};
         args.switches[name] = known->second ? argv[++i] : "";
     }
     return args;
@@ -383,27 +385,36 @@ int main(int argc, char** argv) {
                                                              {"delete", {Delete, 1}},
                                                              {"export", {Export, 2}},
                                                              {"import", {Import, 1}}};
-    if (argc < 2) {
-        std::cerr << kUsage;
-        return kFailure;
-    }
+    const ProgramUsage usage("lkreg", kUsage);
+    // A help word asks for the usage wherever it stands, but not as the value of a switch.
+    auto help = [](std::string_view word) { return word == "/?" || word == "--help" || word == "-h"; };
+    auto takesValue = [](std::string_view word) {
+        return word.size() == 2 && (word[0] == '/' || word[0] == '-') &&
+               std::string_view("vtdVTD").find(word[1]) != std::string_view::npos;
+    };
+    for (int i = 1; i < argc; ++i)
+        if (help(argv[i]) && !(i > 1 && takesValue(argv[i - 1])))
+            return usage.Help();
+    if (argc < 2)
+        return usage.Error("name a command");
     const auto command = kCommands.find(ToLower(std::string_view(argv[1])));
-    if (command == kCommands.end()) {
-        std::cerr << "lkreg: unknown command \"" << argv[1] << "\"\n" << kUsage;
-        return kFailure;
-    }
+    if (command == kCommands.end())
+        return usage.Error("unknown command \"" + std::string(argv[1]) + "\"");
     try {
         Args args = ParseArgs(argc, argv);
         for (size_t i = command->second.words; i < args.words.size(); ++i)
             if (args.words[i].starts_with('/'))
-                throw Failure{"unknown switch " + args.words[i]};
+                throw Failure{"unknown switch " + args.words[i], true};
         if (args.words.size() != command->second.words)
             throw Failure{std::string(argv[1]) + " takes " + std::to_string(command->second.words) +
-                          " argument(s) besides its switches\n" + kUsage};
+                              " argument(s) besides its switches",
+                          true};
         args.words.insert(args.words.begin(), argv[1]);
         return command->second.run(args);
     } catch (const Failure& f) {
-        std::cerr << "lkreg: " << f.message << "\n";
+        if (f.usage)
+            return usage.Error(f.message);
+        usage.Message(f.message);
         return kFailure;
     }
 }

@@ -50,6 +50,23 @@ TEST_F(RegistryKeys, CreateMakesParentsAndOpensWithoutRegardToCase) {
     EXPECT_TRUE(Exists(HKEY_USERS, Utf8ToWide(RegistryUserName()) + u"\\Software\\Qel\\Larkspan"));
 }
 
+// Every script's names open their key in any case: Greek polytonic, Armenian, the Latin digraphs.
+TEST_F(RegistryKeys, NamesOfEveryScriptOpenInAnyCase) {
+    const std::pair<const char16_t*, const char16_t*> names[] = {
+        {u"Ἀρχεῖα", u"ἀΡΧΕῖΑ"}, {u"Արխիվ", u"ԱՐԽԻՎ"}, {u"ǅemal", u"ǄEMAL"}, {u"Łódź", u"ŁÓDŹ"}};
+    for (const auto& [created, opened] : names) {
+        HKEY key = nullptr;
+        DWORD disposition = 0;
+        ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, (WString(u"Software\\Scripts\\") + created).c_str(), 0,
+                                  nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, &disposition),
+                  ERROR_SUCCESS);
+        RegCloseKey(key);
+        EXPECT_TRUE(Exists(HKEY_CURRENT_USER, WString(u"Software\\Scripts\\") + opened))
+            << WideToUtf8(opened);
+    }
+    EXPECT_EQ(SubkeyNames(MakeKey(HKEY_CURRENT_USER, u"Software\\Scripts")).size(), 4u);
+}
+
 TEST_F(RegistryKeys, SubkeysEnumerateSortedWithoutRegardToCase) {
     RegKey parent = MakeKey(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Sorted");
     for (const char16_t* name : {u"beta", u"_under", u"Alpha", u"Zulu", u"gamma", u"alpha2"})

@@ -137,27 +137,34 @@ TEST_F(Lkreg, ExportAndImport) {
 }
 
 TEST_F(Lkreg, ClearErrors) {
+    // A usage error exits 2 with the usage after the message; a failure exits 1.
     struct Case {
         std::vector<std::string> args;
         const char* says;
+        int exitCode = 1;
     };
     const Case cases[] = {
         {{"query", "HKXX\\Software"}, "unknown root key"},
         {{"query", "HKCU\\Software\\Nowhere"}, "HKEY_CURRENT_USER\\Software\\Nowhere: not found"},
         {{"add", "HKCU\\Software\\X", "/v", "n", "/t", "REG_DWORD", "/d", "twelve"}, "bad number"},
         {{"add", "HKCU\\Software\\X", "/v", "n", "/t", "REG_WHAT"}, "unknown type"},
-        {{"add", "HKCU\\Software\\X", "/q"}, "unknown switch /q"},
-        {{"add", "HKCU\\Software\\X", "-q"}, "unknown switch -q"},
+        {{"add", "HKCU\\Software\\X", "/q"}, "unknown switch /q", 2},
+        {{"add", "HKCU\\Software\\X", "-q"}, "unknown switch -q", 2},
         {{"delete", "HKCU", "/f"}, "root key cannot be deleted"},
-        {{"frobnicate"}, "unknown command"},
-        {{"import"}, "takes 1 argument"},
+        {{"frobnicate"}, "unknown command", 2},
+        {{"import"}, "takes 1 argument", 2},
         {{"import", "/nonexistent/file.reg"}, "cannot open"},
     };
     for (const Case& c : cases) {
         const Run run = Reg(c.args);
-        EXPECT_EQ(run.exitCode, 1) << c.args[0];
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.args[0];
         EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("usage: ") != std::string::npos, c.exitCode == 2) << run.err;
     }
+    // "--help" as a value is data, not a request for the usage.
+    const Run added = Reg({"add", "HKCU\\Software\\X", "/v", "n", "/d", "--help"});
+    EXPECT_EQ(added.exitCode, 0) << added.err;
+    EXPECT_NE(Reg({"query", "HKCU\\Software\\X", "/v", "n"}).out.find("--help"), std::string::npos);
 }
 
 TEST_F(Lkreg, ARegistryThatIsNoDatabaseGetsAClearMessage) {

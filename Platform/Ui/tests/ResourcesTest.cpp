@@ -5,6 +5,7 @@
 #include "Platform/Base/Errors.h"
 #include "Platform/Base/Icon.h"
 #include "Platform/Files/Module.h"
+#include "Platform/Ui/ImageList.h"
 #include "Platform/Ui/Resources.h"
 #include "Platform/Ui/ShellIcons.h"
 
@@ -14,7 +15,7 @@ using namespace lk::ui;
 
 const DWORD kIconPixels[4] = {0xFF0000FF, 0xFF00FF00, 0xFFFF0000, 0xFFFFFFFF};
 const lk::IconResource kIcon{2, 2, kIconPixels};
-const BitmapResource kTreeImages{80, 15};
+const BitmapResource kTreeImages{80, 15, {"check box on", "check box off"}};
 // German first: a text missing in the user's language must still come in English, not in the
 // first language the module happens to list.
 const StringTable kGerman{LANG_GERMAN_GERMANY, {{104, u"Speicher"}}};
@@ -133,6 +134,15 @@ TEST_F(ResourcesTest, IconsAndBitmapsByNumber) {
     EXPECT_EQ(BitmapData(bitmap)->width, 80);
     HICON viaImage = LoadImageA(nullptr, MAKEINTRESOURCEA(201), IMAGE_ICON, 32, 32, 0);
     EXPECT_EQ(lk::IconData(viaImage), &kIcon);
+    // An image list cut from the bitmap says what its images show, as far as the bitmap does.
+    HIMAGELIST list =
+        ImageList_LoadImageW(nullptr, MAKEINTRESOURCEW(204), 16, 0, RGB(0xFF, 0, 0xFF), IMAGE_BITMAP, 0);
+    EXPECT_EQ(ImageList_GetImageCount(list), 5);
+    EXPECT_EQ(lk::ui::ImagePicture(list, 1), "check box off");
+    EXPECT_EQ(lk::ui::ImagePicture(list, 4), "");
+    ASSERT_TRUE(ImageList_Remove(list, 0));
+    EXPECT_EQ(lk::ui::ImagePicture(list, 0), "check box off");
+    ImageList_Destroy(list);
 }
 
 TEST_F(ResourcesTest, AModuleFileHasItsIconsAndOtherFilesNone) {
