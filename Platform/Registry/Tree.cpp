@@ -74,6 +74,21 @@ class Sql {
 
 constexpr KeyId kAnyKey = std::numeric_limits<KeyId>::max();
 
+// Puts values in the order of their creation numbers (`seqs`, one per value).
+void InCreationOrder(std::vector<RegTreeValue>& values, const std::vector<std::int64_t>& seqs) {
+    if (std::is_sorted(seqs.begin(), seqs.end()))
+        return;
+    std::vector<size_t> order(seqs.size());
+    for (size_t k = 0; k < order.size(); ++k)
+        order[k] = k;
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return seqs[a] < seqs[b]; });
+    std::vector<RegTreeValue> sorted;
+    sorted.reserve(values.size());
+    for (size_t k : order)
+        sorted.push_back(std::move(values[k]));
+    values = std::move(sorted);
+}
+
 }  // namespace
 
 bool Tree::Exists(KeyId key) {
@@ -369,10 +384,9 @@ RegTreeKey Tree::ReadTree(KeyId root) {
         index[q.Int(0)] = nodes.size();
         nodes.push_back({ReadKey(q), q.Int(4), {std::string(q.Text(1)), {}, {}}, {}, {}});
     }
-    // Sorting them all by creation in the query would cost more than the query itself; each
-    // key's values come nearly always in that order already.
-    // A key's values come together; sibling keys have much the same values, so each key makes
-    // room for as many as the one before had.
+    // A key's values come together, nearly always in creation order already (sorting them all
+    // in the query would cost more than the query); sibling keys have much the same values, so
+    // each key makes room for as many as the one before had.
     Node* node = nullptr;
     for (Query q(db_, values, root); q.Step();) {
         const Bytes data = q.Blob(3);
@@ -392,17 +406,7 @@ RegTreeKey Tree::ReadTree(KeyId root) {
     // Subkeys in enumeration order, as Children gives them.
     auto build = [&](auto& self, size_t i) -> RegTreeKey {
         Node& node = nodes[i];
-        if (!std::is_sorted(node.seqs.begin(), node.seqs.end())) {
-            std::vector<size_t> order(node.seqs.size());
-            for (size_t k = 0; k < order.size(); ++k)
-                order[k] = k;
-            std::sort(order.begin(), order.end(),
-                      [&](size_t a, size_t b) { return node.seqs[a] < node.seqs[b]; });
-            std::vector<RegTreeValue> sorted;
-            for (size_t k : order)
-                sorted.push_back(std::move(node.tree.values[k]));
-            node.tree.values = std::move(sorted);
-        }
+        InCreationOrder(node.tree.values, node.seqs);
         std::sort(node.children.begin(), node.children.end(), [&](size_t a, size_t b) {
             return std::tie(nodes[a].key.sort, nodes[a].key.id) <
                    std::tie(nodes[b].key.sort, nodes[b].key.id);
