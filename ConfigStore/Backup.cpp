@@ -1,5 +1,7 @@
 #include "ConfigStore/Backup.h"
 
+#include <algorithm>
+
 #include "ConfigStore/RegKey.h"
 #include "ConfigStore/StoreLayout.h"
 #include "ConfigStore/Transaction.h"
