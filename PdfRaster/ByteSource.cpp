@@ -8,22 +8,6 @@
 
 namespace pdfraster {
 
-namespace {
-
-size_t ReadMemory(void* source, uint64_t offset, char* buffer, size_t length) {
-    const auto& bytes = *static_cast<const std::span<const char>*>(source);
-    if (offset >= bytes.size())
-        return 0;
-    size_t count = std::min<size_t>(length, bytes.size() - offset);
-    std::memcpy(buffer, bytes.data() + offset, count);
-    return count;
-}
-
-}  // namespace
-
-ByteSource::ByteSource(std::span<const char> bytes)
-    : read_(ReadMemory), source_(&memory_), size_(bytes.size()), memory_(bytes) {}
-
 void ByteSource::Read(uint64_t offset, char* buffer, size_t count) const {
     if (offset > size_ || count > size_ - offset)
         ThrowRead(PDFRAS_ERR_SYNTAX, "%zu bytes at offset %llu lie beyond the end of the file", count,

@@ -16,8 +16,6 @@ class ByteSource {
   public:
     ByteSource(pdfras_read_fn read, void* source, uint64_t size)
         : read_(read), source_(source), size_(size) {}
-    // Over bytes in memory, which must outlive the source.
-    explicit ByteSource(std::span<const char> bytes);
     ByteSource(const ByteSource&) = delete;
     ByteSource& operator=(const ByteSource&) = delete;
 
@@ -35,7 +33,6 @@ class ByteSource {
     pdfras_read_fn read_;
     void* source_;
     uint64_t size_;
-    std::span<const char> memory_;  // the bytes of a source in memory
     mutable std::unique_ptr<char[]> window_;
     mutable uint64_t windowStart_ = 0;
     mutable size_t windowLength_ = 0;

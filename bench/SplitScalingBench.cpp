@@ -6,38 +6,26 @@
 // The files live under TMPDIR (TMPDIR=/dev/shm measures the code rather than the disk).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
 
 #include "LKPDFRaster/PDFRasterSplitter.h"
 #include "LKPDFRaster/tests/RasterTestSupport.h"
-#include "Platform/Base/Root.h"
+#include "bench/TempRoot.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// A root of its own, removed when the benchmark ends, with one document per page count.
+// A root of its own with one document per page count.
 class SplitDocuments {
   public:
-    SplitDocuments() {
-        std::string pattern = (fs::temp_directory_path() / "lksplitbench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        root_ = pattern;
-        lk::SetRootFolder(root_);
-    }
-    ~SplitDocuments() {
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
-    const fs::path& Root() const { return root_; }
+    const fs::path& Root() const { return root_.Path(); }
     const fs::path& Document(int pages) {
         fs::path& path = documents_[pages];
         if (path.empty()) {
-            path = root_ / ("pages" + std::to_string(pages) + ".pdf");
+            path = root_.Path() / ("pages" + std::to_string(pages) + ".pdf");
             const TestPage page{
                 PDFRAS_BITONAL, 16, 72, 72, 0, {TestStrip{8, Bytes(16, 0x0F), PDFRAS_UNCOMPRESSED}}};
             WriteRasterFile(path, std::vector<TestPage>(static_cast<size_t>(pages), page));
@@ -46,7 +34,7 @@ class SplitDocuments {
     }
 
   private:
-    fs::path root_;
+    TempRoot root_{"lksplitbench"};
     std::map<int, fs::path> documents_;
 };
 

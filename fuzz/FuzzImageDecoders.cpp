@@ -68,8 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         GdipGetImagePalette(image, reinterpret_cast<ColorPalette*>(palette.data()), paletteSize);
     }
     ReadProperties(image);
-    // Pixels only for images a page could be: the decoders already refuse what is larger.
-    if (static_cast<uint64_t>(width) * height <= (16u << 20)) {
+    // Pixels only for small images: a few hundred bytes can claim millions of pixels, whose
+    // conversion under the sanitizers would take longer than the time an input may take.
+    if (static_cast<uint64_t>(width) * height <= (1u << 20)) {
         LockPixels(image, format, width, height);
         LockPixels(image, PixelFormat32bppARGB, width, height);
     }

@@ -8,7 +8,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev libxml2-dev
   libtiff-dev libjpeg62-turbo-dev libpng-dev libgif-dev libstb-dev liblcms2-dev
-  qpdf poppler-utils libtiff-tools libxml2-utils openssl
+  qpdf poppler-utils libtiff-tools libxml2-utils openssl imagemagick
   clang libclang-rt-14-dev
 )
 

@@ -232,6 +232,47 @@ TEST_F(LarkspanConfigTest, TheBackupKeepsWhatOnlyItHoldsButNotWhatTheStoreDelete
     EXPECT_EQ(main.Dword("MustExit"), 0u);
 }
 
+TEST_F(LarkspanConfigTest, TheActiveEntryFollowsItsStoreAnEarlierDeletionAndBeingForgotten) {
+    Stored("*a*", "A", 0);
+    Stored("*b*", "B", 1);
+    Stored("*c*", "C", 2);
+    ASSERT_EQ(Load(), 3);
+    _LKCONFIG* active = nullptr;
+    _LKCONFIG shown{};
+    // What StoreActiveConfig wrote is what GetConfig shows, without another load.
+    ASSERT_EQ(store_->SetActiveConfig(2), S_OK);
+    ASSERT_EQ(store_->GetActiveConfig(&active), S_OK);
+    Put(active->name, "C2");
+    active->flags = LKCNFGFLAG_SAVE;
+    ASSERT_EQ(store_->StoreActiveConfig(), S_OK);
+    ASSERT_EQ(store_->GetConfig(2, &shown), S_OK);
+    EXPECT_STREQ(shown.name, "C2");
+
+    // Deleting an earlier entry moves the active index with its entry.
+    ASSERT_EQ(store_->SetActiveConfig(2), S_OK);
+    ASSERT_EQ(store_->GetActiveConfig(&active), S_OK);
+    ASSERT_EQ(store_->DeleteConfigInfo(0), S_OK);
+    ASSERT_EQ(store_->GetActiveConfig(&active), S_OK);
+    EXPECT_STREQ(active->keyname, "*c*");
+    Put(active->name, "C3");
+    active->flags = LKCNFGFLAG_SAVE;
+    ASSERT_EQ(store_->StoreActiveConfig(), S_OK);
+    ASSERT_EQ(store_->GetConfig(1, &shown), S_OK);
+    EXPECT_STREQ(shown.name, "C3");
+    ASSERT_EQ(store_->GetConfig(0, &shown), S_OK);
+    EXPECT_STREQ(shown.name, "B");
+
+    // A forgotten active copy stays the caller's: the next one is another block.
+    ASSERT_EQ(store_->SetActiveConfig(1), S_OK);
+    _LKCONFIG* old = nullptr;
+    ASSERT_EQ(store_->GetActiveConfig(&old), S_OK);
+    ASSERT_EQ(store_->SetActiveConfig(-1), S_OK);
+    ASSERT_EQ(store_->GetActiveConfig(&active), S_OK);
+    EXPECT_NE(active, old);
+    EXPECT_STREQ(old->keyname, "*c*");
+    EXPECT_STREQ(old->name, "C3");
+}
+
 TEST_F(LarkspanConfigTest, DeletingAnUnstoredEntryLeavesScanProfilesAlone) {
     Stored("*a*");
     ASSERT_EQ(Load(), 1);

@@ -3,9 +3,8 @@
 // the engine's schema.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "ImageEnhancement/EngineXml.h"
@@ -13,16 +12,19 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // Whether xmllint finds the document well formed and (with `schema`) following the engine's schema.
 bool XmllintAccepts(const std::string& xml, const std::string& name, bool schema = true) {
-    const fs::path file = fs::path(::testing::TempDir()) / (name + ".xml");
-    std::ofstream(file, std::ios::binary) << xml;
-    const std::string command = std::string("xmllint --noout ") +
-                                (schema ? "--schema '" LK_CLARIDEX_SCHEMA "' " : "") + "'" + file.string() +
-                                "'";
-    return std::system(command.c_str()) == 0;
+    // The document goes through a pipe, so that test runs at once share no file.
+    const std::string command =
+        std::string("xmllint --noout ") + (schema ? "--schema '" LK_CLARIDEX_SCHEMA "' " : "") + "-";
+    FILE* lint = popen(command.c_str(), "w");
+    if (!lint)
+        return false;
+    std::fwrite(xml.data(), 1, xml.size(), lint);
+    const bool accepted = pclose(lint) == 0;
+    if (!accepted)
+        std::fprintf(stderr, "xmllint rejects the %s document\n", name.c_str());
+    return accepted;
 }
 
 const char kDefaultBitonal[] =

@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 
 #include "LK4Actions/tests/StarterFixture.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Files/Paths.h"
+#include "Platform/Process/Clock.h"
 #include "Platform/Process/Services.h"
+#include "Platform/Process/Sync.h"
 
 namespace fs = std::filesystem;
 
@@ -17,14 +21,39 @@ namespace {
 
 constexpr char16_t kMonitor[] = u"Larkspan 4.0 Monitor";
 
+// Whether the monitor service has left its start: running (or stopped), no longer pending.
+bool ServiceSettled() {
+    SC_HANDLE manager = OpenSCManagerW(nullptr, nullptr, SC_MANAGER_ALL_ACCESS);
+    SC_HANDLE service = OpenServiceW(manager, kMonitor, SERVICE_QUERY_STATUS);
+    SERVICE_STATUS status{};
+    const bool settled =
+        QueryServiceStatus(service, &status) && status.dwCurrentState != SERVICE_START_PENDING;
+    CloseServiceHandle(service);
+    CloseServiceHandle(manager);
+    return settled;
+}
+
+// Whether the started monitor says it is active.
+bool MonitorActive() {
+    HANDLE active = OpenEventW(EVENT_MODIFY_STATE, FALSE, u"Global\\LKMONEX_IS_ACTIVE");
+    CloseHandle(active);
+    return active != nullptr;
+}
+
+// The service starter runs on a clock of the test's (its clock file): its waits last only until
+// what it waits for has happened, and the test then moves its clock on.
 class ServiceStarter : public StarterRoot {
   protected:
     void SetUp() override {
         StarterRoot::SetUp();
+        clock_ = root() / "clock";
+        ASSERT_TRUE(lk::WriteClockFile(clock_, now_));
+        setenv(lk::kClockFileVariable, clock_.c_str(), 1);
         const Run registered = RunProgram("LKMonEx.exe", {"/register"});
         ASSERT_EQ(registered.exitCode, 0) << registered.err;
     }
     void TearDown() override {
+        unsetenv(lk::kClockFileVariable);
         // The monitor runs until its service is stopped.
         SC_HANDLE manager = OpenSCManagerW(nullptr, nullptr, SC_MANAGER_ALL_ACCESS);
         SC_HANDLE service = OpenServiceW(manager, kMonitor, SERVICE_ALL_ACCESS);
@@ -34,13 +63,22 @@ class ServiceStarter : public StarterRoot {
         CloseServiceHandle(manager);
         StarterRoot::TearDown();
     }
-    Run Starter(const std::string& verb) const {
-        const Run run = RunCommandLine("ServiceStarter.exe", verb);
-        EXPECT_EQ(run.exitCode, 0) << verb;
-        return run;
+    // Runs the starter; whenever `ready` holds, its clock moves on by a second.
+    Run Starter(const std::string& verb, bool (*ready)() = ServiceSettled) {
+        std::future<Run> run =
+            std::async(std::launch::async, [&] { return RunCommandLine("ServiceStarter.exe", verb); });
+        while (run.wait_for(std::chrono::milliseconds(2)) != std::future_status::ready)
+            if (ready())
+                lk::WriteClockFile(clock_, now_ += 1000);
+        const Run done = run.get();
+        EXPECT_EQ(done.exitCode, 0) << verb;
+        return done;
     }
     // The monitor's record, sorted, once it holds count lines.
     std::vector<std::string> Monitor(size_t count) const { return AwaitRecord("LKMonEx", count); }
+
+    fs::path clock_;
+    ULONGLONG now_ = 100000;
 };
 
 TEST_F(ServiceStarter, StartsTheServiceUnlessAVerbMatchesExactly) {
@@ -81,7 +119,7 @@ TEST_F(ServiceStarter, TheVerbsTellTheRunningMonitor) {
 
 TEST_F(ServiceStarter, ConfigureStartsAMonitorThatIsNotActiveOnYes) {
     Starter("");
-    const Run run = Starter("ConfigureLKMonEx");
+    const Run run = Starter("ConfigureLKMonEx", MonitorActive);
     // Without a person to answer, the default button (Yes) is taken.
     EXPECT_NE(
         run.err.find("message box \"Configure Larkspan\": Larkspan is not started.\nDo you want to start "

@@ -220,6 +220,27 @@ TEST(WinMainText, KeepsWhatFollowsTheProgramAndItsBlank) {
     EXPECT_EQ(WinMainText(u"\"C:\\ServiceStarter.exe\""), u"");
 }
 
+// A service whose program never reports: the wait sleeps a second at a time (at least 1000 ms,
+// a tenth of the hint) and gives up once more than its 2000 ms hint has passed.
+TEST_F(StarterRoot, TheWaitGivesUpOnAServiceThatNeverReports) {
+    SC_HANDLE manager = OpenSCManagerW(nullptr, nullptr, SC_MANAGER_ALL_ACCESS);
+    SC_HANDLE service = CreateServiceW(manager, u"Silent", nullptr, SERVICE_ALL_ACCESS,
+                                       SERVICE_WIN32_OWN_PROCESS, SERVICE_DEMAND_START, SERVICE_ERROR_NORMAL,
+                                       u"Z:\\bin\\sleep 30", nullptr, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(service);
+    ASSERT_TRUE(StartServiceW(service, 0, nullptr));
+    lk::ManualClock clock;
+    lk::SetClock(&clock);
+    SetLastError(ERROR_SUCCESS);
+    EXPECT_EQ(WaitForServiceRunning(service), ERROR_SERVICE_REQUEST_TIMEOUT);
+    lk::SetClock(nullptr);
+    EXPECT_EQ(clock.Slept(), 3000u);
+    SERVICE_STATUS status{};
+    ControlService(service, SERVICE_CONTROL_STOP, &status);
+    CloseServiceHandle(service);
+    CloseServiceHandle(manager);
+}
+
 // A service whose program ends at once, without a word: the wait must not call it started.
 TEST_F(StarterRoot, AServiceThatEndedIsNotReportedAsRunning) {
     SC_HANDLE manager = OpenSCManagerW(nullptr, nullptr, SC_MANAGER_ALL_ACCESS);

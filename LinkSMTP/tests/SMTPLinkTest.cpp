@@ -263,7 +263,10 @@ TEST(LinkManagerVersion, TheWholeVersionIsCompared) {
     }
 }
 
-TEST(LinkManagerVersion, ReadsTheRecordOfAProgramFile) {
+// Program paths are Windows paths through the drive map: the test has a root of its own for it.
+using LinkManagerVersionFile = lk::testing::FreshRoot;
+
+TEST_F(LinkManagerVersionFile, ReadsTheRecordOfAProgramFile) {
     char self[MAX_PATH];
     ASSERT_GT(GetModuleFileNameA(nullptr, self, MAX_PATH), 0u);
     EXPECT_FALSE(ReadFixedFileInfo(self));  // this test carries none

@@ -317,6 +317,23 @@ TEST_F(StorageLink, AMoveThatFailsFallsBackToACopyAndLosesNothing) {
     EXPECT_NE(log.find("\nTrue,1,"), std::string::npos) << log;
 }
 
+// A name that fits a folder but whose ".tmp" twin does not (255 bytes at most): the move under
+// the twin fails, the copy to the name itself works, and the original is removed once copied.
+TEST_F(StorageLink, TheCopyInPlaceOfAFailedMoveRemovesTheOriginal) {
+    Settings("\\Storage").WriteDword(u"lkStorage_UseMove", 1);
+    ULONG first = 0;
+    ASSERT_EQ(link_->GetFirstLink(Host(), &first), S_OK);
+    const std::string page(1000, 'p');
+    const std::string name = std::string(251, 'n') + ".tif";
+    const std::string document = Write("C:\\In\\" + name, page);
+    EXPECT_EQ(Transfer(kCd, {document}), S_OK);
+    EXPECT_EQ(ReadAll(Native(Staging() + "\\TIF Documents\\" + name)), page);
+    EXPECT_FALSE(fs::exists(Native(document)));
+    const std::string log = Log();
+    EXPECT_NE(log.find("- Unable to move " + document), std::string::npos) << log;
+    EXPECT_NE(log.find("- Copied " + document), std::string::npos) << log;
+}
+
 struct CapacityCase {
     ULONGLONG stagedKb;  // already in the staging area
     ULONGLONG documentKb;

@@ -143,6 +143,7 @@ TEST_F(HostTransfer, AConfigurationsOwnSettingsApplyToItsJobs) {
 // The road of a configuration's own folder settings: the page saves them under the key it names
 // ("*GUID*"), the configuration names that key, and its jobs use them.
 TEST_F(HostTransfer, TheSettingsTheConfigurationPageSavedServeTheConfigurationsJobs) {
+    const std::string scanner = "fi-7160/7260";  // a scanner's name as its driver gives it
     Run page = RunProgram("lkhost", {"page", "QelLK4.ScanToFolderProps", "--store", "--set", "204=C:\\Scans",
                                      "--apply", "--ok"});
     ASSERT_EQ(page.exitCode, 0) << page.err;
@@ -152,15 +153,14 @@ TEST_F(HostTransfer, TheSettingsTheConfigurationPageSavedServeTheConfigurationsJ
     WString location;
     ASSERT_EQ(own.ReadString(u"lkStorage_Location", location), ERROR_SUCCESS);
 
-    Run store =
-        RunProgram("lkhost", {"config", "--driver", "{5C0A3B2E-7D41-4E8A-9B6F-2A1C3D4E5F60}", "store",
-                              "Flatbed", "-", "name=Archive", "HasLinkConfig=1", "LinkConfig=" + key});
+    Run store = RunProgram("lkhost", {"config", "--driver", "{5C0A3B2E-7D41-4E8A-9B6F-2A1C3D4E5F60}", "store",
+                                      scanner, "-", "name=Archive", "HasLinkConfig=1", "LinkConfig=" + key});
     ASSERT_EQ(store.exitCode, 0) << store.err;
     // The host has written the job's documents into the page's folder.
     std::vector<std::string> args{"transfer", "Storage.FolderCopy", "Transfer to Storage"};
     for (const std::string& page : pages_)
         args.push_back(WideToUtf8(location) + "\\" + fs::path(page).filename().string());
-    args.insert(args.end(), {"--scanner", "Flatbed", "--config", "Archive"});
+    args.insert(args.end(), {"--scanner", scanner, "--config", "Archive"});
     Run transfer = Host(args);
     ASSERT_EQ(transfer.exitCode, 0) << transfer.out << transfer.err;
     // The page left the folder closed where the link-wide setting opens it.
@@ -188,6 +188,10 @@ TEST_F(HostTransfer, BothPagesRunInTheLinkManagersFrame) {
         << typed.out;
     EXPECT_NE(typed.out.find("- \"All documents are in the root\" (radio off)\n"), std::string::npos)
         << typed.out;
+    Run clicked = RunProgram("lkhost", {"page", "QelLK4.StorageProperties", "--objects", "source", "--click",
+                                        "203=Show message when ready to burn 5\" CD (700 MB)"});
+    EXPECT_NE(clicked.out.find("burn 5\\\" CD (700 MB)\" (check box off)\n"), std::string::npos)
+        << clicked.out;
 
     Run options = RunProgram(
         "lkhost", {"page", "QelLK4.ScanToFolderProps", "--store", "--check", "219", "--apply", "--ok"});

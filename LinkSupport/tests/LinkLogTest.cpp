@@ -149,6 +149,14 @@ TEST_F(LinkLogTest, OnlyALogThatBeginTransferMadeIsWritten) {
     }
     EXPECT_FALSE(fs::exists(Native(logs + "\\.log")));
     EXPECT_FALSE(fs::exists(Native(logs + "\\Storage.log")));
+    // A forged id that leads to a file that is there leaves that file as it was.
+    const fs::path victim = Native(logs + "\\..\\victim.log");
+    std::ofstream(victim) << "kept";
+    for (const std::string id : {"..\\victim", "Storage\\..\\..\\victim"}) {
+        log.WriteMessage(id, "forged");
+        log.EndTransfer(id, true, 1, "forged");
+    }
+    EXPECT_EQ(lk::testing::ReadAll(victim), "kept");
 
     // A log that is gone is not made again without its header.
     const std::string id = log.BeginTransfer("Storage", "Transfer to Storage", "", "");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -22,6 +23,18 @@ class LogViewerTest : public lk::testing::InstalledRoot {
         CopyProgram("lklinksupport_host", kHost);
     }
 };
+
+// A viewer that starts once its root is gone (the test that started it has ended) makes none.
+TEST_F(LogViewerTest, AViewerWhoseRootIsGoneLeavesNothingBehind) {
+    const fs::path gone = root() / "gone";
+    const fs::path viewer = fs::canonical(BinFolder() / "LinkLogViewer.exe");
+    // Started as a link starts it: its command line handed over, its root named.
+    const std::string command = "LARKSPAN_ROOT='" + gone.string() + "' LARKSPAN_COMMAND_LINE='\"" + kViewer +
+                                "\"' LARKSPAN_COMMAND_LINE_PROGRAM='" + viewer.string() + "' '" +
+                                viewer.string() + "'";
+    EXPECT_NE(std::system(command.c_str()), 0);
+    EXPECT_FALSE(fs::exists(gone));
+}
 
 TEST_F(LogViewerTest, AFailedTransferStartsTheViewerBesideTheHost) {
     LinkProgram("LinkLogViewer.exe", kViewer);

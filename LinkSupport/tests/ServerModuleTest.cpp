@@ -35,10 +35,17 @@ class ServerModuleTest : public lk::testing::FreshRoot {
 
     static std::filesystem::path ServerFile() { return BinFolder() / "libLkTestServer.so"; }
 
+    // The per-user switch stays on while a module is loaded: a test that turns it on works on a
+    // copy of the server of its own, loaded as a module of its own, so that the switch reaches
+    // no other test whatever their order.
+    void UseOwnCopy() {
+        own_ = root() / "libLkTestServer-own.so";
+        std::filesystem::copy_file(ServerFile(), own_);
+    }
     template <typename F>
     F Export(const char* name) {
         if (!server_)
-            server_ = dlopen(ServerFile().c_str(), RTLD_NOW | RTLD_LOCAL);
+            server_ = dlopen((own_.empty() ? ServerFile() : own_).c_str(), RTLD_NOW | RTLD_LOCAL);
         return reinterpret_cast<F>(server_ ? dlsym(server_, name) : nullptr);
     }
     HRESULT Register() { return Export<HRESULT (*)()>("DllRegisterServer")(); }
@@ -52,6 +59,7 @@ class ServerModuleTest : public lk::testing::FreshRoot {
     std::string User() const { return Snapshot(HKEY_CURRENT_USER, u""); }
 
     void* server_ = nullptr;
+    std::filesystem::path own_;
 };
 
 TEST_F(ServerModuleTest, RegisterThenUnregisterLeavesOnlyTheKeptRootKeys) {
@@ -93,6 +101,7 @@ TEST_F(ServerModuleTest, RegistrationKeepsTheCallersThreadLocale) {
 }
 
 TEST_F(ServerModuleTest, PerUserInstallTouchesNothingUnderTheMachine) {
+    UseOwnCopy();
     std::string machine = Machine();
     ASSERT_EQ(Install(TRUE, u"USER"), S_OK);
     EXPECT_EQ(Machine(), machine);
@@ -123,6 +132,7 @@ TEST_F(ServerModuleTest, OnlyTheExactWordUserSwitchesToPerUser) {
 }
 
 TEST_F(ServerModuleTest, FailedInstallIsUndone) {
+    UseOwnCopy();
     setenv("LK_TEST_SERVER_FAIL_CLASS", "1", 1);
     ASSERT_TRUE(SetThreadLocale(0x040C));
     EXPECT_TRUE(FAILED(Install(TRUE, u"user")));

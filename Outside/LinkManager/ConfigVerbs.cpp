@@ -9,11 +9,14 @@
 // --driver {CLSID} names the scanner's driver class (the store asks it for a new configuration's
 // defaults and for the scanner's buttons).
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "ConfigStore/ILarkspanConfig.h"
@@ -26,12 +29,12 @@
 namespace lkhost {
 namespace {
 
-// A field of a record as text: read it, or set it from text (false for a text that does not fit).
+// A field of a record as text: read it, or set it from text (empty when set, else why not).
 template <typename Record>
 struct Field {
     const char* name;
     std::function<std::string(const Record&)> get;
-    std::function<bool(Record&, const std::string&)> set;
+    std::function<std::string(Record&, const std::string&)> set;
 };
 
 template <typename Record, size_t N>
@@ -39,23 +42,30 @@ Field<Record> TextField(const char* name, CHAR (Record::*member)[N]) {
     return {name, [member](const Record& r) { return std::string(r.*member, strnlen(r.*member, N)); },
             [member](Record& r, const std::string& text) {
                 if (text.size() >= N)
-                    return false;
+                    return "holds at most " + std::to_string(N - 1) + " bytes";
                 std::memset(r.*member, 0, N);
                 std::memcpy(r.*member, text.data(), text.size());
-                return true;
+                return std::string();
             }};
 }
 
 template <typename Record, typename Number>
 Field<Record> NumberField(const char* name, Number Record::*member) {
+    static_assert(sizeof(Number) <= sizeof(DWORD), "the range check reads the value as a long long");
     return {name, [member](const Record& r) { return std::to_string(static_cast<long long>(r.*member)); },
             [member](Record& r, const std::string& text) {
+                // A signed field takes its bit patterns in hexadecimal too (flags such as 0x80000000).
+                constexpr long long low = std::numeric_limits<Number>::min();
+                constexpr long long high = std::numeric_limits<std::make_unsigned_t<Number>>::max();
                 char* end = nullptr;
+                errno = 0;
                 long long value = std::strtoll(text.c_str(), &end, 0);
                 if (text.empty() || *end != 0)
-                    return false;
+                    return std::string("wants a number");
+                if (errno == ERANGE || value < low || value > high)
+                    return "wants a number from " + std::to_string(low) + " to " + std::to_string(high);
                 r.*member = static_cast<Number>(value);
-                return true;
+                return std::string();
             }};
 }
 
@@ -109,8 +119,15 @@ bool Apply(Record& record, const std::vector<Field<Record>>& fields, Arguments s
         auto f = std::find_if(fields.begin(), fields.end(), [&](const Field<Record>& f) {
             return setting.compare(0, equals, f.name) == 0;
         });
-        if (equals == std::string::npos || f == fields.end() || !f->set(record, setting.substr(equals + 1))) {
-            std::fprintf(stderr, "lkhost: cannot set \"%s\"\n", setting.c_str());
+        std::string why = equals == std::string::npos ? "wants FIELD=VALUE"
+                          : f == fields.end()         ? "names no field"
+                                                      : f->set(record, setting.substr(equals + 1));
+        if (!why.empty()) {
+            std::string names;
+            for (const Field<Record>& field : fields)
+                names += std::string(names.empty() ? "" : " ") + field.name;
+            std::fprintf(stderr, "lkhost: cannot set \"%s\": %s (the fields: %s)\n", setting.c_str(),
+                         why.c_str(), names.c_str());
             return false;
         }
     }
@@ -246,7 +263,7 @@ int Event(Session& s, const std::string& button, Arguments settings) {
         Show(event, EventFields());
         return 0;
     }
-    if (FAILED(hr) && !EventFields()[0].set(event, button))
+    if (FAILED(hr) && !EventFields()[0].set(event, button).empty())
         return Failed("GetEventDetails", hr);
     if (!Apply(event, EventFields(), settings))
         return 2;

@@ -170,8 +170,13 @@ std::optional<std::string> ConfigDestination(const std::string& scanner, const s
     _LKCONFIG record{};
     if (!ActivateConfiguration(store.Get(), scanner, config, &record))
         return std::nullopt;
-    if (!record.HasLinkConfig)
+    if (!record.HasLinkConfig || !record.LinkConfig[0]) {
+        std::fprintf(stderr,
+                     "lkhost: configuration %s of %s names no destination settings: the link's own apply "
+                     "(its configuration page, opened with --scanner and --config, makes them)\n",
+                     config.c_str(), scanner.c_str());
         return std::string();
+    }
     return std::string(record.LinkConfig, strnlen(record.LinkConfig, sizeof(record.LinkConfig)));
 }
 

@@ -4,9 +4,13 @@
 //   --objects none|store|source  the objects the page is given (store: the configuration store,
 //                          source: the link manager's host object)
 //   --store                the same as --objects store
+//   --scanner S --config KEY|NAME  the store, with that configuration as its active one; what
+//                          the page saved in it is stored when the frame closes
 //   --answer TEXT          the answer to the page's next question, in order whatever its kind:
 //                          a button's name or number, a path, a menu command; empty: the default
-//   --set ID=TEXT  --check ID  --click ID  --pick ID=TEXT  --apply  --ok  --cancel
+//   --set ID=TEXT  --check ID  --click ID  --pick ID=ITEM  --apply  --ok  --cancel
+//                          (--pick, and --click ID=ITEM, click the item of a list, combo box,
+//                          tree or list view that shows ITEM)
 // Questions beyond the answers go to the terminal when standard input is one, else take their
 // default answer (with a line on standard error); so does the frame itself once the actions
 // are done and it is still open, else it is cancelled.
@@ -185,15 +189,20 @@ std::optional<int> Parse(const Verb& verb, Arguments args, Request& request) {
     for (const auto& kind : kActions)
         options.push_back({kind.option, kind.id, [&](const std::string& value) {
                                Action action{kind.act, std::string("--") + kind.option, 0, {}};
+                               // A click on an item (ID=TEXT: a tree or list view's item) is a pick.
+                               if (kind.act == Act::click && value.find('=') != std::string::npos)
+                                   action.act = Act::pick;
                                if (kind.id) {
-                                   size_t equals = kind.text ? value.find('=') : value.size();
+                                   const bool text = kind.text || action.act == Act::pick;
+                                   size_t equals = text ? value.find('=') : value.size();
                                    std::optional<int> id = Number(std::string_view(value).substr(0, equals));
                                    if (!id || equals == std::string::npos)
-                                       return std::string("wants ") +
-                                              (kind.text ? "ID=TEXT" : "a control id");
+                                       return std::string("wants ") + (!text ? "a control id"
+                                                                       : action.act == Act::pick ? "ID=ITEM"
+                                                                                                 : "ID=TEXT");
                                    action.id = *id;
                                    action.option += " " + value;
-                                   if (kind.text)
+                                   if (text)
                                        action.text = value.substr(equals + 1);
                                }
                                request.actions.push_back(std::move(action));
@@ -569,7 +578,7 @@ int Page(const Verb& verb, Arguments args) {
 const Verb pageVerb{
     "page",
     "CLSID|PROGID [--objects none|store|source] [--store] [--scanner S --config KEY|NAME]\n"
-    "          [--answer TEXT]... [--set ID=TEXT] [--check ID] [--click ID] [--pick ID=TEXT]\n"
+    "          [--answer TEXT]... [--set ID=TEXT] [--check ID] [--click ID[=ITEM]] [--pick ID=ITEM]\n"
     "          [--apply] [--ok] [--cancel]",
     Page};
 

@@ -1,5 +1,5 @@
-// lkhost setup [--no-recorder] [--recorder-drive X:] [--remove]: prepares the root for what the
-// README's programs need, and nothing else:
+// lkhost setup [--no-recorder] [--recorder-drive X:] [--picture-apps] [--remove]: prepares the
+// root for what the README's programs need, and nothing else:
 // - registers the COM servers of an installation (lkhost-servers.txt beside lkhost: the links,
 //   the store, the processing components and the stand-ins; never a test server);
 // - installs the link manager in C:\Program Files (x86)\Qelvane\Larkspan 4 (a copy of lkhost, so
@@ -9,7 +9,9 @@
 // - puts the organiser's LK4queue.exe in its place and MAPI32.DLL in the system folder, makes
 //   the mail client stand-in the default mail client, registers the monitor service for
 //   ServiceStarter and sets the CD recorder stand-in up (present, drive E: unless told
-//   otherwise).
+//   otherwise);
+// - with --picture-apps, installs the picture applications that the picture links detect and
+//   registers the image converter (Outside/PictureApps); without, a plain setup has neither.
 // --remove undoes all of it. The build folder itself stays as it was: the installed host is the
 // one whose folder the links look beside.
 #include <dlfcn.h>
@@ -24,6 +26,7 @@
 
 #include "Outside/CDRecorder/CDRecorder.h"
 #include "Outside/LinkManager/Verbs.h"
+#include "Outside/PictureApps/PictureApps.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Files/KnownFolders.h"
 #include "Platform/Files/Paths.h"
@@ -80,6 +83,8 @@ const Installed kInstalled[] = {
 constexpr char kMailClients[] = "SOFTWARE\\Clients\\Mail";
 constexpr char kMailClient[] = "MailClient";
 constexpr char kMonitor[] = "LKMonEx.exe";
+// The stand-in that belongs to the picture applications.
+constexpr char kConverter[] = "libImageConverter.so";
 
 fs::path NativeOf(const std::string& windowsPath) {
     fs::path native;
@@ -227,11 +232,27 @@ bool SetUpMail() {
     return true;
 }
 
-int Install(bool recorder, const std::string& drive) {
+// Takes the mail client stand-in away, and its place as the default client; other clients stay.
+bool RemoveMail() {
+    lk::RegKey clients;
+    if (clients.Open(HKEY_LOCAL_MACHINE, AnsiToWide(kMailClients), KEY_ALL_ACCESS) != ERROR_SUCCESS)
+        return true;
+    WString standing;
+    if (clients.ReadString(u"", standing) == ERROR_SUCCESS && standing == AnsiToWide(kMailClient) &&
+        clients.DeleteValue(u"") != ERROR_SUCCESS)
+        return false;
+    LONG rc = RegDeleteTreeA(clients.Handle(), kMailClient);
+    return rc == ERROR_SUCCESS || rc == ERROR_FILE_NOT_FOUND;
+}
+
+int Install(bool recorder, const std::string& drive, bool pictureApps) {
     const fs::path bin = ProgramFolder();
     std::optional<std::vector<std::string>> servers = Servers(bin);
     if (!servers)
         return 1;
+    if (!pictureApps)
+        std::erase_if(*servers,
+                      [](const std::string& server) { return fs::path(server).filename() == kConverter; });
     int code = servers->empty() ? 0 : RunVerb("register", *servers);
     // The host first: without it the rest would serve nothing.
     const fs::path host = Destination(kInstalled[0]);
@@ -250,6 +271,7 @@ int Install(bool recorder, const std::string& drive) {
     ok = SetUpMail() && ok;
     ok = (MonitorRegistered() || RunMonitor("/register")) && ok;
     ok = SetUpRecorder(recorder, drive) && ok;
+    ok = (!pictureApps || lk::outside::InstallPictureApps(bin)) && ok;
     return code != 0 ? code : ok ? 0 : 1;
 }
 
@@ -274,16 +296,17 @@ int Remove() {
              folder = folder.parent_path())
             fs::remove(folder, error);
     }
-    for (const char* key : {kMailClients, CDRecorderKey})
-        if (LONG rc = RegDeleteTreeA(HKEY_LOCAL_MACHINE, key);
-            rc != ERROR_SUCCESS && rc != ERROR_FILE_NOT_FOUND)
-            ok = false;
+    ok = lk::outside::RemovePictureApps() && ok;
+    ok = RemoveMail() && ok;
+    if (LONG rc = RegDeleteTreeA(HKEY_LOCAL_MACHINE, CDRecorderKey);
+        rc != ERROR_SUCCESS && rc != ERROR_FILE_NOT_FOUND)
+        ok = false;
     std::printf("removed the installation of %s\n", ProductFolder().c_str());
     return code != 0 ? code : ok ? 0 : 1;
 }
 
 int Setup(const Verb& verb, Arguments args) {
-    bool recorder = true, remove = false;
+    bool recorder = true, remove = false, pictureApps = false;
     std::string drive = "E:\\";
     const lk::ProgramOption options[] = {
         {"no-recorder", false,
@@ -298,6 +321,11 @@ int Setup(const Verb& verb, Arguments args) {
              drive = value + "\\";
              return std::string();
          }},
+        {"picture-apps", false,
+         [&](const std::string&) {
+             pictureApps = true;
+             return std::string();
+         }},
         {"remove", false,
          [&](const std::string&) {
              remove = true;
@@ -309,10 +337,10 @@ int Setup(const Verb& verb, Arguments args) {
         return *exit;
     if (!operands.empty())
         return verb.usage.Error("setup takes no arguments besides its options");
-    return remove ? Remove() : Install(recorder, drive);
+    return remove ? Remove() : Install(recorder, drive, pictureApps);
 }
 
-const Verb setupVerb{"setup", "[--no-recorder] [--recorder-drive X:]\n--remove", Setup};
+const Verb setupVerb{"setup", "[--no-recorder] [--recorder-drive X:] [--picture-apps]\n--remove", Setup};
 
 }  // namespace
 }  // namespace lkhost

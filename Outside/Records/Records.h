@@ -6,7 +6,8 @@
 
 namespace lk::outside {
 
-// Appends the line (and a line end) to <root>/run/records/<name>.txt; false when it cannot.
+// Appends the line (and a line end) to <root>/run/records/<name>.txt; false when it cannot, or
+// when the root itself is gone.
 bool AppendRecord(std::string_view name, std::string_view line);
 
 }  // namespace lk::outside

@@ -15,6 +15,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "Platform/Testing/TempFolder.h"
+
 namespace {
 
 size_t WriteToMemory(const uint8_t* data, size_t offset, size_t count, void* cookie) {
@@ -121,11 +123,12 @@ pdfras_reader* OpenMemory(MemorySource& source) {
 }
 
 std::filesystem::path TestFolder() {
+    // One folder of this process's own, removed when the process ends.
+    static const lk::testing::TempFolder scratch("lkpdfraster");
     static std::atomic<int> counter{0};
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "pdfraster" /
-                                   (std::string(info ? info->name() : "test") + "-" +
-                                    std::to_string(getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::path folder =
+        scratch.path() / (std::string(info ? info->name() : "test") + "-" + std::to_string(counter++));
     std::filesystem::create_directories(folder);
     return folder;
 }

@@ -36,7 +36,8 @@ pdfras_reader* CreateMemoryReader();
 // A reader opened on a copy of bytes; nullptr when open fails. The source lives in source.
 pdfras_reader* OpenMemory(MemorySource& source);
 
-// A fresh folder for one test's files.
+// A fresh folder for one test's files, inside one folder of this process that goes when the
+// process ends.
 std::filesystem::path TestFolder();
 void WriteFile(const std::filesystem::path& path, const Bytes& bytes);
 Bytes ReadFile(const std::filesystem::path& path);

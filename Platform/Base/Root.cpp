@@ -32,6 +32,13 @@ std::filesystem::path RootFolder() {
     return g_root;
 }
 
+std::optional<std::filesystem::path> ExistingRootFolder() {
+    std::lock_guard lock(g_mutex);
+    const std::filesystem::path root = g_root.empty() ? std::filesystem::absolute(DefaultRoot()) : g_root;
+    std::error_code ec;
+    return std::filesystem::is_directory(root, ec) ? std::optional(root) : std::nullopt;
+}
+
 void SetRootFolder(const std::filesystem::path& root) {
     std::lock_guard lock(g_mutex);
     g_root = std::filesystem::absolute(root);

@@ -4,11 +4,16 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 namespace lk {
 
 // The current root, created on first use.
 std::filesystem::path RootFolder();
+
+// The current root when it is there, without making it: nothing once it is gone (a program
+// that outlives a test's root must not make it again).
+std::optional<std::filesystem::path> ExistingRootFolder();
 
 // Points this process and the processes it starts (through LARKSPAN_ROOT) at another root.
 void SetRootFolder(const std::filesystem::path& root);

@@ -2,6 +2,8 @@
 // UTF-16 forms, Windows rules for filling caller buffers, and errno as a Win32 error for a path.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -72,6 +74,11 @@ DWORD CopyTruncated(const std::basic_string<Char>& text, Char* buffer, DWORD siz
 // when the folder above is missing too, as Windows tells the two apart.
 DWORD ErrorForPath(int err, const std::filesystem::path& native);
 
+// What the path lookup just made for native saw of it, so that the call that asked for the path
+// need not look again: true with found and (when found) its lstat, or false when the lookup saw
+// nothing that tells (a link, a name found without regard to case, another path). Taken once.
+bool TakeLookup(const std::filesystem::path& native, struct stat& st, bool& found);
+
 // Sets the last error and returns FALSE (or the given failure value).
 inline BOOL Fail(DWORD error) {
     SetLastError(error);
@@ -121,9 +128,14 @@ DWORD CopyFileNative(const std::filesystem::path& from, const std::filesystem::p
 DWORD CopyTreeNative(const std::filesystem::path& from, const std::filesystem::path& to);
 // Removes a file or a folder with all it holds.
 DWORD DeleteTreeNative(const std::filesystem::path& path);
-// Renames, or with copyAllowed copies and deletes across file systems; the Win32 error.
+// Renames, or with copyAllowed copies and deletes across file systems; the Win32 error. A caller
+// that has just looked at the files may say what it saw: the source's lstat, the target missing.
+struct MoveFacts {
+    const struct stat* source = nullptr;
+    bool targetMissing = false;
+};
 DWORD MoveNative(const std::filesystem::path& from, const std::filesystem::path& to, bool replace,
-                 bool copyAllowed, bool writeThrough);
+                 bool copyAllowed, bool writeThrough, const MoveFacts& facts = {});
 
 }  // namespace lk::detail
 

@@ -49,6 +49,8 @@ template <typename Char>
 HANDLE Create(const Char* path, DWORD access, DWORD share, DWORD disposition, DWORD flagsAndAttributes) {
     bool ok = false;
     int flags = OpenFlags(access, disposition, ok) | O_CLOEXEC;
+    if (access & FILE_APPEND_DATA && !(access & (GENERIC_WRITE | FILE_WRITE_DATA)))
+        flags |= O_APPEND;
     if (!ok || !path) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return INVALID_HANDLE_VALUE;
@@ -59,7 +61,9 @@ HANDLE Create(const Char* path, DWORD access, DWORD share, DWORD disposition, DW
         return INVALID_HANDLE_VALUE;
     }
     struct stat st;
-    const bool existed = stat(native.c_str(), &st) == 0;
+    bool existed = false;
+    if (!TakeLookup(native, st, existed))
+        existed = stat(native.c_str(), &st) == 0;
     if (existed && (S_ISDIR(st.st_mode) || ((flags & O_ACCMODE) != O_RDONLY && IsReadOnly(st)))) {
         SetLastError(ERROR_ACCESS_DENIED);
         return INVALID_HANDLE_VALUE;
@@ -80,8 +84,6 @@ HANDLE Create(const Char* path, DWORD access, DWORD share, DWORD disposition, DW
         SetLastError(Win32ErrorFromErrno(errno));
         return INVALID_HANDLE_VALUE;
     }
-    if (access & FILE_APPEND_DATA && !(access & (GENERIC_WRITE | FILE_WRITE_DATA)))
-        fcntl(fd, F_SETFL, O_APPEND);
     HANDLE handle = NewHandle(file);
     bool reported = existed && (disposition == CREATE_ALWAYS || disposition == OPEN_ALWAYS);
     SetLastError(reported ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);

@@ -146,13 +146,15 @@ DWORD DeleteTreeNative(const fs::path& path) {
     return ec ? Win32ErrorFromErrno(ec.value()) : ERROR_SUCCESS;
 }
 
-DWORD MoveNative(const fs::path& from, const fs::path& to, bool replace, bool copyAllowed,
-                 bool writeThrough) {
+DWORD MoveNative(const fs::path& from, const fs::path& to, bool replace, bool copyAllowed, bool writeThrough,
+                 const MoveFacts& facts) {
     struct stat source;
-    if (lstat(from.c_str(), &source) != 0)
+    if (facts.source)
+        source = *facts.source;
+    else if (lstat(from.c_str(), &source) != 0)
         return ErrorForPath(errno, from);
     struct stat target;
-    bool exists = lstat(to.c_str(), &target) == 0;
+    bool exists = !facts.targetMissing && lstat(to.c_str(), &target) == 0;
     if (exists && !SameFile(source, target)) {
         if (!replace)
             return ERROR_ALREADY_EXISTS;
@@ -287,6 +289,11 @@ DWORD Attributes(const Char* path) {
     if (!Native(path, native))
         return INVALID_FILE_ATTRIBUTES;
     struct stat st;
+    if (bool found; TakeLookup(native, st, found)) {
+        if (!found)
+            SetLastError(ERROR_FILE_NOT_FOUND);
+        return found ? AttributesOf(st) : INVALID_FILE_ATTRIBUTES;
+    }
     if (stat(native.c_str(), &st) != 0 && lstat(native.c_str(), &st) != 0) {
         SetLastError(ErrorForPath(errno, native));
         return INVALID_FILE_ATTRIBUTES;

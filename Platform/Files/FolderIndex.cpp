@@ -78,6 +78,10 @@ bool InFolderIndexScope() {
     return t_scopes > 0;
 }
 
+bool IsIndexedFolder(const std::filesystem::path& folder) {
+    return t_scopes > 0 && t_indexes.contains(folder.string());
+}
+
 std::string FindNoCase(const std::filesystem::path& folder, const std::string& windowsName) {
     if (t_scopes > 0)
         return FindIndexed(folder, windowsName);

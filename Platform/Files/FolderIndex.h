@@ -25,6 +25,9 @@ namespace detail {
 // Whether a FolderIndexScope lives on this thread.
 bool InFolderIndexScope();
 
+// Whether the scope of this thread holds an index of folder, which it then takes to be there.
+bool IsIndexedFolder(const std::filesystem::path& folder);
+
 // The native entry of folder whose Windows name equals windowsName without regard to case, the
 // first in name order when several do; "" when none does.
 std::string FindNoCase(const std::filesystem::path& folder, const std::string& windowsName);

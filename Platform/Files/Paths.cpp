@@ -1,6 +1,8 @@
 #include "Platform/Files/Paths.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -138,22 +140,48 @@ bool NameExists(const fs::path& path) {
     return lstat(path.c_str(), &st) == 0;
 }
 
+// What the last lookup of this thread saw of the file it gave (detail::TakeLookup).
+struct Lookup {
+    fs::path native;  // empty when it saw nothing worth keeping
+    bool found = false;
+    struct stat st {};
+};
+thread_local Lookup t_lookup;
+
 // The native file of the names below base: as written when that exists (one look for the whole
 // path), else from the deepest folder that exists on, each name found without regard to case.
 fs::path Resolve(const Parsed& parsed, const fs::path& base) {
+    t_lookup.native.clear();
     std::vector<std::string> natives;
     fs::path current = base;
     for (const std::string& name : parsed.names) {
         natives.push_back(NativeNameOf(name));
         current /= natives.back();
     }
-    if (natives.empty() || NameExists(current))
+    if (natives.empty())
         return current;
+    struct stat st;
+    if (lstat(current.c_str(), &st) == 0) {
+        t_lookup = {current, true, st};
+        return current;
+    }
+    const bool absent = errno == ENOENT;
+    const fs::path written = current;
     size_t k = natives.size();  // natives[0, k) exist as written
+    bool inFolder = false;      // the folder above the last name exists as written
     do {
         current = current.parent_path();
         --k;
-    } while (k > 0 && !NameExists(current));
+        if (k == 0) {
+            inFolder = natives.size() == 1;
+            break;
+        }
+        const bool indexed = detail::IsIndexedFolder(current);
+        if (indexed || lstat(current.c_str(), &st) == 0) {
+            inFolder = k + 1 == natives.size() && (indexed || S_ISDIR(st.st_mode));
+            break;
+        }
+    } while (true);
     for (bool first = true; k < natives.size(); ++k, first = false) {
         fs::path next = current / natives[k];
         if (!first && NameExists(next)) {
@@ -167,6 +195,8 @@ fs::path Resolve(const Parsed& parsed, const fs::path& base) {
     }
     for (; k < natives.size(); ++k)
         current /= natives[k];
+    if (absent && inFolder && current == written)
+        t_lookup = {written, false, {}};
     return current;
 }
 
@@ -205,9 +235,10 @@ std::shared_ptr<const DriveMap> ReadDriveMap(const fs::path& root, const struct 
         if (drives && NameExists(mapped)) {
             folder = mapped;
         } else if (letter == 'c') {
+            // Made inside the root only: a root that is gone (a test's, removed) is not made again.
             folder = root / "drive_c";
             std::error_code ec;
-            fs::create_directories(folder, ec);
+            fs::create_directory(folder, ec);
         } else if (letter == 'z') {
             folder = "/";
         }
@@ -265,11 +296,25 @@ bool Within(const fs::path& path, const fs::path& folder, fs::path& rest) {
     return true;
 }
 
-DWORD ParseNative(const fs::path& native, Parsed& parsed) {
+// The absolute form of a native path with its links resolved: for a file that exists, what the
+// kernel names the file it opens (three calls however deep the path); else as far as it exists.
+fs::path Canonical(const fs::path& native) {
     std::error_code ec;
-    fs::path absolute = fs::weakly_canonical(fs::absolute(native, ec), ec);
-    if (ec)
-        absolute = fs::absolute(native).lexically_normal();
+    const fs::path absolute = fs::absolute(native, ec);
+    const int fd = open(absolute.c_str(), O_PATH | O_CLOEXEC);
+    if (fd >= 0) {
+        char text[PATH_MAX];
+        const ssize_t n = readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), text, sizeof text);
+        close(fd);
+        if (n > 0 && static_cast<size_t>(n) < sizeof text && text[0] == '/')
+            return fs::path(std::string(text, static_cast<size_t>(n)));
+    }
+    fs::path canonical = fs::weakly_canonical(absolute, ec);
+    return ec ? absolute.lexically_normal() : canonical;
+}
+
+DWORD ParseNative(const fs::path& native, Parsed& parsed) {
+    const fs::path absolute = Canonical(native);
     size_t bestDepth = 0;
     bool found = false;
     fs::path bestRest;
@@ -333,6 +378,17 @@ std::string WindowsPath(const fs::path& native) {
 }
 
 namespace detail {
+
+bool TakeLookup(const fs::path& native, struct stat& st, bool& found) {
+    const bool known = !t_lookup.native.empty() && t_lookup.native == native &&
+                       !(t_lookup.found && S_ISLNK(t_lookup.st.st_mode));
+    if (known) {
+        st = t_lookup.st;
+        found = t_lookup.found;
+    }
+    t_lookup.native.clear();
+    return known;
+}
 
 DWORD ErrorForPath(int err, const fs::path& native) {
     if (err == ENOENT && native.has_parent_path()) {

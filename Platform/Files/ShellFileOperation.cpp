@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <mutex>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "Platform/Files/Detail.h"
@@ -100,8 +102,13 @@ class Operation {
                 fs::path native;
                 if (DWORD error = NativePath(pattern, native); error != ERROR_SUCCESS)
                     return error;
-                if (!Exists(native))
+                struct stat st;
+                bool found = false;
+                const bool known = TakeLookup(native, st, found);
+                if (known ? !found : !Exists(native))
                     return ErrorForPath(ENOENT, native);
+                if (known && from.size() == 1)
+                    source_ = st;
                 sources.push_back(native);
                 continue;
             }
@@ -148,6 +155,13 @@ class Operation {
         }
         const fs::path& dest = natives[0];
         bool single = sources.size() == 1 && from.size() == 1 && !HasWildcard(from[0]);
+        // A single item whose target the lookup just found missing, in a folder that is there.
+        struct stat st;
+        if (bool found; single && TakeLookup(dest, st, found) && !found) {
+            targetMissing_ = true;
+            targets.push_back(dest);
+            return 0;
+        }
         if (!IsFolder(dest)) {
             if (Exists(dest) && !single)
                 return DE_FLDDESTISFILE;
@@ -190,12 +204,14 @@ class Operation {
     // Moves or copies one file or folder onto target, merging folders.
     int Item(const fs::path& source, const fs::path& target) {
         std::error_code ec;
-        if (fs::equivalent(source, target, ec))
+        if (!targetMissing_ && fs::equivalent(source, target, ec))
             return DE_SAMEFILE;
-        bool folder = IsFolder(source);
+        const std::optional<struct stat> seen = std::exchange(source_, std::nullopt);
+        const bool folder = seen ? S_ISDIR(seen->st_mode) : IsFolder(source);
         if (folder && Inside(target, source))
             return DE_DESTSUBTREE;
-        if (Exists(target)) {
+        const bool missing = std::exchange(targetMissing_, false);
+        if (!missing && Exists(target)) {
             if (folder != IsFolder(target))
                 return folder ? DE_FLDDESTISFILE : DE_FILEDESTISFLD;
             if (folder)
@@ -208,7 +224,8 @@ class Operation {
                     return 0;
             }
         }
-        DWORD error = function_ == FO_MOVE ? MoveNative(source, target, true, true, false)
+        const MoveFacts facts{seen ? &*seen : nullptr, missing};
+        DWORD error = function_ == FO_MOVE ? MoveNative(source, target, true, true, false, facts)
                       : folder             ? CopyTreeNative(source, target)
                                            : CopyFileNative(source, target, false, false);
         return static_cast<int>(error);
@@ -247,6 +264,8 @@ class Operation {
 
     const UINT function_;
     const FILEOP_FLAGS flags_;
+    std::optional<struct stat> source_;  // the one source, as Expand found it
+    bool targetMissing_ = false;         // the one target, as Targets found it
     bool yesToAll_ = false;
     bool aborted_ = false;
 };

@@ -1,7 +1,10 @@
 #include "Platform/Process/Clock.h"
 
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
 #include <thread>
+#include <utility>
 
 namespace lk {
 namespace {
@@ -20,10 +23,56 @@ class SystemClock : public Clock {
     }
 };
 
-SystemClock g_system;
-std::atomic<Clock*> g_clock{&g_system};
+// The time of a clock file: it moves only when the file is written.
+class FileClock : public Clock {
+  public:
+    explicit FileClock(std::filesystem::path file) : file_(std::move(file)) {}
+    ULONGLONG Milliseconds() override {
+        std::ifstream in(file_);
+        ULONGLONG now = 0;
+        in >> now;
+        return now;
+    }
+    void Sleep(DWORD milliseconds) override {
+        const ULONGLONG until = Milliseconds() + milliseconds;
+        do
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        while (Milliseconds() < until);
+    }
+
+  private:
+    std::filesystem::path file_;
+};
+
+// The clock of this process when none is set: the clock file's when the environment names one.
+Clock& OwnClock() {
+    static SystemClock system;
+    static Clock* own = []() -> Clock* {
+        const char* file = std::getenv(kClockFileVariable);
+        if (!file || !*file)
+            return &system;
+        static FileClock clock(file);
+        return &clock;
+    }();
+    return *own;
+}
+
+std::atomic<Clock*> g_clock{nullptr};
 
 }  // namespace
+
+bool WriteClockFile(const std::filesystem::path& file, ULONGLONG milliseconds) {
+    std::filesystem::path temporary = file;
+    temporary += ".new";
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        if (!(out << milliseconds << '\n'))
+            return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporary, file, ec);
+    return !ec;
+}
 
 void ManualClock::Sleep(DWORD milliseconds) {
     now_ += milliseconds;
@@ -32,11 +81,12 @@ void ManualClock::Sleep(DWORD milliseconds) {
 }
 
 void SetClock(Clock* clock) {
-    g_clock = clock ? clock : &g_system;
+    g_clock = clock;
 }
 
 Clock& CurrentClock() {
-    return *g_clock.load();
+    Clock* clock = g_clock.load();
+    return clock ? *clock : OwnClock();
 }
 
 }  // namespace lk

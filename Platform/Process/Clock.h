@@ -1,9 +1,12 @@
 // Time for waiting and measuring: Sleep, GetTickCount and GetTickCount64, behind a clock that
 // tests can replace (ManualClock), so that code that sleeps and polls runs without waiting.
-// Waits on handles (WaitForSingleObject and its kin) keep real time.
+// A program whose environment names a clock file (LARKSPAN_CLOCK) keeps the time written there:
+// it stands still until the test that started the program moves it (WriteClockFile). Waits on
+// handles (WaitForSingleObject and its kin) keep real time.
 #pragma once
 
 #include <atomic>
+#include <filesystem>
 
 #include "Platform/Base/Types.h"
 
@@ -37,7 +40,14 @@ class ManualClock : public Clock {
     std::atomic<ULONGLONG> slept_{0};
 };
 
-// Makes clock the clock of this process (not owned); null restores the system clock.
+// The environment variable that names a clock file, and the file's content: the time in
+// milliseconds as decimal text. The write is whole (a temporary file renamed), so that a
+// program reading it never sees half a number.
+inline constexpr char kClockFileVariable[] = "LARKSPAN_CLOCK";
+bool WriteClockFile(const std::filesystem::path& file, ULONGLONG milliseconds);
+
+// Makes clock the clock of this process (not owned); null restores the process's own clock
+// (the clock file's, else the system's).
 void SetClock(Clock* clock);
 Clock& CurrentClock();
 

@@ -61,37 +61,42 @@ RegPath StoredCase(const RegPath& path) {
 
 class Writer {
   public:
-    explicit Writer(RegFileVersion version) : regedit4_(version == RegFileVersion::Regedit4) {
+    Writer(RegFileVersion version, UINT ansiCodePage)
+        : regedit4_(version == RegFileVersion::Regedit4), codePage_(ansiCodePage) {
         Line(WString(regedit4_ ? kRegedit4Header : kVersion5Header));
         Line({});
     }
 
-    LONG Key(const RegPath& path, RegFileError* error) {
-        RegKey key;
-        std::vector<RegValue> values;
-        std::vector<WString> subkeys;
-        LONG rc = key.Open(path.root, path.subKey);
-        if (rc == ERROR_SUCCESS)
-            rc = key.Values(values);
-        if (rc == ERROR_SUCCESS)
-            rc = key.SubkeyNames(subkeys);
+    LONG Tree(const RegPath& top, RegFileError* error) {
+        WString at;
+        const LONG rc = WalkKeyTree(
+            top.root, top.subKey,
+            [&](const WString& subKey, const RegKey& key) {
+                std::vector<RegValue> values;
+                if (const LONG rc = key.Values(values))
+                    return rc;
+                const WString path = FullRegPath({top.root, subKey});
+                if (!CarriesName(subKey, "key " + WideToUtf8(path)))
+                    return static_cast<LONG>(ERROR_INVALID_DATA);
+                Line(u"[" + path + u"]");
+                for (const RegValue& v : values)
+                    if (!Value(v, path))
+                        return static_cast<LONG>(ERROR_INVALID_DATA);
+                Line({});
+                return static_cast<LONG>(ERROR_SUCCESS);
+            },
+            &at);
+        if (!refused_.empty())
+            return Fail(error, rc, 0, refused_);
         if (rc != ERROR_SUCCESS)
             return Fail(error, rc, 0,
-                        "cannot read " + WideToUtf8(FullRegPath(path)) + ": " + ErrorMessage(rc));
-        Line(u"[" + FullRegPath(path) + u"]");
-        for (const RegValue& v : values)
-            Value(v);
-        Line({});
-        for (const WString& name : subkeys)
-            if (const LONG r =
-                    Key({path.root, path.subKey.empty() ? name : path.subKey + u"\\" + name}, error))
-                return r;
+                        "cannot read " + WideToUtf8(FullRegPath({top.root, at})) + ": " + ErrorMessage(rc));
         return ERROR_SUCCESS;
     }
 
     std::string Bytes() const {
         if (regedit4_)
-            return WideToAnsi(text_);
+            return WideToAnsi(text_, codePage_);
         std::string bytes = "\xFF\xFE";
         bytes.append(reinterpret_cast<const char*>(text_.data()), text_.size() * 2);
         return bytes;
@@ -100,9 +105,26 @@ class Writer {
   private:
     void Line(const WString& line) { text_ += line + u"\r\n"; }
 
-    void Value(const RegValue& v) {
+    // A line break ends a line of the file, and REGEDIT4 holds only what its code page does.
+    bool CarriesName(WStringView name, const std::string& what) {
+        if (name.find_first_of(WStringView(u"\r\n\0", 3)) != WStringView::npos)
+            return Refuse(what + ": its name holds a line break, which a .reg file cannot carry");
+        if (regedit4_ && AnsiToWide(WideToAnsi(name, codePage_), codePage_) != name)
+            return Refuse(what + ": its name holds a character that REGEDIT4's code page " +
+                          std::to_string(codePage_) + " cannot hold");
+        return true;
+    }
+    bool Refuse(const std::string& why) {
+        refused_ = "cannot export " + why;
+        return false;
+    }
+
+    bool Value(const RegValue& v, const WString& key) {
+        const std::string what = "value \"" + WideToUtf8(v.name) + "\" of " + WideToUtf8(key);
+        if (!CarriesName(v.name, what))
+            return false;
         const WString name = v.name.empty() ? WString(u"@") : Quote(v.name);
-        if (v.type == REG_SZ && IsPlainString(v.data)) {
+        if (v.type == REG_SZ && IsPlainString(v.data) && (!regedit4_ || InCodePage(v.data))) {
             const WString text = BytesWide(v.data);
             Line(name + u"=" + Quote(WStringView(text).substr(0, text.size() - 1)));
         } else if (v.type == REG_DWORD && v.data.size() == sizeof(DWORD)) {
@@ -111,9 +133,19 @@ class Writer {
             char hex[16];
             std::snprintf(hex, sizeof hex, "%08x", d);
             Line(name + u"=dword:" + Ascii(hex));
+        } else if (regedit4_ && IsStringType(v.type) && !InCodePage(v.data)) {
+            return Refuse(what + ": its text holds what REGEDIT4's code page " + std::to_string(codePage_) +
+                          " cannot hold");
         } else {
             Hex(name, v);
         }
+        return true;
+    }
+
+    // Whether the UTF-16 bytes of a text come back whole from the code page.
+    bool InCodePage(const std::vector<BYTE>& data) const {
+        const WString text = BytesWide(data);
+        return WideBytes(AnsiToWide(WideToAnsi(text, codePage_), codePage_)) == data;
     }
 
     void Hex(const WString& name, const RegValue& v) {
@@ -122,7 +154,7 @@ class Writer {
         WString line = name + u"=hex" + (v.type == REG_BINARY ? WString() : Ascii(type)) + u":";
         std::vector<BYTE> data = v.data;
         if (regedit4_ && IsStringType(v.type)) {
-            const std::string ansi = WideToAnsi(BytesWide(v.data));
+            const std::string ansi = WideToAnsi(BytesWide(v.data), codePage_);
             data.assign(ansi.begin(), ansi.end());
         }
         for (size_t i = 0; i < data.size(); ++i) {
@@ -138,27 +170,30 @@ class Writer {
     }
 
     bool regedit4_;
+    UINT codePage_;
+    std::string refused_;  // why the export stopped, when a name or text cannot be carried
     WString text_;
 };
 
 }  // namespace
 
-LONG ExportRegText(const RegPath& key, RegFileVersion version, std::string& bytes, RegFileError* error) {
+LONG ExportRegText(const RegPath& key, RegFileVersion version, std::string& bytes, RegFileError* error,
+                   UINT ansiCodePage) {
     if (error)
         *error = {};
     if (RootKeyName(key.root).empty())
         return Fail(error, ERROR_INVALID_PARAMETER, 0, "not a root key");
-    Writer writer(version);
-    if (const LONG rc = writer.Key(StoredCase(key), error))
+    Writer writer(version, ansiCodePage);
+    if (const LONG rc = writer.Tree(StoredCase(key), error))
         return rc;
     bytes = writer.Bytes();
     return ERROR_SUCCESS;
 }
 
 LONG ExportRegFile(const RegPath& key, const std::filesystem::path& file, RegFileVersion version,
-                   RegFileError* error) {
+                   RegFileError* error, UINT ansiCodePage) {
     std::string bytes;
-    if (const LONG rc = ExportRegText(key, version, bytes, error))
+    if (const LONG rc = ExportRegText(key, version, bytes, error, ansiCodePage))
         return rc;
     // Beside the file until it is whole: a failed export leaves the file that was there.
     FileReplacement out;

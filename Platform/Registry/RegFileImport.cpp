@@ -1,8 +1,8 @@
+#include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <optional>
-#include <sstream>
-#include <variant>
 #include <vector>
 
 #include "Platform/Registry/Database.h"
@@ -29,14 +29,72 @@ struct ParseError {
     std::string message;
 };
 
-WString Decode(std::string_view bytes) {
-    if (bytes.size() >= 2 && static_cast<BYTE>(bytes[0]) == 0xFF && static_cast<BYTE>(bytes[1]) == 0xFE) {
-        return BytesWide(std::span(reinterpret_cast<const BYTE*>(bytes.data()) + 2, bytes.size() - 2));
+// Where the bytes of a file come from: fills the buffer, returns how many it gave (0 at the end).
+using ByteSource = std::function<size_t(char* buffer, size_t size)>;
+
+// The lines of a .reg file, one at a time, decoded as they are read, so that a file of any size
+// costs no more than its longest line: UTF-16LE after its byte order mark, UTF-8 after its own,
+// else the ANSI code page the file was written in.
+class LineSource {
+  public:
+    LineSource(ByteSource source, UINT ansiCodePage) : source_(std::move(source)), codePage_(ansiCodePage) {
+        Fill();
+        if (buffer_.starts_with("\xFF\xFE")) {
+            utf16_ = true;
+            begin_ = 2;
+        } else if (buffer_.starts_with("\xEF\xBB\xBF")) {
+            codePage_ = CP_UTF8;
+            begin_ = 3;
+        }
     }
-    if (bytes.starts_with("\xEF\xBB\xBF"))
-        return Utf8ToWide(bytes.substr(3));
-    return AnsiToWide(bytes);
-}
+
+    // The next line without its line feed; false after the last one.
+    bool Next(WString& line) {
+        const size_t unit = utf16_ ? 2 : 1;
+        size_t searched = begin_;  // the pending line holds no line feed before this
+        for (;;) {
+            for (size_t i = searched; i + unit <= buffer_.size(); i += unit)
+                if (buffer_[i] == '\n' && (unit == 1 || buffer_[i + 1] == '\0')) {
+                    Take(i - begin_, line);
+                    begin_ = i + unit;
+                    return true;
+                }
+            const size_t pending = buffer_.size() - begin_;
+            if (!Fill()) {  // the last line, without a line feed
+                if (buffer_.empty())
+                    return false;
+                Take(buffer_.size(), line);
+                begin_ = buffer_.size();
+                return true;
+            }
+            searched = pending - pending % unit;
+        }
+    }
+
+  private:
+    void Take(size_t bytes, WString& line) const {
+        const std::string_view raw(buffer_.data() + begin_, bytes);
+        line = utf16_ ? BytesWide(std::span(reinterpret_cast<const BYTE*>(raw.data()), raw.size()))
+                      : AnsiToWide(raw, codePage_);
+    }
+    // Drops the lines already given and reads more; false at the end of the file.
+    bool Fill() {
+        buffer_.erase(0, begin_);
+        begin_ = 0;
+        const size_t had = buffer_.size();
+        buffer_.resize(had + kBlock);
+        const size_t got = source_(buffer_.data() + had, kBlock);
+        buffer_.resize(had + got);
+        return got > 0;
+    }
+
+    static constexpr size_t kBlock = 1 << 16;
+    ByteSource source_;
+    UINT codePage_;
+    bool utf16_ = false;
+    std::string buffer_;
+    size_t begin_ = 0;  // where the next line starts in buffer_
+};
 
 bool IsBlank(char16_t c) {
     return c == u' ' || c == u'\t';
@@ -76,16 +134,13 @@ std::optional<DWORD> ParseHex(WStringView s, size_t maxDigits) {
 
 class Parser {
   public:
-    explicit Parser(WStringView text) {
-        for (size_t start = 0; start <= text.size();) {
-            const size_t end = std::min(text.find(u'\n', start), text.size());
-            lines_.push_back(text.substr(start, end - start));
-            start = end + 1;
-        }
-    }
+    Parser(LineSource& lines, UINT ansiCodePage) : lines_(lines), codePage_(ansiCodePage) {}
 
     std::vector<Change> Parse() {
-        const WStringView header = Trim(lines_.empty() ? WStringView() : lines_[0]);
+        WString first;
+        lines_.Next(first);
+        line_ = 1;
+        const WStringView header = Trim(first);
         if (header == kVersion5Header)
             regedit4_ = false;
         else if (header == kRegedit4Header)
@@ -94,8 +149,8 @@ class Parser {
             throw ParseError{1,
                              "not a registry file: the first line must be \"Windows Registry Editor Version "
                              "5.00\" or \"REGEDIT4\""};
-        for (line_ = 1; line_ < lines_.size(); ++line_) {
-            const WStringView line = Trim(lines_[line_]);
+        for (WString text; NextLine(text);) {
+            const WStringView line = Trim(text);
             if (line.empty() || line.front() == u';')
                 continue;
             if (line.front() == u'[')
@@ -107,8 +162,14 @@ class Parser {
     }
 
   private:
+    bool NextLine(WString& text) {
+        const bool more = lines_.Next(text);
+        line_ += more;
+        return more;
+    }
+
     [[noreturn]] void Error(const std::string& message) const { throw ParseError{Number(), message}; }
-    unsigned Number() const { return static_cast<unsigned>(line_ + 1); }
+    unsigned Number() const { return line_; }
 
     void KeyLine(WStringView line) {
         if (line.back() != u']')
@@ -203,43 +264,74 @@ class Parser {
         }
         if (!data.starts_with(u':'))
             Error("\":\" expected after hex");
-        WString bytes(data.substr(1));
-        while (!bytes.empty() && bytes.back() == u'\\') {
-            bytes.pop_back();
-            if (++line_ >= lines_.size())
+        // Each line's bytes go straight into the value, so that a large one is held once.
+        WString text(data.substr(1));
+        for (;;) {
+            WStringView bytes = text;
+            const bool continued = !bytes.empty() && bytes.back() == u'\\';
+            if (continued)
+                bytes.remove_suffix(1);
+            HexBytes(bytes, change.data);
+            if (!continued)
+                break;
+            if (!NextLine(text))
                 throw ParseError{change.line, "the file ends inside a continued line"};
-            bytes += Trim(lines_[line_]);
+            text = WString(Trim(text));
         }
+        if (regedit4_ && IsStringType(change.type))
+            change.data = WideBytes(AnsiToWide(
+                std::string_view(reinterpret_cast<const char*>(change.data.data()), change.data.size()),
+                codePage_));
+    }
+
+    // The comma-separated bytes of one line, which may end in a comma.
+    void HexBytes(WStringView bytes, std::vector<BYTE>& data) const {
         for (size_t start = 0; start < bytes.size();) {
             const size_t end = std::min(bytes.find(u',', start), bytes.size());
-            const WStringView item = Trim(WStringView(bytes).substr(start, end - start));
+            const WStringView item = Trim(bytes.substr(start, end - start));
             const auto v = ParseHex(item, 2);
             if (!v && !(item.empty() && end == bytes.size()))
                 Error("bad hex byte \"" + WideToUtf8(item) + "\"");
             if (v)
-                change.data.push_back(static_cast<BYTE>(*v));
+                data.push_back(static_cast<BYTE>(*v));
             start = end + 1;
         }
-        if (regedit4_ && IsStringType(change.type))
-            change.data = WideBytes(AnsiToWide(
-                std::string_view(reinterpret_cast<const char*>(change.data.data()), change.data.size())));
     }
 
-    std::vector<WStringView> lines_;
-    size_t line_ = 0;
+    LineSource& lines_;
+    UINT codePage_;
+    unsigned line_ = 0;
     bool regedit4_ = false;
     bool inKey_ = false;
     std::optional<RegPath> current_;  // empty below a [-key] line
     std::vector<Change> changes_;
 };
 
+// Opens (creating) the key of a section, from the key of the section before when it lies below
+// that one, as an exported tree's keys do, so that a deep tree is not walked from the root for
+// every key.
+LONG OpenSection(RegKey& key, RegPath& open, const RegPath& wanted) {
+    const bool below = key.Valid() && open.root == wanted.root && wanted.subKey.size() > open.subKey.size() &&
+                       (open.subKey.empty() || wanted.subKey[open.subKey.size()] == u'\\') &&
+                       EqualsNoCase(WStringView(wanted.subKey).substr(0, open.subKey.size()), open.subKey);
+    RegKey next;
+    const LONG rc =
+        below ? next.Create(key.Handle(),
+                            WStringView(wanted.subKey).substr(open.subKey.size() + !open.subKey.empty()))
+              : next.Create(wanted.root, wanted.subKey);
+    key = std::move(next);
+    open = wanted;
+    return rc;
+}
+
 LONG Apply(const std::vector<Change>& changes, RegImportCounts& counts, RegFileError* error) {
     RegKey key;
+    RegPath open;
     for (const Change& c : changes) {
         LONG rc = ERROR_SUCCESS;
         switch (c.kind) {
             case Change::OpenKey:
-                rc = key.Create(c.key.root, c.key.subKey);
+                rc = OpenSection(key, open, c.key);
                 counts.keys += rc == ERROR_SUCCESS;
                 break;
             case Change::DeleteKey:
@@ -265,15 +357,14 @@ LONG Apply(const std::vector<Change>& changes, RegImportCounts& counts, RegFileE
     return ERROR_SUCCESS;
 }
 
-}  // namespace
-
-LONG ImportRegText(std::string_view bytes, RegImportCounts* counts, RegFileError* error) {
+LONG ImportRegBytes(const ByteSource& source, RegImportCounts* counts, RegFileError* error,
+                    UINT ansiCodePage) {
     if (error)
         *error = {};
-    const WString text = Decode(bytes);
     std::vector<Change> changes;
     try {
-        changes = Parser(text).Parse();
+        LineSource lines(source, ansiCodePage);
+        changes = Parser(lines, ansiCodePage).Parse();
     } catch (const ParseError& e) {
         return Fail(error, ERROR_INVALID_DATA, e.line, e.message);
     }
@@ -289,13 +380,31 @@ LONG ImportRegText(std::string_view bytes, RegImportCounts* counts, RegFileError
     return rc;
 }
 
-LONG ImportRegFile(const std::filesystem::path& file, RegImportCounts* counts, RegFileError* error) {
+}  // namespace
+
+LONG ImportRegText(std::string_view bytes, RegImportCounts* counts, RegFileError* error, UINT ansiCodePage) {
+    size_t at = 0;
+    return ImportRegBytes(
+        [&](char* buffer, size_t size) {
+            const size_t n = std::min(size, bytes.size() - at);
+            std::memcpy(buffer, bytes.data() + at, n);
+            at += n;
+            return n;
+        },
+        counts, error, ansiCodePage);
+}
+
+LONG ImportRegFile(const std::filesystem::path& file, RegImportCounts* counts, RegFileError* error,
+                   UINT ansiCodePage) {
     std::ifstream in(file, std::ios::binary);
     if (!in)
         return Fail(error, ERROR_FILE_NOT_FOUND, 0, "cannot open " + file.string());
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return ImportRegText(bytes.str(), counts, error);
+    return ImportRegBytes(
+        [&](char* buffer, size_t size) {
+            in.read(buffer, static_cast<std::streamsize>(size));
+            return static_cast<size_t>(in.gcount());
+        },
+        counts, error, ansiCodePage);
 }
 
 }  // namespace lk

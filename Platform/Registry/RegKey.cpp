@@ -163,4 +163,45 @@ LONG RegKey::Values(std::vector<RegValue>& values) const {
     });
 }
 
+LONG WalkKeyTree(HKEY root, WStringView subKey, const KeyVisitor& visit, WString* at) {
+    struct Level {
+        RegKey key;
+        std::vector<WString> subkeys;
+        size_t next = 0;
+        size_t pathLength = 0;  // of this key's path
+    };
+    WString path(subKey);
+    std::vector<Level> levels;
+    auto enter = [&](RegKey key) {
+        if (const LONG rc = visit(path, key))
+            return rc;
+        Level level{std::move(key), {}, 0, path.size()};
+        if (const LONG rc = level.key.SubkeyNames(level.subkeys))
+            return rc;
+        levels.push_back(std::move(level));
+        return static_cast<LONG>(ERROR_SUCCESS);
+    };
+    RegKey top;
+    LONG rc = top.Open(root, subKey);
+    if (rc == ERROR_SUCCESS)
+        rc = enter(std::move(top));
+    while (rc == ERROR_SUCCESS && !levels.empty()) {
+        Level& level = levels.back();
+        if (level.next == level.subkeys.size()) {
+            levels.pop_back();
+            continue;
+        }
+        const WString& name = level.subkeys[level.next++];
+        path.resize(level.pathLength);
+        path += (path.empty() ? WString() : WString(u"\\")) + name;
+        RegKey child;
+        rc = child.Open(level.key.Handle(), name);
+        if (rc == ERROR_SUCCESS)
+            rc = enter(std::move(child));
+    }
+    if (rc != ERROR_SUCCESS && at)
+        *at = path;
+    return rc;
+}
+
 }  // namespace lk

@@ -2,6 +2,7 @@
 // the reads, writes and enumerations most callers need, in UTF-16.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -60,5 +61,13 @@ class RegKey {
   private:
     HKEY key_ = nullptr;
 };
+
+// Visits the key subKey of root and every key below it, each before its subkeys and those in
+// enumeration order. Every key is opened from its parent, and the walk keeps its place in a
+// list of its own rather than on the call stack, so that a tree costs the same however deep it
+// is. visit gets the key's path below root and the open key; the walk ends at the first error,
+// the visitor's or the registry's, which it returns with `at` naming the key it was at.
+using KeyVisitor = std::function<LONG(const WString& subKey, const RegKey& key)>;
+LONG WalkKeyTree(HKEY root, WStringView subKey, const KeyVisitor& visit, WString* at = nullptr);
 
 }  // namespace lk

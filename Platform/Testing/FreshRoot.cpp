@@ -2,16 +2,21 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "Platform/Base/Root.h"
 #include "Platform/Files/Paths.h"
 #include "Platform/Process/CommandLine.h"
+#include "Platform/Process/Process.h"
+#include "Platform/Process/Sync.h"
 
 extern char** environ;
 
@@ -25,9 +30,46 @@ std::string ReadAll(const std::filesystem::path& file) {
     return s.str();
 }
 
+// The processes whose parent this process is, with whether each has ended (a zombie).
+std::vector<std::pair<pid_t, bool>> Children() {
+    std::vector<std::pair<pid_t, bool>> children;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", ec)) {
+        const std::string stat = ReadAll(entry.path() / "stat");
+        const size_t close = stat.rfind(')');
+        if (close == std::string::npos)
+            continue;
+        std::istringstream fields(stat.substr(close + 2));
+        char state = 0;
+        pid_t parent = 0;
+        if (fields >> state >> parent && parent == getpid())
+            children.emplace_back(std::stoi(entry.path().filename().string()), state == 'Z');
+    }
+    return children;
+}
+
+// Waits a while for the programs a test started, and the programs they started in turn, to
+// end, so that none of them writes into the root once it is removed.
+void AwaitChildren() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (std::chrono::steady_clock::now() < deadline) {
+        bool running = false;
+        for (const auto& [pid, ended] : Children()) {
+            if (ended)
+                waitpid(pid, nullptr, WNOHANG);
+            running |= !ended;
+        }
+        if (!running)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
 }  // namespace
 
 void FreshRoot::SetUp() {
+    // Programs that the test's programs leave behind become this process's children.
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
     std::string pattern = (std::filesystem::temp_directory_path() / "lkroot-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     root_ = pattern;
@@ -35,6 +77,7 @@ void FreshRoot::SetUp() {
 }
 
 void FreshRoot::TearDown() {
+    AwaitChildren();
     std::error_code ec;
     std::filesystem::remove_all(root_, ec);
 }
@@ -101,6 +144,19 @@ FreshRoot::Run FreshRoot::Launch(const std::string& path, const std::vector<std:
     run.out = ReadAll(out);
     run.err = ReadAll(err);
     return run;
+}
+
+int FreshRoot::StartUntilIdle(std::string commandLine) {
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process))
+        return 0;
+    const DWORD idle = WaitForInputIdle(process.hProcess, 5000);
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+    return idle == 0 ? static_cast<int>(process.dwProcessId) : 0;
 }
 
 }  // namespace lk::testing

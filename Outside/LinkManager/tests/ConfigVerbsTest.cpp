@@ -67,6 +67,8 @@ TEST_F(LkhostConfigVerbs, RefusesBadNamesAndValues) {
         {{"list", "..\\Elsewhere"}, 1},
         {{"store", "Flatbed", "-", "name=" + std::string(64, 'n')}, 2},
         {{"store", "Flatbed", "-", "Index=many"}, 2},
+        {{"store", "Flatbed", "-", "Xresolution=99999999999"}, 2},
+        {{"store", "Flatbed", "-", "Resolution=300"}, 2},
         {{"store", "Flatbed", "-", "Colour"}, 2},
         {{"show", "Flatbed", "*missing*"}, 1},
         {{"frobnicate", "Flatbed"}, 2},
@@ -75,6 +77,13 @@ TEST_F(LkhostConfigVerbs, RefusesBadNamesAndValues) {
         Run run = Config(c.args);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.args[0] << " " << run.err;
     }
+    Run range = Config({"store", "Flatbed", "-", "Xresolution=99999999999"});
+    EXPECT_NE(range.err.find("\"Xresolution=99999999999\": wants a number from -2147483648 to 4294967295"),
+              std::string::npos)
+        << range.err;
+    EXPECT_NE(
+        Config({"store", "Flatbed", "-", "Resolution=300"}).err.find("names no field (the fields: keyname"),
+        std::string::npos);
     Run list = Config({"list", "Flatbed"});
     EXPECT_EQ(list.out, "");
     // A scanner the store does not know is an error that says what to do, not an empty list.

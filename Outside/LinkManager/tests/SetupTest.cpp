@@ -53,7 +53,7 @@ TEST_F(LkhostSetup, InstallsWhatTheProgramsNeedAndRemovesIt) {
         EXPECT_FALSE(fs::exists(fs::symlink_status(file))) << file;
     EXPECT_FALSE(fs::exists(Native(product)));
     EXPECT_FALSE(KeyExists(u"SYSTEM\\CurrentControlSet\\Services\\Larkspan 4.0 Monitor"));
-    EXPECT_FALSE(KeyExists(u"SOFTWARE\\Clients\\Mail"));
+    EXPECT_FALSE(KeyExists(u"SOFTWARE\\Clients\\Mail\\MailClient"));
     EXPECT_EQ(RunProgram("lkhost", {"classes"}).out, "");
 }
 

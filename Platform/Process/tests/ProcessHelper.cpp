@@ -6,11 +6,13 @@
 //   abandon MUTEX READY      takes mutex MUTEX, sets READY and ends without releasing it
 //   echo FILE                writes GetCommandLine and each argument, one a line, to FILE
 //   exit CODE                ends with CODE
+//   sleep MS FILE            writes GetTickCount64 before and after Sleep(MS) to FILE
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "Platform/Files/FileIo.h"
+#include "Platform/Process/Clock.h"
 #include "Platform/Process/CommandLine.h"
 #include "Platform/Process/Sync.h"
 
@@ -58,6 +60,19 @@ int Echo(int argc, char** argv) {
     return 0;
 }
 
+int SleepFor(const char* milliseconds, const char* file) {
+    const ULONGLONG before = GetTickCount64();
+    ::Sleep(static_cast<DWORD>(std::atoi(milliseconds)));
+    const ULONGLONG after = GetTickCount64();
+    FILE* out = lk::OpenStream(file, "wb");
+    if (!out)
+        return 2;
+    std::fprintf(out, "%llu %llu\n", static_cast<unsigned long long>(before),
+                 static_cast<unsigned long long>(after));
+    std::fclose(out);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -70,6 +85,8 @@ int main(int argc, char** argv) {
         return Abandon(argv[2], argv[3]);
     if (verb == "echo" && argc >= 3)
         return Echo(argc, argv);
+    if (verb == "sleep" && argc == 4)
+        return SleepFor(argv[2], argv[3]);
     if (verb == "exit" && argc == 3)
         return std::atoi(argv[2]);
     return 100;

@@ -2,6 +2,7 @@
 #include <sstream>
 
 #include "Platform/Files/Paths.h"
+#include "Platform/Process/Clock.h"
 #include "Platform/Process/CommandLine.h"
 #include "Platform/Process/Process.h"
 #include "Platform/Process/Sync.h"
@@ -86,6 +87,31 @@ TEST_F(ProcessTest, ExitCodesWaitsAndApplicationNames) {
         CloseHandle(h);
 }
 
+// A program whose environment names a clock file sleeps until the test moves that clock.
+TEST_F(ProcessTest, AProgramOnAClockFileSleepsUntilTheClockIsMoved) {
+    const fs::path clock = root() / "clock";
+    ASSERT_TRUE(WriteClockFile(clock, 5000));
+    setenv(kClockFileVariable, clock.c_str(), 1);
+    std::string line = "\"" + Helper() + "\" sleep 1000 C:\\slept.txt";
+    PROCESS_INFORMATION info{};
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    const BOOL started =
+        CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info);
+    unsetenv(kClockFileVariable);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(WaitForSingleObject(info.hProcess, 200), WAIT_TIMEOUT);
+    ASSERT_TRUE(WriteClockFile(clock, 5999));
+    EXPECT_EQ(WaitForSingleObject(info.hProcess, 200), WAIT_TIMEOUT);
+    ASSERT_TRUE(WriteClockFile(clock, 6000));
+    EXPECT_EQ(WaitForSingleObject(info.hProcess, 10000), WAIT_OBJECT_0);
+    std::ifstream slept(root() / "drive_c" / "slept.txt");
+    std::string text((std::istreambuf_iterator<char>(slept)), {});
+    EXPECT_EQ(text, "5000 6000\n");
+    CloseHandle(info.hProcess);
+    CloseHandle(info.hThread);
+}
+
 TEST_F(ProcessTest, ProgramsThatCannotStart) {
     struct Case {
         std::string line;
@@ -118,6 +144,32 @@ TEST_F(ProcessTest, UnquotedProgramPathWithBlanks) {
     EXPECT_EQ(Run(nullptr, "\"C:\\Program Files\\Tool\\tool\" -x"), 5);  // ".exe" added
     EXPECT_EQ(Run(nullptr, "C:\\Program Files\\Tool\\tool.exe -x"), -1);
     EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
+}
+
+// A native program (no version record) gets the native files of the paths it is handed; one of
+// ours keeps the Windows paths.
+TEST_F(ProcessTest, OutsideProgramsGetNativePathsOfExistingFiles) {
+    fs::create_directories(root() / "drive_c" / "My Scans");
+    std::ofstream(root() / "drive_c" / "My Scans" / "page 1.tif") << "page";
+    fs::create_directories(root() / "drive_c" / "tools");
+    {
+        std::ofstream script(root() / "drive_c" / "tools" / "list.sh");
+        script << "#!/bin/sh\nfor a in \"$0\" \"$@\"; do printf '%s\\n' \"$a\"; done > \"$(dirname "
+                  "\"$0\")/args.txt\"\n";
+    }
+    fs::permissions(root() / "drive_c" / "tools" / "list.sh", fs::perms::owner_all);
+    const std::string arguments =
+        " -open \"C:\\MY SCANS\\PAGE 1.TIF\" C:\\MY~1 C:\\missing.tif /JobStatus J7_JobStart";
+    ASSERT_EQ(Run(nullptr, "C:\\tools\\list.sh" + arguments), 0);
+    const std::string scans = (root() / "drive_c" / "My Scans").string();
+    EXPECT_EQ(Lines("C:\\tools\\args.txt"),
+              (std::vector<std::string>{(root() / "drive_c" / "tools" / "list.sh").string(), "-open",
+                                        scans + "/page 1.tif", "C:\\MY~1", "C:\\missing.tif", "/JobStatus",
+                                        "J7_JobStart"}));
+    ASSERT_EQ(Run(nullptr, "\"" + Helper() + "\" echo C:\\tools\\ours.txt \"C:\\MY SCANS\\PAGE 1.TIF\""), 0);
+    const auto ours = Lines("C:\\tools\\ours.txt");
+    ASSERT_EQ(ours.size(), 5u);
+    EXPECT_EQ(ours[4], "C:\\MY SCANS\\PAGE 1.TIF");
 }
 
 // Started from a shell, a program sees a command line rebuilt from argv; a handed-over command

@@ -253,12 +253,10 @@ void PrintValue(const RegValue& v) {
     std::cout << "    " << ShowName(v.name) << "    " << TypeName(v.type) << "    " << ShowData(v) << "\n";
 }
 
-// Prints a key and its values; returns how many values matched `only` (all when none).
-size_t PrintKey(const RegPath& path, const RegKey& key, const std::optional<WString>& only, bool recurse) {
+// Prints a key's values that match `only` (all when none); returns how many did.
+size_t PrintValues(const RegPath& path, const RegKey& key, const std::optional<WString>& only) {
     std::vector<RegValue> values;
-    std::vector<WString> subkeys;
     Check(key.Values(values), Show(path));
-    Check(key.SubkeyNames(subkeys), Show(path));
     size_t matched = 0;
     std::cout << "\n" << Show(path) << "\n";
     for (const RegValue& v : values)
@@ -266,15 +264,34 @@ size_t PrintKey(const RegPath& path, const RegKey& key, const std::optional<WStr
             PrintValue(v);
             ++matched;
         }
-    if (!recurse && !only && !subkeys.empty())
-        std::cout << "\n";
-    for (const WString& name : subkeys) {
-        const RegPath child{path.root, path.subKey.empty() ? name : path.subKey + u"\\" + name};
-        if (recurse)
-            matched += PrintKey(child, OpenKey(child), only, true);
-        else if (!only)
-            std::cout << Show(child) << "\n";
+    return matched;
+}
+
+// Prints a key and its values, then the names of its subkeys, or with recurse every key below
+// it the same way; returns how many values matched `only` (all when none).
+size_t PrintKey(const RegPath& path, const RegKey& key, const std::optional<WString>& only, bool recurse) {
+    if (!recurse) {
+        const size_t matched = PrintValues(path, key, only);
+        std::vector<WString> subkeys;
+        Check(key.SubkeyNames(subkeys), Show(path));
+        if (!only && !subkeys.empty())
+            std::cout << "\n";
+        for (const WString& name : subkeys)
+            if (!only)
+                std::cout << Show({path.root, path.subKey.empty() ? name : path.subKey + u"\\" + name})
+                          << "\n";
+        return matched;
     }
+    size_t matched = 0;
+    WString at;
+    const LONG rc = WalkKeyTree(
+        path.root, path.subKey,
+        [&](const WString& subKey, const RegKey& below) {
+            matched += PrintValues({path.root, subKey}, below, only);
+            return static_cast<LONG>(ERROR_SUCCESS);
+        },
+        &at);
+    Check(rc, Show({path.root, at}));
     return matched;
 }
 

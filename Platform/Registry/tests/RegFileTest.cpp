@@ -74,18 +74,18 @@ class RegFiles : public FreshRoot {
         ASSERT_EQ(top.WriteValue(u"Own type", 0x20001, std::vector<BYTE>{1, 2}), ERROR_SUCCESS);
     }
 
-    static std::string Export(RegFileVersion version) {
+    static std::string Export(RegFileVersion version, UINT codePage = CP_1252) {
         std::string bytes;
         RegFileError error;
-        EXPECT_EQ(ExportRegText({HKEY_CURRENT_USER, u"Software\\Sample"}, version, bytes, &error),
+        EXPECT_EQ(ExportRegText({HKEY_CURRENT_USER, u"Software\\Sample"}, version, bytes, &error, codePage),
                   ERROR_SUCCESS)
             << error.message;
         return bytes;
     }
 
-    static void Import(const std::string& bytes, RegImportCounts* counts = nullptr) {
+    static void Import(const std::string& bytes, RegImportCounts* counts = nullptr, UINT codePage = CP_1252) {
         RegFileError error;
-        ASSERT_EQ(ImportRegText(bytes, counts, &error), ERROR_SUCCESS) << error.message;
+        ASSERT_EQ(ImportRegText(bytes, counts, &error, codePage), ERROR_SUCCESS) << error.message;
     }
 
     void FreshRegistry() { SetRootFolder(root() / "fresh"); }
@@ -101,13 +101,36 @@ TEST_F(RegFiles, ExportThenImportIntoAFreshRootGivesTheSameTree) {
         SetRootFolder(root() / (c.awkward ? "v5" : "v4"));
         MakeSample(c.awkward);
         const Snapshot before = TakeSnapshot(HKEY_CURRENT_USER, u"Software\\Sample");
-        const std::string file = Export(c.version);
+        // The sample's text goes beyond code page 1252: this REGEDIT4 file is told UTF-8.
+        const std::string file = Export(c.version, CP_UTF8);
         SetRootFolder(root() / (c.awkward ? "v5-fresh" : "v4-fresh"));
         RegImportCounts counts;
-        Import(file, &counts);
+        Import(file, &counts, CP_UTF8);
         EXPECT_EQ(counts.keys, 4u);
         EXPECT_EQ(TakeSnapshot(HKEY_CURRENT_USER, u"Software\\Sample"), before);
     }
+}
+
+// A tree far deeper than any call stack would hold is walked key by key, each from its parent.
+TEST_F(RegFiles, ADeepTreeExportsEveryLevel) {
+    constexpr int kLevels = 1000;
+    RegKey key = MakeKey(HKEY_CURRENT_USER, u"Software\\Sample");
+    for (int level = 1; level <= kLevels; ++level) {
+        RegKey child = MakeKey(key.Handle(), u"k");
+        ASSERT_EQ(child.WriteDword(u"Level", static_cast<DWORD>(level)), ERROR_SUCCESS);
+        key = std::move(child);
+    }
+    const std::string file = Export(RegFileVersion::Version5);
+    WString deepest = u"[HKEY_CURRENT_USER\\Software\\Sample";
+    for (int level = 1; level <= kLevels; ++level)
+        deepest += u"\\k";
+    const WString text =
+        BytesWide(std::span(reinterpret_cast<const BYTE*>(file.data()) + 2, file.size() - 2));
+    EXPECT_NE(text.find(deepest + u"]\r\n\"Level\"=dword:000003e8\r\n"), WString::npos);
+    FreshRegistry();
+    Import(file);
+    RegKey imported;
+    EXPECT_EQ(imported.Open(HKEY_CURRENT_USER, WStringView(deepest).substr(19)), ERROR_SUCCESS);
 }
 
 TEST_F(RegFiles, Version5ExportIsUtf16WithTheEditorsLayout) {
@@ -198,6 +221,46 @@ TEST_F(RegFiles, HandWrittenRegedit4IsAnsi) {
     EXPECT_EQ(v.data, WideBytes({u"%A%\u00e9\0", 5}));  // hex(2) bytes are ANSI in REGEDIT4
     ASSERT_EQ(key.ReadValue(u"Raw", v), ERROR_SUCCESS);
     EXPECT_EQ(v.data, std::vector<BYTE>{0xE9});
+}
+
+// REGEDIT4 is written and read in code page 1252 unless told otherwise, whatever the thread's.
+TEST_F(RegFiles, Regedit4RoundTripsInItsCodePage) {
+    RegKey key = MakeKey(HKEY_CURRENT_USER, u"Software\\Sample");
+    ASSERT_EQ(key.WriteString(u"Caf\u00e9", u"Caf\u00e9 \u20ac"), ERROR_SUCCESS);
+    ASSERT_EQ(key.WriteValue(u"Lines", REG_SZ, WideBytes({u"a\r\nb\0", 5})), ERROR_SUCCESS);
+    const std::string file = Export(RegFileVersion::Regedit4);
+    EXPECT_NE(file.find("\"Caf\xE9\"=\"Caf\xE9 \x80\""), std::string::npos) << file;
+    const Snapshot before = TakeSnapshot(HKEY_CURRENT_USER, u"Software\\Sample");
+    FreshRegistry();
+    Import(file);
+    EXPECT_EQ(TakeSnapshot(HKEY_CURRENT_USER, u"Software\\Sample"), before);
+}
+
+// What a .reg file cannot carry fails the export, naming the key or value; nothing is cut.
+TEST_F(RegFiles, NamesAndTextsTheFormatCannotCarryFailTheExport) {
+    struct Case {
+        RegFileVersion version;
+        WString key, name, text;
+        const char* says;
+    };
+    const Case cases[] = {
+        {RegFileVersion::Version5, u"Software\\Sample", u"two\nlines", u"x", "value \"two\nlines\" of"},
+        {RegFileVersion::Version5, u"Software\\Sample\\a\rb", u"v", u"x", "key HKEY_CURRENT_USER"},
+        {RegFileVersion::Regedit4, u"Software\\Sample", u"\u4e2d", u"x", "code page 1252"},
+        {RegFileVersion::Regedit4, u"Software\\Sample", u"v", u"\u4e2d", "its text"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        RegDeleteTreeW(HKEY_CURRENT_USER, u"Software\\Sample");
+        RegKey key = MakeKey(HKEY_CURRENT_USER, c.key);
+        ASSERT_EQ(key.WriteString(c.name, c.text), ERROR_SUCCESS);
+        std::string bytes;
+        RegFileError error;
+        EXPECT_EQ(ExportRegText({HKEY_CURRENT_USER, u"Software\\Sample"}, c.version, bytes, &error),
+                  ERROR_INVALID_DATA);
+        EXPECT_NE(error.message.find(c.says), std::string::npos) << error.message;
+        EXPECT_NE(error.message.find("cannot"), std::string::npos) << error.message;
+    }
 }
 
 TEST_F(RegFiles, MalformedFilesNameTheLineAndWriteNothing) {

@@ -98,6 +98,14 @@ TEST_F(RegistryValues, SizesShortBuffersAndMissingValues) {
     BYTE small[4];
     EXPECT_EQ(RegQueryValueExW(key(), u"Name", nullptr, &type, small, &size), ERROR_MORE_DATA);
     EXPECT_EQ(size, 12u);
+    // One byte short is short; the exact size is enough.
+    BYTE exact[12];
+    size = 11;
+    EXPECT_EQ(RegQueryValueExW(key(), u"Name", nullptr, &type, exact, &size), ERROR_MORE_DATA);
+    EXPECT_EQ(size, 12u);
+    EXPECT_EQ(RegQueryValueExW(key(), u"Name", nullptr, &type, exact, &size), ERROR_SUCCESS);
+    EXPECT_EQ(size, 12u);
+    EXPECT_EQ(std::memcmp(exact, u"hello", 12), 0);
     size = 0;
     EXPECT_EQ(RegQueryValueExW(key(), u"Name", nullptr, nullptr, nullptr, &size), ERROR_SUCCESS);
     EXPECT_EQ(size, 12u);
