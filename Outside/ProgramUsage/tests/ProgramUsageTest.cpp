@@ -89,10 +89,11 @@ TEST_F(ProgramUsage, AVerbsHelpIsItsOwn) {
     auto pdf = RunProgram("lkhost", {"pdf", "--help"});
     EXPECT_EQ(pdf.out.find("lkhost config"), std::string::npos) << pdf.out;
     EXPECT_NE(pdf.out.find("lkhost pdf split IN.pdf FOLDER\n"), std::string::npos) << pdf.out;
+    EXPECT_EQ(RunProgram("lkhost", {"help", "pdf"}).out, pdf.out);
     auto all = RunProgram("lkhost", {"--help"});
     for (const char* form :
          {"lkhost pdf split IN.pdf FOLDER\n", "lkhost config [--driver CLSID] list SCANNER\n",
-          "lkhost transfer LINK DESTINATION FILE..."})
+          "lkhost transfer LINK DESTINATION [FILE...]"})
         EXPECT_NE(all.out.find(form), std::string::npos) << form << " in\n" << all.out;
 }
 
