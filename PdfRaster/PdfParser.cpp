@@ -16,7 +16,6 @@ namespace {
 constexpr int kMaxDepth = 32;           // nested arrays and dictionaries
 constexpr size_t kMaxString = 1 << 20;  // bytes of one string
 constexpr size_t kMaxName = 256;        // bytes of one name
-constexpr size_t kMaxWord = 64;         // characters of a number or keyword
 constexpr int64_t kMaxObjectNumber = (int64_t{1} << 31) - 1;
 
 // The classes of PDF characters, by byte.
@@ -105,6 +104,10 @@ void Parser::CheckBudget() const {
 }
 
 void Parser::SkipWhitespace() {
+    if (int c = cursor_.Peek(); !IsWhite(c) && c != '%') {  // most tokens follow one space
+        CheckBudget();
+        return;
+    }
     for (;;) {
         CheckBudget();
         std::span<const char> bytes = cursor_.Available();
@@ -168,24 +171,48 @@ Token Parser::Next() {
     }
     if (!IsRegular(c))
         ThrowRead(PDFRAS_ERR_SYNTAX, "unexpected character '%c'", c);
-    char word[kMaxWord];
-    word[0] = static_cast<char>(c);
+    if (c >= '0' && c <= '9' && PlainInteger(c, token))
+        return token;
+    return Word(c);
+}
+
+// Most numbers are short runs of digits that end inside the block: they are taken where they
+// lie. Anything else (a sign, a point, a run that reaches the block's end) is left to Word.
+bool Parser::PlainInteger(int first, Token& token) {
+    constexpr size_t kSafeDigits = 17;  // after the first: no overflow of int64_t
+    std::span<const char> bytes = cursor_.Available();
+    int64_t value = first - '0';
+    size_t k = 0;
+    for (; k < bytes.size() && k < kSafeDigits && bytes[k] >= '0' && bytes[k] <= '9'; ++k)
+        value = value * 10 + (bytes[k] - '0');
+    if (k == bytes.size() || IsRegular(static_cast<unsigned char>(bytes[k])))
+        return false;
+    cursor_.Skip(k);
+    token.kind = Token::kInteger;
+    token.integer = value;
+    return true;
+}
+
+// A number or keyword that begins with first.
+Token Parser::Word(int first) {
+    word_[0] = static_cast<char>(first);
     size_t length = 1;
     for (std::span<const char> bytes = cursor_.Available(); !bytes.empty(); bytes = cursor_.Available()) {
         size_t k = RegularRun(bytes, false);
         if (k > kMaxWord - length)
             ThrowRead(PDFRAS_ERR_SYNTAX, "a word of more than %zu characters", kMaxWord);
-        std::memcpy(word + length, bytes.data(), k);
+        std::memcpy(word_ + length, bytes.data(), k);
         length += k;
         cursor_.Skip(k);
         if (k < bytes.size())
             break;
     }
-    return Classify({word, length});
+    return Classify({word_, length});
 }
 
-std::string Parser::LiteralString() {
-    std::string text;
+std::string_view Parser::LiteralString() {
+    std::string& text = text_;
+    text.clear();
     int depth = 1;
     for (;;) {
         // A run of bytes that stand for themselves, taken at once.
@@ -228,8 +255,9 @@ std::string Parser::LiteralString() {
     }
 }
 
-std::string Parser::HexString() {
-    std::string text;
+std::string_view Parser::HexString() {
+    std::string& text = text_;
+    text.clear();
     int high = -1;
     for (;;) {
         if (text.size() >= kMaxString)
@@ -254,8 +282,9 @@ std::string Parser::HexString() {
     return text;
 }
 
-std::string Parser::NameText() {
-    std::string text;
+std::string_view Parser::NameText() {
+    std::string& text = text_;
+    text.clear();
     while (IsRegular(cursor_.Peek())) {
         std::span<const char> bytes = cursor_.Available();
         size_t k = RegularRun(bytes, true);
@@ -290,7 +319,7 @@ void Parser::ExpectKeyword(std::string_view word) {
                   word.data(), static_cast<unsigned long long>(Position()));
 }
 
-Object Parser::ParseFrom(Token token, int depth) {
+Object Parser::ParseFrom(const Token& token, int depth) {
     if (depth > kMaxDepth)
         ThrowRead(PDFRAS_ERR_LIMIT, "objects nested more than %d deep", kMaxDepth);
     Object object;
@@ -304,32 +333,31 @@ Object Parser::ParseFrom(Token token, int depth) {
                 object.value = token.integer;
                 return object;
             }
+            int64_t number = token.integer;
             Token generation = Next();
-            if (generation.kind == Token::kInteger && token.integer >= 0 &&
-                token.integer <= kMaxObjectNumber && generation.integer >= 0 && generation.integer <= 65535 &&
-                Next().IsKeyword("R")) {
-                object.value =
-                    Ref{static_cast<uint32_t>(token.integer), static_cast<uint32_t>(generation.integer)};
+            if (generation.kind == Token::kInteger && number >= 0 && number <= kMaxObjectNumber &&
+                generation.integer >= 0 && generation.integer <= 65535 && Next().IsKeyword("R")) {
+                object.value = Ref{static_cast<uint32_t>(number), static_cast<uint32_t>(generation.integer)};
                 return object;
             }
             Seek(after);
-            object.value = token.integer;
+            object.value = number;
             return object;
         }
         case Token::kReal:
             object.value = token.real;
             return object;
         case Token::kString:
-            object.value = std::move(token.text);
+            object.value = std::string(token.text);
             return object;
         case Token::kName:
-            object.value = Name{std::move(token.text)};
+            object.value = Name{std::string(token.text)};
             return object;
         case Token::kArrayOpen: {
             Array array;
             array.reserve(4);  // boxes, colour spaces and white points hold up to four
             for (Token next = Next(); next.kind != Token::kArrayClose; next = Next())
-                array.push_back(ParseFrom(std::move(next), depth + 1));
+                array.push_back(ParseFrom(next, depth + 1));
             object.value = std::move(array);
             return object;
         }
@@ -339,8 +367,8 @@ Object Parser::ParseFrom(Token token, int depth) {
             for (Token key = Next(); key.kind != Token::kDictClose; key = Next()) {
                 if (key.kind != Token::kName)
                     ThrowRead(PDFRAS_ERR_SYNTAX, "a dictionary key that is not a name");
-                Object value = ParseFrom(Next(), depth + 1);
-                dict.push_back({std::move(key.text), std::move(value)});
+                DictEntry& entry = dict.emplace_back(DictEntry{std::string(key.text), {}});
+                entry.value = ParseFrom(Next(), depth + 1);
             }
             object.value = std::move(dict);
             return object;
@@ -352,7 +380,8 @@ Object Parser::ParseFrom(Token token, int depth) {
             }
             if (token.text == "null")
                 return object;
-            ThrowRead(PDFRAS_ERR_SYNTAX, "unexpected '%s' at offset %llu", token.text.c_str(),
+            ThrowRead(PDFRAS_ERR_SYNTAX, "unexpected '%.*s' at offset %llu",
+                      static_cast<int>(token.text.size()), token.text.data(),
                       static_cast<unsigned long long>(Position()));
         case Token::kEnd:
             ThrowRead(PDFRAS_ERR_SYNTAX, "the file ends inside an object");

@@ -27,7 +27,7 @@ struct Token {
     Kind kind = kEnd;
     int64_t integer = 0;
     double real = 0;
-    std::string text;  // string bytes, name or keyword
+    std::string_view text;  // string bytes, name or keyword, held by the parser until its next token
 
     bool IsKeyword(std::string_view word) const { return kind == kKeyword && text == word; }
 };
@@ -51,14 +51,21 @@ class Parser {
     Object ParseValue() { return ParseFrom(Next(), 0); }
 
   private:
-    Object ParseFrom(Token token, int depth);
+    static constexpr size_t kMaxWord = 64;  // characters of a number or keyword
+
+    Object ParseFrom(const Token& token, int depth);
     void CheckBudget() const;
-    std::string LiteralString();
-    std::string HexString();
-    std::string NameText();
+    // Each fills text_ and returns it.
+    std::string_view LiteralString();
+    std::string_view HexString();
+    std::string_view NameText();
+    bool PlainInteger(int first, Token& token);
+    Token Word(int first);
 
     Cursor cursor_;
     uint64_t end_;
+    std::string text_;     // of the last string or name token
+    char word_[kMaxWord];  // of the last number or keyword token
 };
 
 }  // namespace pdfraster
