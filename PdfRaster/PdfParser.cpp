@@ -34,10 +34,15 @@ constexpr auto kClasses = [] {
 bool IsWhite(int c) {
     return c >= 0 && kClasses[static_cast<unsigned char>(c)] == kWhite;
 }
+constexpr auto kRegulars = [] {
+    std::array<bool, 256> regular{};
+    for (size_t c = 0; c < regular.size(); ++c)
+        regular[c] = kClasses[c] == kRegular || kClasses[c] == kDigit;
+    return regular;
+}();
 // Digits are regular characters too; -1 (the end of the source) is none.
 bool IsRegular(int c) {
-    return c >= 0 && (kClasses[static_cast<unsigned char>(c)] == kRegular ||
-                      kClasses[static_cast<unsigned char>(c)] == kDigit);
+    return c >= 0 && kRegulars[static_cast<unsigned char>(c)];
 }
 
 int HexValue(int c) {
@@ -53,6 +58,18 @@ int HexValue(int c) {
 // A number when the word holds only sign, point and digit characters and a digit; else a keyword.
 Token Classify(std::string_view word) {
     Token token;
+    constexpr size_t kSafeDigits = 18;  // no overflow of int64_t
+    if (word.size() <= kSafeDigits) {   // most numbers are plain digits
+        int64_t value = 0;
+        size_t k = 0;
+        for (; k < word.size() && word[k] >= '0' && word[k] <= '9'; ++k)
+            value = value * 10 + (word[k] - '0');
+        if (k == word.size() && k > 0) {
+            token.kind = Token::kInteger;
+            token.integer = value;
+            return token;
+        }
+    }
     bool signsAndPoints = true, digit = false, point = false;
     for (char c : word) {
         bool isDigit = kClasses[static_cast<unsigned char>(c)] == kDigit;
@@ -87,7 +104,7 @@ Token Classify(std::string_view word) {
 // of an escape).
 size_t RegularRun(std::span<const char> bytes, bool stopAtHash) {
     size_t k = 0;
-    while (k < bytes.size() && IsRegular(static_cast<unsigned char>(bytes[k])) &&
+    while (k < bytes.size() && kRegulars[static_cast<unsigned char>(bytes[k])] &&
            !(stopAtHash && bytes[k] == '#'))
         ++k;
     return k;
@@ -133,8 +150,11 @@ void Parser::SkipWhitespace() {
 
 Token Parser::Next() {
     SkipWhitespace();
+    int c = cursor_.Peek();
+    if (IsRegular(c))
+        return Word();
+    cursor_.Get();
     Token token;
-    int c = cursor_.Get();
     switch (c) {
         case -1:
             return token;
@@ -167,37 +187,20 @@ Token Parser::Next() {
             token.kind = Token::kDictClose;
             return token;
         default:
-            break;
+            ThrowRead(PDFRAS_ERR_SYNTAX, "unexpected character '%c'", c);
     }
-    if (!IsRegular(c))
-        ThrowRead(PDFRAS_ERR_SYNTAX, "unexpected character '%c'", c);
-    if (c >= '0' && c <= '9' && PlainInteger(c, token))
-        return token;
-    return Word(c);
 }
 
-// Most numbers are short runs of digits that end inside the block: they are taken where they
-// lie. Anything else (a sign, a point, a run that reaches the block's end) is left to Word.
-bool Parser::PlainInteger(int first, Token& token) {
-    constexpr size_t kSafeDigits = 17;  // after the first: no overflow of int64_t
+// A number or keyword: where it lies when it ends inside the block, as most do, else gathered
+// into word_.
+Token Parser::Word() {
     std::span<const char> bytes = cursor_.Available();
-    int64_t value = first - '0';
-    size_t k = 0;
-    for (; k < bytes.size() && k < kSafeDigits && bytes[k] >= '0' && bytes[k] <= '9'; ++k)
-        value = value * 10 + (bytes[k] - '0');
-    if (k == bytes.size() || IsRegular(static_cast<unsigned char>(bytes[k])))
-        return false;
-    cursor_.Skip(k);
-    token.kind = Token::kInteger;
-    token.integer = value;
-    return true;
-}
-
-// A number or keyword that begins with first.
-Token Parser::Word(int first) {
-    word_[0] = static_cast<char>(first);
-    size_t length = 1;
-    for (std::span<const char> bytes = cursor_.Available(); !bytes.empty(); bytes = cursor_.Available()) {
+    if (size_t k = RegularRun(bytes, false); k < bytes.size() && k <= kMaxWord) {
+        cursor_.Skip(k);
+        return Classify({bytes.data(), k});
+    }
+    size_t length = 0;
+    for (; !bytes.empty(); bytes = cursor_.Available()) {
         size_t k = RegularRun(bytes, false);
         if (k > kMaxWord - length)
             ThrowRead(PDFRAS_ERR_SYNTAX, "a word of more than %zu characters", kMaxWord);
@@ -283,6 +286,11 @@ std::string_view Parser::HexString() {
 }
 
 std::string_view Parser::NameText() {
+    std::span<const char> bytes = cursor_.Available();
+    if (size_t k = RegularRun(bytes, true); k < bytes.size() && bytes[k] != '#' && k <= kMaxName) {
+        cursor_.Skip(k);  // a name without escapes that ends inside the block, as most do
+        return {bytes.data(), k};
+    }
     std::string& text = text_;
     text.clear();
     while (IsRegular(cursor_.Peek())) {
@@ -363,7 +371,7 @@ Object Parser::ParseFrom(const Token& token, int depth) {
         }
         case Token::kDictOpen: {
             Dict dict;
-            dict.reserve(8);
+            dict.reserve(12);  // a strip's image dictionary holds nine or ten entries
             for (Token key = Next(); key.kind != Token::kDictClose; key = Next()) {
                 if (key.kind != Token::kName)
                     ThrowRead(PDFRAS_ERR_SYNTAX, "a dictionary key that is not a name");

@@ -27,7 +27,7 @@ struct Token {
     Kind kind = kEnd;
     int64_t integer = 0;
     double real = 0;
-    std::string_view text;  // string bytes, name or keyword, held by the parser until its next token
+    std::string_view text;  // string bytes, name or keyword, valid until the parser's next call
 
     bool IsKeyword(std::string_view word) const { return kind == kKeyword && text == word; }
 };
@@ -59,8 +59,7 @@ class Parser {
     std::string_view LiteralString();
     std::string_view HexString();
     std::string_view NameText();
-    bool PlainInteger(int first, Token& token);
-    Token Word(int first);
+    Token Word();
 
     Cursor cursor_;
     uint64_t end_;
