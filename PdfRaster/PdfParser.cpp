@@ -17,6 +17,7 @@ constexpr int kMaxDepth = 32;           // nested arrays and dictionaries
 constexpr size_t kMaxString = 1 << 20;  // bytes of one string
 constexpr size_t kMaxName = 256;        // bytes of one name
 constexpr int64_t kMaxObjectNumber = (int64_t{1} << 31) - 1;
+constexpr size_t kMaxItems = 1 << 24;  // values of one array, entries of one dictionary
 
 // The classes of PDF characters, by byte.
 enum CharClass : unsigned char { kRegular, kWhite, kDelimiter, kDigit };
@@ -112,8 +113,8 @@ size_t RegularRun(std::span<const char> bytes, bool stopAtHash) {
 
 }  // namespace
 
-Parser::Parser(const ByteSource& source, uint64_t position, uint64_t budget)
-    : cursor_(source, position), end_(position + budget) {}
+Parser::Parser(const ByteSource& source, uint64_t position, uint64_t budget, Arena& arena)
+    : cursor_(source, position), end_(position + budget), arena_(arena) {}
 
 void Parser::CheckBudget() const {
     if (cursor_.Position() > end_)
@@ -327,67 +328,72 @@ void Parser::ExpectKeyword(std::string_view word) {
                   word.data(), static_cast<unsigned long long>(Position()));
 }
 
+Object Parser::ParseValue() {
+    arena_.items.clear();  // of a parse that failed
+    arena_.entries.clear();
+    return ParseFrom(Next(), 0);
+}
+
+// Pops what the stack holds from start on into the arena.
+template <class T>
+std::span<const T> Parser::Collect(std::vector<T>& stack, size_t start) {
+    if (stack.size() - start > kMaxItems)
+        ThrowRead(PDFRAS_ERR_LIMIT, "an array or dictionary of more than %zu values", kMaxItems);
+    std::span<const T> copy = arena_.Copy(std::span<const T>(stack).subspan(start));
+    stack.resize(start);
+    return copy;
+}
+
 Object Parser::ParseFrom(const Token& token, int depth) {
     if (depth > kMaxDepth)
         ThrowRead(PDFRAS_ERR_LIMIT, "objects nested more than %d deep", kMaxDepth);
-    Object object;
     switch (token.kind) {
         case Token::kInteger: {
             // Two integers and R make a reference; anything else leaves the integer alone.
             SkipWhitespace();
             uint64_t after = Position();
             int next = cursor_.Peek();
-            if (next < '0' || next > '9') {
-                object.value = token.integer;
-                return object;
-            }
+            if (next < '0' || next > '9')
+                return Object::Integer(token.integer);
             int64_t number = token.integer;
             Token generation = Next();
             if (generation.kind == Token::kInteger && number >= 0 && number <= kMaxObjectNumber &&
-                generation.integer >= 0 && generation.integer <= 65535 && Next().IsKeyword("R")) {
-                object.value = Ref{static_cast<uint32_t>(number), static_cast<uint32_t>(generation.integer)};
-                return object;
-            }
+                generation.integer >= 0 && generation.integer <= 65535 && Next().IsKeyword("R"))
+                return Object::Reference(
+                    {static_cast<uint32_t>(number), static_cast<uint32_t>(generation.integer)});
             Seek(after);
-            object.value = number;
-            return object;
+            return Object::Integer(number);
         }
         case Token::kReal:
-            object.value = token.real;
-            return object;
+            return Object::Real(token.real);
         case Token::kString:
-            object.value = std::string(token.text);
-            return object;
+            return Object::String(arena_.Copy(token.text));
         case Token::kName:
-            object.value = Name{std::string(token.text)};
-            return object;
+            return Object::NameOf(arena_.Copy(token.text));
         case Token::kArrayOpen: {
-            Array array;
-            array.reserve(4);  // boxes, colour spaces and white points hold up to four
-            for (Token next = Next(); next.kind != Token::kArrayClose; next = Next())
-                array.push_back(ParseFrom(next, depth + 1));
-            object.value = std::move(array);
-            return object;
+            size_t start = arena_.items.size();
+            for (Token next = Next(); next.kind != Token::kArrayClose; next = Next()) {
+                Object value = ParseFrom(next, depth + 1);
+                arena_.items.push_back(value);
+            }
+            return Object::ArrayOf(Collect(arena_.items, start));
         }
         case Token::kDictOpen: {
-            Dict dict;
-            dict.reserve(12);  // a strip's image dictionary holds nine or ten entries
+            size_t start = arena_.entries.size();
             for (Token key = Next(); key.kind != Token::kDictClose; key = Next()) {
                 if (key.kind != Token::kName)
                     ThrowRead(PDFRAS_ERR_SYNTAX, "a dictionary key that is not a name");
-                DictEntry& entry = dict.emplace_back(DictEntry{std::string(key.text), {}});
-                entry.value = ParseFrom(Next(), depth + 1);
+                std::string_view name = arena_.Copy(key.text);  // before the value's tokens move on
+                Object value = ParseFrom(Next(), depth + 1);
+                arena_.entries.push_back({name, value});
             }
-            object.value = std::move(dict);
-            return object;
+            return Object::DictOf(Collect(arena_.entries, start));
         }
         case Token::kKeyword:
-            if (token.text == "true" || token.text == "false") {
-                object.value = token.text == "true";
-                return object;
-            }
+            if (token.text == "true" || token.text == "false")
+                return Object::Boolean(token.text == "true");
             if (token.text == "null")
-                return object;
+                return Object();
             ThrowRead(PDFRAS_ERR_SYNTAX, "unexpected '%.*s' at offset %llu",
                       static_cast<int>(token.text.size()), token.text.data(),
                       static_cast<unsigned long long>(Position()));

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "PdfRaster/Arena.h"
 #include "PdfRaster/ByteSource.h"
 #include "PdfRaster/PdfObject.h"
 
@@ -34,8 +37,8 @@ struct Token {
 
 class Parser {
   public:
-    // Parses from position on, consuming at most budget bytes.
-    Parser(const ByteSource& source, uint64_t position, uint64_t budget);
+    // Parses from position on, consuming at most budget bytes; values are made in arena.
+    Parser(const ByteSource& source, uint64_t position, uint64_t budget, Arena& arena);
 
     uint64_t Position() const { return cursor_.Position(); }
     void Seek(uint64_t position) { cursor_.Seek(position); }
@@ -48,12 +51,14 @@ class Parser {
     void ExpectKeyword(std::string_view word);
 
     // A whole value; "n g R" becomes a reference.
-    Object ParseValue() { return ParseFrom(Next(), 0); }
+    Object ParseValue();
 
   private:
     static constexpr size_t kMaxWord = 64;  // characters of a number or keyword
 
     Object ParseFrom(const Token& token, int depth);
+    template <class T>
+    std::span<const T> Collect(std::vector<T>& stack, size_t start);
     void CheckBudget() const;
     // Each fills text_ and returns it.
     std::string_view LiteralString();
@@ -63,6 +68,7 @@ class Parser {
 
     Cursor cursor_;
     uint64_t end_;
+    Arena& arena_;
     std::string text_;     // of the last string or name token
     char word_[kMaxWord];  // of the last number or keyword token
 };
