@@ -4,18 +4,14 @@
 
 namespace pdfraster {
 
-void* Arena::Allocate(size_t bytes, size_t alignment) {
-    size_t at = (used_ + alignment - 1) / alignment * alignment;
-    if (blocks_.empty() || at > size_ || bytes > size_ - at) {
-        size_t size = std::max(bytes, kBlock);  // a large request has a block of its own
-        blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
-        size_ = size;
-        if (blocks_.size() == 1)
-            firstSize_ = size;
-        at = 0;
-    }
-    used_ = at + bytes;
-    return blocks_.back().get() + at;
+void* Arena::AllocateBlock(size_t bytes) {
+    size_t size = std::max(bytes, kBlock);  // a large request has a block of its own
+    blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
+    if (blocks_.size() == 1)
+        firstSize_ = size;
+    size_ = size;
+    used_ = bytes;
+    return blocks_.back().get();
 }
 
 void Arena::Reset() {

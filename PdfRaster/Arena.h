@@ -40,7 +40,14 @@ class Arena {
     std::vector<DictEntry> entries;
 
   private:
-    void* Allocate(size_t bytes, size_t alignment);
+    void* Allocate(size_t bytes, size_t alignment) {
+        size_t at = (used_ + alignment - 1) / alignment * alignment;
+        if (at > size_ || bytes > size_ - at)
+            return AllocateBlock(bytes);
+        used_ = at + bytes;
+        return blocks_.back().get() + at;
+    }
+    void* AllocateBlock(size_t bytes);  // from a new block
 
     static constexpr size_t kBlock = 64 << 10;
     std::vector<std::unique_ptr<std::byte[]>> blocks_;

@@ -122,30 +122,21 @@ void Parser::CheckBudget() const {
 }
 
 void Parser::SkipWhitespace() {
-    if (int c = cursor_.Peek(); !IsWhite(c) && c != '%') {  // most tokens follow one space
-        CheckBudget();
-        return;
-    }
     for (;;) {
-        CheckBudget();
         std::span<const char> bytes = cursor_.Available();
         size_t k = 0;
         while (k < bytes.size() && IsWhite(static_cast<unsigned char>(bytes[k])))
             ++k;
         cursor_.Skip(k);
+        CheckBudget();
         if (k < bytes.size() && bytes[k] == '%') {
-            int c = cursor_.Peek();
-            while (c >= 0 && c != '\n' && c != '\r') {
+            for (int c = cursor_.Peek(); c >= 0 && c != '\n' && c != '\r'; c = cursor_.Peek()) {
                 cursor_.Get();
-                c = cursor_.Peek();
                 CheckBudget();
             }
-        } else if (k == bytes.size() && !bytes.empty()) {
-            continue;  // the block ended in white space
-        } else {
-            CheckBudget();
+        } else if (k < bytes.size() || bytes.empty()) {
             return;
-        }
+        }  // else the block ended in white space
     }
 }
 
