@@ -117,7 +117,8 @@ constexpr std::array<DWORD, kIconSize* kIconSize> kIconPixels = [] {
                 (x < 2 || y < 2 || x >= kIconSize - 2 || y >= kIconSize - 2) ? 0xFF1F4E79 : 0xFFDCEBF7;
     return pixels;
 }();
-const lk::IconResource kPageIcon{kIconSize, kIconSize, kIconPixels.data()};
+LK_FILE_ICON(kPageFileIcon, kClaridexPageIcon, kIconSize, kIconSize, kIconPixels);
+const lk::IconResource kPageIcon = kPageFileIcon.Resource();
 
 const lk::ModuleResources kResources{lk::Resource::Of(101, kAppIdScript),
                                      lk::Resource::Of(106, kConfigScript),

@@ -1,55 +1,22 @@
 #include "LinkSMTP/HostVersion.h"
 
-#include <elf.h>
-
 #include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <vector>
 
 #include "LinkSMTP/SMTPIds.h"
 #include "Platform/Com/Unknown.h"
 #include "Platform/Files/Module.h"
-#include "Platform/Files/Paths.h"
 #include "Platform/Ui/MessageBox.h"
 
-namespace {
-
-template <typename T>
-bool ReadAt(std::ifstream& in, std::uint64_t offset, T& value, size_t count = 1) {
-    in.seekg(static_cast<std::streamoff>(offset));
-    return static_cast<bool>(
-        in.read(reinterpret_cast<char*>(&value), static_cast<std::streamsize>(sizeof(T) * count)));
-}
-
-}  // namespace
-
 std::optional<VS_FIXEDFILEINFO> ReadFixedFileInfo(const std::string& path) {
-    std::filesystem::path native;
-    if (lk::NativePath(path, native) != ERROR_SUCCESS)
+    // A buffer of 256 bytes holds the fixed part of the block.
+    alignas(DWORD) BYTE block[256];
+    LPVOID fixed = nullptr;
+    UINT length = 0;
+    if (GetFileVersionInfoSizeA(path.c_str(), nullptr) == 0 ||
+        !GetFileVersionInfoA(path.c_str(), 0, sizeof block, block) ||
+        !VerQueryValueA(block, "\\", &fixed, &length) || length < sizeof(VS_FIXEDFILEINFO))
         return std::nullopt;
-    std::ifstream in(native, std::ios::binary);
-    Elf64_Ehdr header{};
-    if (!ReadAt(in, 0, header) || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 ||
-        header.e_ident[EI_CLASS] != ELFCLASS64 || header.e_shentsize != sizeof(Elf64_Shdr) ||
-        header.e_shstrndx >= header.e_shnum)
-        return std::nullopt;
-    std::vector<Elf64_Shdr> sections(header.e_shnum);
-    if (!ReadAt(in, header.e_shoff, sections[0], sections.size()))
-        return std::nullopt;
-    const Elf64_Shdr& names = sections[header.e_shstrndx];
-    static constexpr char kName[] = ".lk_version";
-    for (const Elf64_Shdr& section : sections) {
-        char name[sizeof kName] = {};
-        if (section.sh_name >= names.sh_size || section.sh_size != sizeof(VS_FIXEDFILEINFO) ||
-            !ReadAt(in, names.sh_offset + section.sh_name, name[0], sizeof name) ||
-            std::memcmp(name, kName, sizeof kName) != 0)
-            continue;
-        VS_FIXEDFILEINFO info{};
-        if (ReadAt(in, section.sh_offset, info) && info.dwSignature == VS_FFI_SIGNATURE)
-            return info;
-    }
-    return std::nullopt;
+    return *static_cast<const VS_FIXEDFILEINFO*>(fixed);
 }
 
 bool IsLinkManagerTooOld(const VS_FIXEDFILEINFO& info) {

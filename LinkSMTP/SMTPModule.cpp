@@ -96,8 +96,8 @@ constexpr std::array<DWORD, kIconSize * kIconSize> EnvelopePixels() {
         }
     return pixels;
 }
-constexpr auto kEnvelopePixels = EnvelopePixels();
-const lk::IconResource kEnvelopeIcon{kIconSize, kIconSize, kEnvelopePixels.data()};
+LK_FILE_ICON(kEnvelopeFileIcon, SMTPIconId, kIconSize, kIconSize, EnvelopePixels());
+const lk::IconResource kEnvelopeIcon = kEnvelopeFileIcon.Resource();
 
 const ClassEntry kClasses[] = {Class<CSMTPBase>(CLSID_SMTPBase, 102),
                                Class<CSMTPProperties>(CLSID_SMTPProperty, 107),

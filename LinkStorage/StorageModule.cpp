@@ -83,10 +83,10 @@ constexpr std::array<DWORD, kIconSize * kIconSize> IconPixels(DWORD frame, DWORD
                 (x < 2 || y < 2 || x >= kIconSize - 2 || y >= kIconSize - 2) ? frame : field;
     return pixels;
 }
-constexpr auto kFolderPixels = IconPixels(0xFF7A5C00, 0xFFF2C94C);
-constexpr auto kCdPixels = IconPixels(0xFF404040, 0xFFC0C8D0);
-const lk::IconResource kFolderIcon{kIconSize, kIconSize, kFolderPixels.data()};
-const lk::IconResource kCdIcon{kIconSize, kIconSize, kCdPixels.data()};
+LK_FILE_ICON(kFolderFileIcon, KindFolder, kIconSize, kIconSize, IconPixels(0xFF7A5C00, 0xFFF2C94C));
+LK_FILE_ICON(kCdFileIcon, KindCd, kIconSize, kIconSize, IconPixels(0xFF404040, 0xFFC0C8D0));
+const lk::IconResource kFolderIcon = kFolderFileIcon.Resource();
+const lk::IconResource kCdIcon = kCdFileIcon.Resource();
 
 const ClassEntry kClasses[] = {Class<CFolderCopy>(CLSID_FolderCopy, 102),
                                Class<CStorageProperties>(CLSID_StorageProperties, 107),

@@ -7,6 +7,7 @@
 #include "LinkStorage/StorageStrings.h"
 #include "LinkSupport/FieldChecks.h"
 #include "LinkSupport/FolderPath.h"
+#include "LinkSupport/TreeItems.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Files/Paths.h"
 #include "Platform/Ui/CommonDialogs.h"
@@ -113,16 +114,7 @@ INT_PTR StoragePage::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 HTREEITEM StoragePage::InsertItem(HTREEITEM parent, const std::string& text, int image, LPARAM record) {
-    WString wide = Wide(text);
-    TVINSERTSTRUCTW insert;
-    insert.hParent = parent;
-    insert.hInsertAfter = TVI_LAST;
-    insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM;
-    insert.item.pszText = wide.data();
-    insert.item.iImage = insert.item.iSelectedImage = image;
-    insert.item.lParam = record;
-    return reinterpret_cast<HTREEITEM>(SendDlgItemMessageW(Window(), IDC_LAYOUT_TREE, TVM_INSERTITEMW, 0,
-                                                           reinterpret_cast<LPARAM>(&insert)));
+    return InsertTreeItem(Item(IDC_LAYOUT_TREE), parent, text, image, record);
 }
 
 void StoragePage::SetTreeImages() {
@@ -185,36 +177,22 @@ void StoragePage::ShowFields(const std::string& location, bool openFolder, bool 
 
 void StoragePage::OnTreeClick() {
     HWND tree = Item(IDC_LAYOUT_TREE);
-    TVHITTESTINFO hit;
-    GetCursorPos(&hit.pt);
-    ScreenToClient(tree, &hit.pt);
-    SendMessageW(tree, TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit));
-    if (!hit.hItem || !(hit.flags & TVHT_ONITEM))
+    HTREEITEM clicked = nullptr;
+    LPARAM index = -1;
+    if (!TreeItemUnderCursor(tree, clicked, index) || index < 0 ||
+        static_cast<size_t>(index) >= records_.size())
         return;
-    TVITEMW item;
-    item.mask = TVIF_PARAM | TVIF_HANDLE;
-    item.hItem = hit.hItem;
-    SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item));
-    if (item.lParam < 0 || static_cast<size_t>(item.lParam) >= records_.size())
-        return;
-    auto setImage = [&](HTREEITEM handle, int image) {
-        TVITEMW change;
-        change.mask = TVIF_HANDLE | TVIF_IMAGE | TVIF_SELECTEDIMAGE;
-        change.hItem = handle;
-        change.iImage = change.iSelectedImage = image;
-        SendMessageW(tree, TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&change));
-    };
-    TreeRecord& record = records_[item.lParam];
+    TreeRecord& record = records_[index];
     if (record.group == GroupCheck) {
         record.state = record.state == SwitchOn ? SwitchOff : SwitchOn;
-        setImage(hit.hItem, record.state == SwitchOn ? CheckOn : CheckOff);
+        SetTreeItemImage(tree, clicked, record.state == SwitchOn ? CheckOn : CheckOff);
         MarkDirty();
         return;
     }
     if (record.state == SwitchOn)
         return;
     HTREEITEM parent = reinterpret_cast<HTREEITEM>(
-        SendMessageW(tree, TVM_GETNEXTITEM, TVGN_PARENT, reinterpret_cast<LPARAM>(hit.hItem)));
+        SendMessageW(tree, TVM_GETNEXTITEM, TVGN_PARENT, reinterpret_cast<LPARAM>(clicked)));
     for (HTREEITEM sibling = reinterpret_cast<HTREEITEM>(
              SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(parent)));
          sibling; sibling = reinterpret_cast<HTREEITEM>(
@@ -224,8 +202,8 @@ void StoragePage::OnTreeClick() {
         other.hItem = sibling;
         SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&other));
         if (other.lParam >= 0 && static_cast<size_t>(other.lParam) < records_.size()) {
-            records_[other.lParam].state = sibling == hit.hItem ? SwitchOn : SwitchOff;
-            setImage(sibling, sibling == hit.hItem ? RadioOn : RadioOff);
+            records_[other.lParam].state = sibling == clicked ? SwitchOn : SwitchOff;
+            SetTreeItemImage(tree, sibling, sibling == clicked ? RadioOn : RadioOff);
         }
     }
     MarkDirty();

@@ -25,9 +25,14 @@ class ReceivedBstr {
     BSTR text_ = nullptr;
 };
 
+// A new BSTR of ANSI text (the caller frees it); null when out of memory.
+inline BSTR AnsiBstr(const std::string& text) {
+    const WString wide = AnsiToWide(text);
+    return SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
+}
+
 // A new BSTR of ANSI text for the caller; E_OUTOFMEMORY when none can be had.
 inline HRESULT ReturnBstr(const std::string& text, BSTR* out) {
-    const WString wide = AnsiToWide(text);
-    *out = SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
+    *out = AnsiBstr(text);
     return *out ? S_OK : E_OUTOFMEMORY;
 }

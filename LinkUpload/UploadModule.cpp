@@ -83,8 +83,8 @@ constexpr std::array<DWORD, kIconSize * kIconSize> UploadPixels() {
         }
     return pixels;
 }
-constexpr auto kUploadPixels = UploadPixels();
-const lk::IconResource kUploadIcon{kIconSize, kIconSize, kUploadPixels.data()};
+LK_FILE_ICON(kUploadFileIcon, UploadIconId, kIconSize, kIconSize, UploadPixels());
+const lk::IconResource kUploadIcon = kUploadFileIcon.Resource();
 
 const WString kPropertyText = PageClassScript(u"QelLK4.UploadLinkProperties", u"UploadLinkProperties Class",
                                               u"{0E260DD0-DF41-4CEE-B48D-1AD848D0A324}", UploadAppId,

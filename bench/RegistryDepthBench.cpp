@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "bench/TempRoot.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Registry/RegFile.h"
 #include "Platform/Registry/RegKey.h"
+#include "bench/TempRoot.h"
 
 namespace {
 

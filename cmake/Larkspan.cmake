@@ -46,14 +46,48 @@ function(lk_library name)
   endif()
 endfunction()
 
-# lk_program(NAME SOURCES ... DEPS ...): a program of the system or a stand-in.
+# The version record of one of our programs or libraries (Platform/Files/VersionRecord.h): the
+# file and product versions LK_FILE_VERSION unless VERSION says otherwise, the description
+# DESCRIPTION or else the file's name. It is what tells our programs from outside ones.
+set(LK_FILE_VERSION "4.6.8.0" CACHE STRING "File and product version of our programs and libraries")
+function(lk_version_record target type version description)
+  get_target_property(file ${target} OUTPUT_NAME)
+  if(NOT file)
+    set(file ${target})
+  endif()
+  if(type STREQUAL "dll")
+    set(file "lib${file}.so")
+  endif()
+  set(LK_RECORD_FILE "${file}")
+  set(LK_RECORD_NAME "${target}")
+  set(LK_RECORD_TYPE "${type}")
+  set(LK_RECORD_VERSION "${LK_FILE_VERSION}")
+  set(LK_PRODUCT_VERSION "${LK_FILE_VERSION}")
+  if(version)
+    set(LK_RECORD_VERSION "${version}")
+  endif()
+  set(LK_RECORD_DESCRIPTION "${file}")
+  if(description)
+    string(REPLACE "\\" "\\\\" description "${description}")
+    string(REPLACE "\"" "\\\"" description "${description}")
+    set(LK_RECORD_DESCRIPTION "${description}")
+  endif()
+  set(source "${CMAKE_CURRENT_BINARY_DIR}/${target}_version_record.cpp")
+  configure_file("${PROJECT_SOURCE_DIR}/cmake/VersionRecord.cpp.in" "${source}" @ONLY)
+  target_sources(${target} PRIVATE "${source}")
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+endfunction()
+
+# lk_program(NAME SOURCES ... DEPS ... [VERSION a.b.c.d] [DESCRIPTION text]): a program of the
+# system or a stand-in, with its version record.
 function(lk_program name)
-  cmake_parse_arguments(ARG "" "OUTPUT_NAME" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "OUTPUT_NAME;VERSION;DESCRIPTION" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
   if(ARG_OUTPUT_NAME)
     set_target_properties(${name} PROPERTIES OUTPUT_NAME ${ARG_OUTPUT_NAME})
   endif()
+  lk_version_record(${name} app "${ARG_VERSION}" "${ARG_DESCRIPTION}")
   lk_warnings(${name})
   lk_install(${name})
 endfunction()
@@ -84,11 +118,12 @@ function(lk_bench name)
 endfunction()
 
 # lk_com_server(NAME SOURCES ... DEPS ...): an in-process COM server (libNAME.so) built on the
-# support library's server module. Only its Dll* exports leave the library, so that its module
-# state and its classes stay its own whatever else the process loads.
+# support library's server module, with its version record. Only its Dll* exports leave the
+# library, so that its module state and its classes stay its own whatever else the process loads.
 function(lk_com_server name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DESCRIPTION" "SOURCES;DEPS" ${ARGN})
   add_library(${name} SHARED ${ARG_SOURCES})
+  lk_version_record(${name} dll "" "${ARG_DESCRIPTION}")
   target_link_libraries(${name} PRIVATE lklinksupport ${ARG_DEPS})
   set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   # Static libraries linked in stay private to the server too: only the Dll* exports leave it.

@@ -1,5 +1,4 @@
-// .reg file import into a registry of its own; whatever an input wrote is removed again, so
-// every input meets the same empty hives.
+// .reg file import into a registry of its own, rolled back after each input.
 #include <cstdint>
 #include <string_view>
 
@@ -7,9 +6,9 @@
 #include "fuzz/FuzzRegistry.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    lk::fuzz::Root();
-    lk::RegFileError error;
-    lk::ImportRegText(std::string_view(reinterpret_cast<const char*>(data), size), nullptr, &error);
-    lk::fuzz::EmptyHives();
+    lk::fuzz::RunRolledBack([&] {
+        lk::RegFileError error;
+        lk::ImportRegText(std::string_view(reinterpret_cast<const char*>(data), size), nullptr, &error);
+    });
     return 0;
 }

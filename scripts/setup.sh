@@ -8,8 +8,10 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev libxml2-dev
   libtiff-dev libjpeg62-turbo-dev libpng-dev libgif-dev libstb-dev liblcms2-dev
-  qpdf poppler-utils libtiff-tools libxml2-utils openssl
+  qpdf poppler-utils libtiff-tools libxml2-utils openssl imagemagick zlib1g-dev
   clang libclang-rt-14-dev
+  libtesseract-dev libleptonica-dev tesseract-ocr-eng tesseract-ocr-deu tesseract-ocr-osd
+  fonts-dejavu-core unzip libreoffice-writer-nogui libreoffice-calc-nogui
 )
 
 missing=()

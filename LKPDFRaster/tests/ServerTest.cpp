@@ -130,6 +130,15 @@ TEST_F(ServerTest, LkhostBuildsAndSplitsThroughTheServer) {
     EXPECT_EQ(nowhere.exitCode, 1);
     EXPECT_NE(nowhere.err.find("folder C:\\out does not exist"), std::string::npos) << nowhere.err;
 
+    // On a terminal the build shows its pages as it goes (script(1) gives it one).
+    Run shown = RunProgram("/usr/bin/script", {"-qec",
+                                               (BinFolder() / "lkhost").string() + " pdf build '" +
+                                                   (root() / "shown.pdf").string() + "' '" + jpeg.string() +
+                                                   "' '" + g4.string() + "'",
+                                               "/dev/null"});
+    EXPECT_EQ(shown.exitCode, 0) << shown.out;
+    EXPECT_NE(shown.out.find("\rpage 1 of 2\rpage 2 of 2"), std::string::npos) << shown.out;
+
     // The split makes its folder, however deep.
     const fs::path deep = root() / "new" / "pages";
     Run made = RunProgram("lkhost", {"pdf", "split", pdf.string(), deep.string()});

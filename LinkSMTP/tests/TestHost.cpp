@@ -20,10 +20,6 @@
 #include "Platform/Com/Activation.h"
 #include "Platform/Com/ComPtr.h"
 
-// One more level, so that the version's four parts are taken apart first.
-#define LK_FILE_VERSION_OF(parts) LK_DECLARE_FILE_VERSION(parts)
-LK_FILE_VERSION_OF(LK_HOST_VERSION);
-
 namespace {
 
 HRESULT Run(const std::vector<std::string>& args) {

@@ -19,6 +19,7 @@ class FakeHost : public lk::com::ComObject<FakeHost, ILinkTransferSource> {
     std::vector<std::string> documents;
     HRESULT cursorResult = S_OK;
     int transfersStarted = 0;
+    int refreshes = 0;
 
     HRESULT StartLinkTransfer(LONG) override {
         ++transfersStarted;
@@ -34,7 +35,10 @@ class FakeHost : public lk::com::ComObject<FakeHost, ILinkTransferSource> {
             return E_FAIL;
         return Text(documents[(*position)++ - 1], path);
     }
-    HRESULT RefreshLinks() override { return S_OK; }
+    HRESULT RefreshLinks() override {
+        ++refreshes;
+        return S_OK;
+    }
     HRESULT GetJobInfo(LONG* kindOut, BSTR* name) override {
         if (!destination)
             return E_FAIL;

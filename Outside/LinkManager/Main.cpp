@@ -54,7 +54,8 @@ int Failed(const std::string& what, long hr) {
 namespace {
 
 lk::ProgramUsage HostUsage() {
-    std::string text = "lkhost VERB [ARGUMENTS]   (lkhost VERB --help: one verb's usage)\n";
+    std::string text =
+        "lkhost VERB [ARGUMENTS]   (lkhost help VERB, or lkhost VERB --help: one verb's usage)\n";
     for (const lkhost::Verb* verb : lkhost::Verbs()) {
         const std::string& forms = verb->usage.Text();
         for (size_t start = 0, end; (end = forms.find('\n', start)) != std::string::npos; start = end + 1) {
@@ -71,8 +72,15 @@ int main(int argc, char** argv) {
     if (argc < 2)
         return HostUsage().Error("name a verb");
     const std::string first = argv[1];
-    if (first == "--help" || first == "-h")
+    if (first == "--help" || first == "-h" || (first == "help" && argc == 2))
         return HostUsage().Help();
+    // "lkhost help VERB" is "lkhost VERB --help".
+    if (first == "help" && argc == 3) {
+        for (const lkhost::Verb* verb : lkhost::Verbs())
+            if (std::string_view(argv[2]) == verb->name)
+                return verb->usage.Help();
+        return HostUsage().Error("unknown verb " + std::string(argv[2]));
+    }
     std::vector<std::string> args(argv + 2, argv + argc);
     for (const lkhost::Verb* verb : lkhost::Verbs())
         if (first == verb->name)

@@ -1,8 +1,9 @@
 // lkhost page CLSID|PROGID [OPTIONS] [ACTIONS]: opens a property page in the property frame with
 // no one at the screen, does what the actions say as a person would, and prints the page's
 // controls as the actions left them, what the page asked the person, and how the frame closed.
-//   --objects none|store|source  the objects the page is given (store: the configuration store,
-//                          source: the link manager's host object)
+//   --objects none|store|source|ocr  the objects the page is given (store: the configuration
+//                          store, source: the link manager's host object, ocr: an OCR bridge
+//                          object, the default of the OCR settings page)
 //   --store                the same as --objects store
 //   --scanner S --config KEY|NAME  the store, with that configuration as its active one; what
 //                          the page saved in it is stored when the frame closes
@@ -11,6 +12,7 @@
 //   --set ID=TEXT  --check ID  --click ID  --pick ID=ITEM  --apply  --ok  --cancel
 //                          (--pick, and --click ID=ITEM, click the item of a list, combo box,
 //                          tree or list view that shows ITEM)
+//   --tick ID=ITEM         clicks the check box of the tree item that shows ITEM
 // Questions beyond the answers go to the terminal when standard input is one, else take their
 // default answer (with a line on standard error); so does the frame itself once the actions
 // are done and it is still open, else it is cancelled.
@@ -28,6 +30,7 @@
 #include <vector>
 
 #include "ConfigStore/ILarkspanConfig.h"
+#include "Conversion/OcrInterfaces.h"
 #include "Outside/LinkManager/LinkHost.h"
 #include "Outside/LinkManager/Verbs.h"
 #include "Platform/Base/Text.h"
@@ -45,7 +48,7 @@ namespace {
 namespace drive = lk::ui::driver;
 using lk::ui::MessageBoxRequest;
 
-enum class Act { set, check, click, pick, apply, ok, cancel };
+enum class Act { set, check, click, pick, tick, apply, ok, cancel };
 
 struct Action {
     Act act;
@@ -69,7 +72,13 @@ HRESULT MakeSource(const Request&, ComPtr<IUnknown>* object) {
     return MakeTransferSource(object);
 }
 
-constexpr ObjectKind kObjectKinds[] = {{"none", nullptr}, {"store", MakeStore}, {"source", MakeSource}};
+// The OCR settings page wants the OCR bridge object that shows it.
+HRESULT MakeOcrBridge(const Request&, ComPtr<IUnknown>* object) {
+    return CoCreateInstance(CLSID_FREngineGlue, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown, object->AsOut());
+}
+
+constexpr ObjectKind kObjectKinds[] = {
+    {"none", nullptr}, {"store", MakeStore}, {"source", MakeSource}, {"ocr", MakeOcrBridge}};
 
 struct Request {
     CLSID page = GUID_NULL;
@@ -157,17 +166,17 @@ std::optional<int> Parse(const Verb& verb, Arguments args, Request& request) {
         Act act;
         bool id;
         bool text;
-    } kActions[] = {{"set", Act::set, true, true},        {"check", Act::check, true, false},
-                    {"click", Act::click, true, false},   {"pick", Act::pick, true, true},
-                    {"apply", Act::apply, false, false},  {"ok", Act::ok, false, false},
-                    {"cancel", Act::cancel, false, false}};
+    } kActions[] = {{"set", Act::set, true, true},      {"check", Act::check, true, false},
+                    {"click", Act::click, true, false}, {"pick", Act::pick, true, true},
+                    {"tick", Act::tick, true, true},    {"apply", Act::apply, false, false},
+                    {"ok", Act::ok, false, false},      {"cancel", Act::cancel, false, false}};
     auto objects = [&](const std::string& value) {
         for (const ObjectKind& kind : kObjectKinds)
             if (value == kind.name) {
                 request.objects = &kind;
                 return std::string();
             }
-        return std::string("wants none, store or source");
+        return std::string("wants none, store, source or ocr");
     };
     auto text = [](std::string& into) {
         return [&into](const std::string& value) {
@@ -225,6 +234,9 @@ std::optional<int> Parse(const Verb& verb, Arguments args, Request& request) {
         return 1;
     }
     request.page = *page;
+    // The OCR settings page is shown for an OCR bridge object, as the bridge shows it.
+    if (request.page == CLSID_FREngine_OCRConfig && !request.objects->make)
+        request.objects = &kObjectKinds[3];
     return std::nullopt;
 }
 
@@ -491,6 +503,12 @@ std::string Do(HWND frame, const Action& action) {
             return drive::Click(owner, action.id) ? "" : unusable;
         case Act::pick:
             return PickItem(owner, action.id, action.text) ? "" : unusable + ", or it has no such item";
+        case Act::tick: {
+            HTREEITEM item = drive::FindTreeItem(owner, action.id, action.text);
+            return item && drive::ClickTreeItem(owner, action.id, item, drive::TreePart::stateIcon)
+                       ? ""
+                       : unusable + ", or it has no such item";
+        }
         case Act::apply:
             if (!drive::Click(frame, kPropertyFrameApply))
                 return "Apply is not available: nothing has changed";
@@ -577,9 +595,9 @@ int Page(const Verb& verb, Arguments args) {
 
 const Verb pageVerb{
     "page",
-    "CLSID|PROGID [--objects none|store|source] [--store] [--scanner S --config KEY|NAME]\n"
+    "CLSID|PROGID [--objects none|store|source|ocr] [--store] [--scanner S --config KEY|NAME]\n"
     "          [--answer TEXT]... [--set ID=TEXT] [--check ID] [--click ID[=ITEM]] [--pick ID=ITEM]\n"
-    "          [--apply] [--ok] [--cancel]",
+    "          [--tick ID=ITEM] [--apply] [--ok] [--cancel]",
     Page};
 
 }  // namespace

@@ -17,6 +17,7 @@
 
 #include "LKPDFRaster/ILKQelPDFRaster.h"
 #include "Outside/LinkManager/Verbs.h"
+#include "Outside/LinkManager/WindowsArgument.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Com/Activation.h"
 #include "Platform/Com/ComPtr.h"
@@ -38,11 +39,8 @@ std::string Utf8(BSTR text) {
     return text ? WideToUtf8(WStringView(text, SysStringLen(text))) : "";
 }
 
-// A path as the server takes it: Windows paths pass as they are, native ones go through the
-// drive map.
 Bstr PathArgument(const std::string& path) {
-    bool windows = path.size() >= 3 && path[1] == ':' && (path[2] == '\\' || path[2] == '/');
-    return MakeBstr(windows || path.starts_with("\\\\") ? path : lk::WindowsPath(path));
+    return MakeBstr(WindowsArgument(path));
 }
 
 // The server's object, or null with a message.

@@ -1,15 +1,18 @@
-// lkhost setup [--no-recorder] [--recorder-drive X:] [--remove]: prepares the root for what the
-// README's programs need, and nothing else:
+// lkhost setup [--no-recorder] [--recorder-drive X:] [--picture-apps] [--remove]: prepares the
+// root for what the README's programs need, and nothing else:
 // - registers the COM servers of an installation (lkhost-servers.txt beside lkhost: the links,
 //   the store, the processing components and the stand-ins; never a test server);
 // - installs the link manager in C:\Program Files (x86)\Qelvane\Larkspan 4 (a copy of lkhost, so
 //   that its folder is that one, beside links to the libraries it loads), with the programs that
 //   look for things beside themselves (QelButton.exe, ServiceStarter.exe, LKSendMail.exe,
 //   LKMonEx.exe) and the Links folder (LinkLogViewer.exe, SMTPAgent.exe, UploadLinkAgent.exe);
-// - puts the organiser's LK4queue.exe in its place and MAPI32.DLL in the system folder, makes
+// - puts the organiser's LK4queue.exe in its place, the OCR engine's FREngine.dll in the engine
+//   folder and MAPI32.DLL in the system folder, makes
 //   the mail client stand-in the default mail client, registers the monitor service for
 //   ServiceStarter and sets the CD recorder stand-in up (present, drive E: unless told
-//   otherwise).
+//   otherwise);
+// - with --picture-apps, installs the picture applications that the picture links detect and
+//   registers the image converter (Outside/PictureApps); without, a plain setup has neither.
 // --remove undoes all of it. The build folder itself stays as it was: the installed host is the
 // one whose folder the links look beside.
 #include <dlfcn.h>
@@ -24,6 +27,7 @@
 
 #include "Outside/CDRecorder/CDRecorder.h"
 #include "Outside/LinkManager/Verbs.h"
+#include "Outside/PictureApps/PictureApps.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Files/KnownFolders.h"
 #include "Platform/Files/Paths.h"
@@ -54,6 +58,9 @@ std::string QueueFolder() {
 std::string SystemFolder() {
     return lk::KnownFolderPath(CSIDL_SYSTEM);
 }
+std::string EngineFolder() {
+    return lk::KnownFolderPath(CSIDL_PROGRAM_FILESX86) + "\\Qelvane\\FR11SDK\\Bin";
+}
 
 // A program of the build put in place: a copy when it finds things beside itself (its own
 // folder must be the installed one), else a link.
@@ -75,11 +82,14 @@ const Installed kInstalled[] = {
     {"UploadLinkAgent.exe", ProductFolder, "Links", false},
     {"LK4queue.exe", QueueFolder, "", false},
     {"MAPI32.DLL", SystemFolder, "", false},
+    {"FREngine.dll", EngineFolder, "", false},
 };
 
 constexpr char kMailClients[] = "SOFTWARE\\Clients\\Mail";
 constexpr char kMailClient[] = "MailClient";
 constexpr char kMonitor[] = "LKMonEx.exe";
+// The stand-in that belongs to the picture applications.
+constexpr char kConverter[] = "libImageConverter.so";
 
 fs::path NativeOf(const std::string& windowsPath) {
     fs::path native;
@@ -240,11 +250,14 @@ bool RemoveMail() {
     return rc == ERROR_SUCCESS || rc == ERROR_FILE_NOT_FOUND;
 }
 
-int Install(bool recorder, const std::string& drive) {
+int Install(bool recorder, const std::string& drive, bool pictureApps) {
     const fs::path bin = ProgramFolder();
     std::optional<std::vector<std::string>> servers = Servers(bin);
     if (!servers)
         return 1;
+    if (!pictureApps)
+        std::erase_if(*servers,
+                      [](const std::string& server) { return fs::path(server).filename() == kConverter; });
     int code = servers->empty() ? 0 : RunVerb("register", *servers);
     // The host first: without it the rest would serve nothing.
     const fs::path host = Destination(kInstalled[0]);
@@ -263,6 +276,7 @@ int Install(bool recorder, const std::string& drive) {
     ok = SetUpMail() && ok;
     ok = (MonitorRegistered() || RunMonitor("/register")) && ok;
     ok = SetUpRecorder(recorder, drive) && ok;
+    ok = (!pictureApps || lk::outside::InstallPictureApps(bin)) && ok;
     return code != 0 ? code : ok ? 0 : 1;
 }
 
@@ -287,6 +301,7 @@ int Remove() {
              folder = folder.parent_path())
             fs::remove(folder, error);
     }
+    ok = lk::outside::RemovePictureApps() && ok;
     ok = RemoveMail() && ok;
     if (LONG rc = RegDeleteTreeA(HKEY_LOCAL_MACHINE, CDRecorderKey);
         rc != ERROR_SUCCESS && rc != ERROR_FILE_NOT_FOUND)
@@ -296,7 +311,7 @@ int Remove() {
 }
 
 int Setup(const Verb& verb, Arguments args) {
-    bool recorder = true, remove = false;
+    bool recorder = true, remove = false, pictureApps = false;
     std::string drive = "E:\\";
     const lk::ProgramOption options[] = {
         {"no-recorder", false,
@@ -311,6 +326,11 @@ int Setup(const Verb& verb, Arguments args) {
              drive = value + "\\";
              return std::string();
          }},
+        {"picture-apps", false,
+         [&](const std::string&) {
+             pictureApps = true;
+             return std::string();
+         }},
         {"remove", false,
          [&](const std::string&) {
              remove = true;
@@ -322,10 +342,10 @@ int Setup(const Verb& verb, Arguments args) {
         return *exit;
     if (!operands.empty())
         return verb.usage.Error("setup takes no arguments besides its options");
-    return remove ? Remove() : Install(recorder, drive);
+    return remove ? Remove() : Install(recorder, drive, pictureApps);
 }
 
-const Verb setupVerb{"setup", "[--no-recorder] [--recorder-drive X:]\n--remove", Setup};
+const Verb setupVerb{"setup", "[--no-recorder] [--recorder-drive X:] [--picture-apps]\n--remove", Setup};
 
 }  // namespace
 }  // namespace lkhost

@@ -3,7 +3,9 @@
 // interfaces at that size.
 #pragma once
 
+#include <array>
 #include <string_view>
+#include <vector>
 
 #include "Platform/Base/Handle.h"
 #include "Platform/Base/Types.h"
@@ -20,6 +22,34 @@ struct IconResource {
     LONG height;
     const DWORD* pixels;
 };
+
+// An icon that the module's file carries in its ELF section ".lk_icons", so that ExtractIcon
+// finds it in a file that is not loaded (Platform/Ui/ShellIcons.h); its pixels also serve the
+// module's ICON resource:
+//
+//     LK_FILE_ICON(kUploadFileIcon, UploadIconId, 32, 32, UploadPixels());
+//     const lk::IconResource kUploadIcon = kUploadFileIcon.Resource();
+//
+// The section is a run of these records, each starting with kFileIconMagic; the linker may pad
+// between them with zeros.
+inline constexpr DWORD kFileIconMagic = 0x4E4F4349;  // "ICON"
+template <LONG Width, LONG Height>
+struct FileIcon {
+    DWORD magic;
+    DWORD id;
+    LONG width;
+    LONG height;
+    std::array<DWORD, static_cast<size_t>(Width* Height)> pixels;
+
+    IconResource Resource() const { return {width, height, pixels.data()}; }
+};
+#define LK_FILE_ICON(name, id, width, height, pixels)                                                    \
+    __attribute__((section(".lk_icons"), used, aligned(4))) constexpr lk::FileIcon<width, height> name { \
+        lk::kFileIconMagic, id, width, height, pixels                                                    \
+    }
+
+// A new icon of its own pixels (CreateIconIndirect's share): for icons read from files.
+HICON CreateIconFromPixels(LONG width, LONG height, std::vector<DWORD> pixels);
 
 // The icon's size in pixels; false for a handle that names no icon.
 bool IconSize(HICON icon, LONG* width, LONG* height);

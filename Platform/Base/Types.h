@@ -46,6 +46,7 @@ using LPVOID = void*;
 using LPCVOID = const void*;
 using LPBYTE = BYTE*;
 using LPDWORD = DWORD*;
+using PUINT = UINT*;
 using LPLONG = LONG*;
 using PLONG = LONG*;
 

@@ -144,6 +144,14 @@ Status GdipGetImageVerticalResolution(GpImage* image, REAL* resolution) {
     return Get<REAL>(image, resolution, [](const Picture& p) { return p.dpiY; });
 }
 
+Status GdipBitmapSetResolution(GpBitmap* bitmap, REAL xdpi, REAL ydpi) {
+    if (!bitmap || !(xdpi > 0) || !(ydpi > 0))
+        return InvalidParameter;
+    bitmap->picture.dpiX = xdpi;
+    bitmap->picture.dpiY = ydpi;
+    return Ok;
+}
+
 Status GdipGetImageRawFormat(GpImage* image, GUID* format) {
     return Get<GUID>(image, format, [](const Picture& p) { return p.rawFormat; });
 }

@@ -1,6 +1,7 @@
 // Raster images in place of GDI+ (its flat API): GdiplusStartup, GdiplusShutdown,
 // GdipLoadImageFromFile, GdipDisposeImage, GdipGetImagePixelFormat, GdipGetImageWidth,
 // GdipGetImageHeight, GdipGetImageHorizontalResolution, GdipGetImageVerticalResolution,
+// GdipBitmapSetResolution,
 // GdipGetImageRawFormat, GdipGetPropertyCount, GdipGetPropertyIdList, GdipGetPropertyItemSize,
 // GdipGetPropertyItem, GdipGetImagePaletteSize, GdipGetImagePalette, GdipSetImagePalette,
 // GdipBitmapLockBits, GdipBitmapUnlockBits, GdipGetImageEncodersSize, GdipGetImageEncoders and
@@ -304,6 +305,8 @@ Status GdipGetImageHeight(GpImage* image, UINT* height);
 // pHYs, BMP header), 96 when the file has none.
 Status GdipGetImageHorizontalResolution(GpImage* image, REAL* resolution);
 Status GdipGetImageVerticalResolution(GpImage* image, REAL* resolution);
+// The resolution the encoders write (both above 0).
+Status GdipBitmapSetResolution(GpBitmap* bitmap, REAL xdpi, REAL ydpi);
 Status GdipGetImageRawFormat(GpImage* image, GUID* format);
 
 // Property items (TIFF tags; other formats have none). The size is that of the PropertyItem

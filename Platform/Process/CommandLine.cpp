@@ -105,6 +105,17 @@ std::basic_string<Char> Quote(std::basic_string_view<Char> arg) {
 }
 
 template <typename Char>
+std::basic_string<Char> QuoteWhenBlank(std::basic_string_view<Char> path) {
+    using Text = std::basic_string<Char>;
+    if (path.find_first_of(Text{' ', '\t'}) == Text::npos)
+        return Text(path);
+    size_t run = 0;
+    while (run < path.size() && path[path.size() - 1 - run] == Char('\\'))
+        ++run;
+    return Char('"') + Text(path) + Text(run, Char('\\')) + Char('"');
+}
+
+template <typename Char>
 std::basic_string<Char> Build(const std::vector<std::basic_string<Char>>& args) {
     using Text = std::basic_string<Char>;
     Text out;
@@ -181,6 +192,12 @@ WString QuoteArgument(WStringView argument) {
 }
 std::string QuoteArgument(std::string_view argument) {
     return Quote(argument);
+}
+WString QuotePath(WStringView path) {
+    return QuoteWhenBlank(path);
+}
+std::string QuotePath(std::string_view path) {
+    return QuoteWhenBlank(path);
 }
 WString BuildCommandLine(const std::vector<WString>& arguments) {
     return Build(arguments);

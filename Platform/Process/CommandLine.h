@@ -40,6 +40,13 @@ std::vector<std::string> SplitCommandLine(std::string_view line, ArgvRules rules
 WString QuoteArgument(WStringView argument);
 std::string QuoteArgument(std::string_view argument);
 
+// A path as it must stand on a command line, as the program or as an argument: in double quotes
+// when it holds a blank or a tab (the volume has no short names without blanks to stand in for
+// it), a trailing backslash doubled inside the quotes so that it does not escape the closing one;
+// as it is otherwise.
+WString QuotePath(WStringView path);
+std::string QuotePath(std::string_view path);
+
 // The program (in double quotes when it holds a blank) and the quoted arguments, one blank apart.
 WString BuildCommandLine(const std::vector<WString>& arguments);
 std::string BuildCommandLine(const std::vector<std::string>& arguments);

@@ -6,17 +6,22 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cctype>
+#include <chrono>
 #include <filesystem>
 #include <mutex>
 #include <optional>
 #include <thread>
 
 #include "Platform/Base/Errors.h"
+#include "Platform/Base/Root.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Files/Detail.h"
 #include "Platform/Files/KnownFolders.h"
 #include "Platform/Files/Module.h"
 #include "Platform/Files/Paths.h"
+#include "Platform/Files/Version.h"
 #include "Platform/Process/CommandLine.h"
 #include "Platform/Process/Spawn.h"
 #include "Platform/Process/Sync.h"
@@ -38,9 +43,30 @@ class ChildProcess : public sync::Waitable, private sync::WaitDomain {
             ReapInBackground(pid_);
         if (pidfd_ >= 0)
             close(pidfd_);
+        if (!idleFile_.empty()) {
+            std::error_code ignored;
+            fs::remove(idleFile_, ignored);
+        }
     }
 
     pid_t pid() const { return pid_; }
+
+    // The file a child of ours makes once it is idle for input (Platform/Base/InputIdle.h).
+    void SetIdleFile(fs::path file) { idleFile_ = std::move(file); }
+    // 0 once the child is idle or has ended, WAIT_TIMEOUT when the time ran out first.
+    DWORD WaitIdle(DWORD milliseconds) {
+        if (idleFile_.empty())
+            return 0;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+        for (;;) {
+            std::error_code ignored;
+            if (fs::exists(idleFile_, ignored) || ExitCode() != STILL_ACTIVE)
+                return 0;
+            if (milliseconds != INFINITE && std::chrono::steady_clock::now() >= deadline)
+                return WAIT_TIMEOUT;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
 
     sync::WaitDomain& Domain() override { return *this; }
     bool Ready() override {
@@ -79,6 +105,7 @@ class ChildProcess : public sync::Waitable, private sync::WaitDomain {
 
     const pid_t pid_;
     const int pidfd_;
+    fs::path idleFile_;
     std::mutex mutex_;
     bool exited_ = false;
     DWORD code_ = STILL_ACTIVE;
@@ -165,6 +192,31 @@ void SetVariable(std::vector<std::string>& env, const std::string& name, const s
     env.push_back(name + "=" + value);
 }
 
+// An absolute path on a mapped drive ("X:\..."), as the native file it names when that exists.
+std::optional<std::string> ExistingNativeFile(const std::string& argument) {
+    if (argument.size() < 3 || !std::isalpha(static_cast<unsigned char>(argument[0])) || argument[1] != ':' ||
+        argument[2] != '\\')
+        return std::nullopt;
+    fs::path native;
+    struct stat st;
+    if (NativePath(argument, native) != ERROR_SUCCESS || stat(native.c_str(), &st) != 0)
+        return std::nullopt;
+    return native.string();
+}
+
+// A program that is not ours (it carries no version record) knows nothing of drive letters: it
+// gets its own native file as argv[0] and the native file of every argument that names an
+// existing file or folder on a mapped drive. Ours keep the Windows paths they were handed.
+void NativeArgumentsForOutsidePrograms(const fs::path& program, std::vector<std::string>& argv) {
+    if (ReadVersionRecord(program))
+        return;
+    if (!argv.empty())
+        argv[0] = program.string();
+    for (size_t i = 1; i < argv.size(); ++i)
+        if (std::optional<std::string> native = ExistingNativeFile(argv[i]))
+            argv[i] = *native;
+}
+
 DWORD StartError(int err) {
     switch (err) {
         case ENOEXEC:
@@ -199,7 +251,19 @@ BOOL Start(const Request& request, LPPROCESS_INFORMATION info) {
     spawn.program = program->string();
     std::string commandLine = request.commandLine.empty() ? request.application : request.commandLine;
     spawn.argv = SplitCommandLine(std::string_view(commandLine), ArgvRules::Runtime);
+    NativeArgumentsForOutsidePrograms(*program, spawn.argv);
     spawn.env = request.ownEnvironment ? request.env : CurrentEnvironment();
+    // A program of ours says when it is idle for input; an outside one counts as idle at once.
+    fs::path idleFile;
+    if (ReadVersionRecord(*program)) {
+        static std::atomic<unsigned> started{0};
+        idleFile =
+            RootFolder() / "run" / "idle" / (std::to_string(getpid()) + "-" + std::to_string(++started));
+        std::error_code ignored;
+        fs::create_directories(idleFile.parent_path(), ignored);
+        fs::remove(idleFile, ignored);
+        SetVariable(spawn.env, "LARKSPAN_INPUT_IDLE", idleFile.string());
+    }
     if (const char* root = std::getenv("LARKSPAN_ROOT"))
         if (request.ownEnvironment &&
             std::none_of(spawn.env.begin(), spawn.env.end(),
@@ -220,6 +284,7 @@ BOOL Start(const Request& request, LPPROCESS_INFORMATION info) {
     if (int err = process::Spawn(spawn, pid); err != 0)
         return Fail(StartError(err));
     auto child = std::make_shared<ChildProcess>(pid);
+    child->SetIdleFile(idleFile);
     info->hProcess = NewHandle(child);
     info->hThread = NewHandle(child);  // the main thread ends with the process
     info->dwProcessId = static_cast<DWORD>(pid);
@@ -273,8 +338,9 @@ BOOL GetExitCodeProcess(HANDLE process, LPDWORD exitCode) {
     return TRUE;
 }
 
-DWORD WaitForInputIdle(HANDLE process, DWORD) {
-    return lk::HandleAs<lk::process::ChildProcess>(process) ? 0 : WAIT_FAILED;
+DWORD WaitForInputIdle(HANDLE process, DWORD milliseconds) {
+    auto child = lk::HandleAs<lk::process::ChildProcess>(process);
+    return child ? child->WaitIdle(milliseconds) : WAIT_FAILED;
 }
 
 DWORD GetCurrentProcessId() {

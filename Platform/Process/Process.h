@@ -13,6 +13,12 @@
 // The child gets its command line as the C runtime splits it in argv, and the exact text in
 // LARKSPAN_COMMAND_LINE for GetCommandLine. Handles are never inherited; window, console and
 // error-mode flags are accepted and mean nothing here; CREATE_SUSPENDED is not offered.
+//
+// A program that is not ours (no version record, Platform/Files/Version.h), such as a native
+// program reached as Z:\usr\bin\..., cannot open Windows paths: its argv[0] is its native file,
+// and each argument that is an absolute path on a mapped drive naming an existing file or folder
+// arrives as that native path (its case found through the drive map). The command line in
+// LARKSPAN_COMMAND_LINE stays as it was written.
 #pragma once
 
 #include "Platform/Base/Handle.h"
@@ -87,8 +93,10 @@ BOOL CreateProcessW(LPCWSTR applicationName, LPWSTR commandLine, LPSECURITY_ATTR
 // for a process ended by a signal).
 BOOL GetExitCodeProcess(HANDLE process, LPDWORD exitCode);
 
-// There are no message queues: a started program counts as idle at once (0), as a program
-// without windows does; WAIT_FAILED for a handle that is no process.
+// 0 once the program is idle for input or has ended, WAIT_TIMEOUT when the time runs out first,
+// WAIT_FAILED for a handle that is no process. A program of ours is idle at once unless it has an
+// input loop, then once it says so (Platform/Base/InputIdle.h); an outside program counts as idle
+// at once, as a console program does.
 DWORD WaitForInputIdle(HANDLE process, DWORD milliseconds);
 
 DWORD GetCurrentProcessId();

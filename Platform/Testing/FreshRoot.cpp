@@ -15,6 +15,8 @@
 #include "Platform/Base/Root.h"
 #include "Platform/Files/Paths.h"
 #include "Platform/Process/CommandLine.h"
+#include "Platform/Process/Process.h"
+#include "Platform/Process/Sync.h"
 
 extern char** environ;
 
@@ -142,6 +144,19 @@ FreshRoot::Run FreshRoot::Launch(const std::string& path, const std::vector<std:
     run.out = ReadAll(out);
     run.err = ReadAll(err);
     return run;
+}
+
+int FreshRoot::StartUntilIdle(std::string commandLine) {
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process))
+        return 0;
+    const DWORD idle = WaitForInputIdle(process.hProcess, 5000);
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+    return idle == 0 ? static_cast<int>(process.dwProcessId) : 0;
 }
 
 }  // namespace lk::testing

@@ -36,6 +36,10 @@ class FreshRoot : public ::testing::Test {
     Run RunCommandLine(const std::string& program, const std::string& arguments,
                        const std::string& input = {}) const;
 
+    // Starts a Windows command line as CreateProcess does and waits (at most 5 s) until the
+    // program is idle for input; its process id, 0 when it did not start.
+    static int StartUntilIdle(std::string commandLine);
+
   private:
     Run Launch(const std::string& path, const std::vector<std::string>& args,
                const std::vector<std::string>& extraEnv, const std::string& input) const;

@@ -1,6 +1,8 @@
-// Icons of files: ExtractIconExA/W and ExtractIconA/W. A file has icons when it is one of our
-// loaded modules (its ICON resources, counted in the order of their numbers); any other file has
-// none, and the callers' fallbacks apply.
+// Icons of files: ExtractIconExA/W and ExtractIconA/W. A file's icons are, in this order of
+// trial: the ICON resources of a loaded module of ours (counted in the order of their numbers);
+// those a file of ours carries in its ".lk_icons" section (LK_FILE_ICON, Platform/Base/Icon.h),
+// read without loading it; for a native program that is not ours, the one icon its desktop entry
+// names (Platform/Ui/DesktopIcons.h). Any other file has none, and the callers' fallbacks apply.
 #pragma once
 
 #include "Platform/Ui/Handles.h"

@@ -209,7 +209,7 @@ TEST_F(LkhostPage, RefusesWhatCannotBeDone) {
         {{"page", kLkTestPageProgId, "--set", "301"}, "--set 301: wants ID=TEXT", 2},
         {{"page", kLkTestPageProgId, "--click", "x"}, "--click x: wants a control id", 2},
         {{"page", kLkTestPageProgId, "--objects", "window"},
-         "--objects window: wants none, store or source",
+         "--objects window: wants none, store, source or ocr",
          2},
         {{"page", kLkTestPageProgId, "--frobnicate"}, "unknown option --frobnicate", 2},
         {{"page", kLkTestPageProgId, "--scanner", "Flatbed"}, "--scanner and --config go together", 2},

@@ -89,6 +89,7 @@ TEST_F(ProgramUsage, AVerbsHelpIsItsOwn) {
     auto pdf = RunProgram("lkhost", {"pdf", "--help"});
     EXPECT_EQ(pdf.out.find("lkhost config"), std::string::npos) << pdf.out;
     EXPECT_NE(pdf.out.find("lkhost pdf split IN.pdf FOLDER\n"), std::string::npos) << pdf.out;
+    EXPECT_EQ(RunProgram("lkhost", {"help", "pdf"}).out, pdf.out);
     auto all = RunProgram("lkhost", {"--help"});
     for (const char* form :
          {"lkhost pdf split IN.pdf FOLDER\n", "lkhost config [--driver CLSID] list SCANNER\n",

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Base/Memory.h"
+#include "Platform/Base/Text.h"
 #include "Platform/Process/CommandLine.h"
 
 namespace lk {
@@ -72,6 +73,29 @@ TEST(CommandLineTest, CommandLineToArgvWGivesOneBlock) {
     EXPECT_EQ(std::u16string(argv[0]).substr(0, 3), u"Z:\\");  // the program's own file
     LocalFree(argv);
     EXPECT_EQ(CommandLineToArgvW(u"x", nullptr), nullptr);
+}
+
+TEST(CommandLineTest, PathsWithBlanksAreQuotedAndParseBack) {
+    struct Case {
+        const char* path;
+        const char* quoted;
+    };
+    for (const Case& c : {Case{R"(C:\SCANS\A.JPG)", R"(C:\SCANS\A.JPG)"},
+                          Case{R"(C:\Program Files\App\app.exe)", R"("C:\Program Files\App\app.exe")"},
+                          Case{"C:\\tab\there.jpg", "\"C:\\tab\there.jpg\""},
+                          Case{R"(C:\My Scans\)", R"("C:\My Scans\\")"}}) {
+        EXPECT_EQ(QuotePath(std::string_view(c.path)), c.quoted);
+        EXPECT_EQ(QuotePath(WStringView(Utf8ToWide(c.path))), Utf8ToWide(c.quoted));
+        // As the program and as an argument, the path comes back whole.
+        const std::string line =
+            QuotePath(std::string_view(c.path)) + " " + QuotePath(std::string_view(c.path));
+        const Args args = SplitCommandLine(std::string_view(line), ArgvRules::Runtime);
+        ASSERT_EQ(args.size(), 2u) << line;
+        EXPECT_EQ(args[1], c.path);
+        if (std::string_view(c.path).back() != '\\') {
+            EXPECT_EQ(args[0], c.path);
+        }
+    }
 }
 
 }  // namespace

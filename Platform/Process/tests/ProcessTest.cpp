@@ -146,6 +146,32 @@ TEST_F(ProcessTest, UnquotedProgramPathWithBlanks) {
     EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
 }
 
+// A native program (no version record) gets the native files of the paths it is handed; one of
+// ours keeps the Windows paths.
+TEST_F(ProcessTest, OutsideProgramsGetNativePathsOfExistingFiles) {
+    fs::create_directories(root() / "drive_c" / "My Scans");
+    std::ofstream(root() / "drive_c" / "My Scans" / "page 1.tif") << "page";
+    fs::create_directories(root() / "drive_c" / "tools");
+    {
+        std::ofstream script(root() / "drive_c" / "tools" / "list.sh");
+        script << "#!/bin/sh\nfor a in \"$0\" \"$@\"; do printf '%s\\n' \"$a\"; done > \"$(dirname "
+                  "\"$0\")/args.txt\"\n";
+    }
+    fs::permissions(root() / "drive_c" / "tools" / "list.sh", fs::perms::owner_all);
+    const std::string arguments =
+        " -open \"C:\\MY SCANS\\PAGE 1.TIF\" C:\\MY~1 C:\\missing.tif /JobStatus J7_JobStart";
+    ASSERT_EQ(Run(nullptr, "C:\\tools\\list.sh" + arguments), 0);
+    const std::string scans = (root() / "drive_c" / "My Scans").string();
+    EXPECT_EQ(Lines("C:\\tools\\args.txt"),
+              (std::vector<std::string>{(root() / "drive_c" / "tools" / "list.sh").string(), "-open",
+                                        scans + "/page 1.tif", "C:\\MY~1", "C:\\missing.tif", "/JobStatus",
+                                        "J7_JobStart"}));
+    ASSERT_EQ(Run(nullptr, "\"" + Helper() + "\" echo C:\\tools\\ours.txt \"C:\\MY SCANS\\PAGE 1.TIF\""), 0);
+    const auto ours = Lines("C:\\tools\\ours.txt");
+    ASSERT_EQ(ours.size(), 5u);
+    EXPECT_EQ(ours[4], "C:\\MY SCANS\\PAGE 1.TIF");
+}
+
 // Started from a shell, a program sees a command line rebuilt from argv; a handed-over command
 // line meant for another program is not taken.
 TEST_F(ProcessTest, WithoutAHandedCommandLineItIsRebuiltFromArgv) {

@@ -1,3 +1,5 @@
+// LINKFRAMEWORKLib as the picture links module carries it: registered, loaded back by its LIBID,
+// and serving the IDispatch side of a link.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -184,7 +186,7 @@ class LinkFrameworkTypeLibTest : public lk::testing::FreshRoot {
     }
 
     static WString ModulePath() {
-        return WindowsModulePath(std::filesystem::canonical(BinFolder() / "libLkLinkFrameworkModule.so"));
+        return WindowsModulePath(std::filesystem::canonical(BinFolder() / "libPlainPictures.so"));
     }
 
     ComPtr<CFakeLink> link_;
