@@ -315,6 +315,25 @@ TEST(Reader, TakesStripsInNumberOrderUpToTheFirstGap) {
     pdfras_reader_destroy(reader);
 }
 
+// The reader takes what it parses in reads of a few hundred bytes: whatever token a read ends
+// in, a name with an escape, a real, a reference or a keyword, it is read whole.
+TEST(Reader, TokensAcrossTheEndOfAReadAreReadWhole) {
+    const std::string page =
+        "<< /Type /Page /Parent 1 0 R /MediaBox [0 0 72.0 18] /Na#6De true /Resources << /XObject << "
+        "/strip0 4 0 R >> >> /Contents 5 0 R >>";
+    for (size_t padding = 300; padding < 520; ++padding) {
+        std::map<int, std::string> objects = SmallFile();
+        objects[3] = "%" + std::string(padding, 'x') + "\n" + page;
+        MemorySource source{Assemble(objects)};
+        pdfras_reader* reader = OpenMemory(source);
+        ASSERT_NE(reader, nullptr) << padding;
+        EXPECT_EQ(pdfras_reader_page_strip_count(reader, 0), 1) << padding;
+        EXPECT_EQ(pdfras_reader_page_horizontal_dpi(reader, 0), 8.0) << padding;
+        EXPECT_EQ(pdfras_reader_page_vertical_dpi(reader, 0), 8.0) << padding;
+        pdfras_reader_destroy(reader);
+    }
+}
+
 TEST(Reader, RefusesLoopsHugeCountsAndBadReferences) {
     struct Case {
         const char* what;
