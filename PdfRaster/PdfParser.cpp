@@ -121,7 +121,7 @@ void Parser::CheckBudget() const {
         ThrowRead(PDFRAS_ERR_LIMIT, "an object runs past %llu bytes", static_cast<unsigned long long>(end_));
 }
 
-void Parser::SkipWhitespace() {
+std::span<const char> Parser::SkipWhitespace() {
     for (;;) {
         std::span<const char> bytes = cursor_.Available();
         size_t k = 0;
@@ -135,21 +135,21 @@ void Parser::SkipWhitespace() {
                 CheckBudget();
             }
         } else if (k < bytes.size() || bytes.empty()) {
-            return;
+            return bytes.subspan(k);
         }  // else the block ended in white space
     }
 }
 
 Token Parser::Next() {
-    SkipWhitespace();
-    int c = cursor_.Peek();
-    if (IsRegular(c))
-        return Word();
-    cursor_.Get();
+    std::span<const char> bytes = SkipWhitespace();
     Token token;
+    if (bytes.empty())
+        return token;  // the end of the source
+    auto c = static_cast<unsigned char>(bytes[0]);
+    if (kRegulars[c])
+        return Word(bytes);
+    cursor_.Skip(1);
     switch (c) {
-        case -1:
-            return token;
         case '[':
             token.kind = Token::kArrayOpen;
             return token;
@@ -162,7 +162,7 @@ Token Parser::Next() {
             return token;
         case '/':
             token.kind = Token::kName;
-            token.text = NameText();
+            token.text = NameText(bytes.subspan(1));
             return token;
         case '<':
             if (cursor_.Peek() == '<') {
@@ -185,8 +185,7 @@ Token Parser::Next() {
 
 // A number or keyword: where it lies when it ends inside the block, as most do, else gathered
 // into word_.
-Token Parser::Word() {
-    std::span<const char> bytes = cursor_.Available();
+Token Parser::Word(std::span<const char> bytes) {
     if (size_t k = RegularRun(bytes, false); k < bytes.size() && k <= kMaxWord) {
         cursor_.Skip(k);
         return Classify({bytes.data(), k});
@@ -277,8 +276,7 @@ std::string_view Parser::HexString() {
     return text;
 }
 
-std::string_view Parser::NameText() {
-    std::span<const char> bytes = cursor_.Available();
+std::string_view Parser::NameText(std::span<const char> bytes) {
     if (size_t k = RegularRun(bytes, true); k < bytes.size() && bytes[k] != '#' && k <= kMaxName) {
         cursor_.Skip(k);  // a name without escapes that ends inside the block, as most do
         return {bytes.data(), k};

@@ -44,7 +44,8 @@ class Parser {
     void Seek(uint64_t position) { cursor_.Seek(position); }
     Cursor& Bytes() { return cursor_; }
 
-    void SkipWhitespace();  // white space and comments
+    // Skips white space and comments; the bytes held from the next token on (none at the end).
+    std::span<const char> SkipWhitespace();
     Token Next();
     // The next token must be an integer (in [0, limit]) or the keyword word.
     int64_t ExpectInteger(int64_t limit);
@@ -60,11 +61,12 @@ class Parser {
     template <class T>
     std::span<const T> Collect(std::vector<T>& stack, size_t start);
     void CheckBudget() const;
-    // Each fills text_ and returns it.
+    // Each returns its text, held in text_ when it needed gathering; bytes are what the cursor
+    // holds from the position on.
     std::string_view LiteralString();
     std::string_view HexString();
-    std::string_view NameText();
-    Token Word();
+    std::string_view NameText(std::span<const char> bytes);
+    Token Word(std::span<const char> bytes);
 
     Cursor cursor_;
     uint64_t end_;
