@@ -4,6 +4,7 @@
 // so that they keep their room from one parse to the next.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -32,8 +33,14 @@ class Arena {
         std::span<const char> copy = Copy(std::span<const char>(text));
         return {copy.data(), copy.size()};
     }
+    // Where the arena stands: Rewind forgets what was handed out after it.
+    struct Mark {
+        size_t blocks, used;
+    };
+    Mark Here() const { return {blocks_.size(), used_}; }
+    void Rewind(Mark mark);
     // Forgets everything handed out, keeping the first block for what comes next.
-    void Reset();
+    void Reset() { Rewind({std::min<size_t>(blocks_.size(), 1), 0}); }
 
     // The values of the arrays and the entries of the dictionaries being parsed, innermost last.
     std::vector<Object> items;
@@ -45,15 +52,18 @@ class Arena {
         if (at > size_ || bytes > size_ - at)
             return AllocateBlock(bytes);
         used_ = at + bytes;
-        return blocks_.back().get() + at;
+        return blocks_.back().bytes.get() + at;
     }
     void* AllocateBlock(size_t bytes);  // from a new block
 
+    struct Block {
+        std::unique_ptr<std::byte[]> bytes;
+        size_t size;
+    };
     static constexpr size_t kBlock = 64 << 10;
-    std::vector<std::unique_ptr<std::byte[]>> blocks_;
+    std::vector<Block> blocks_;
     size_t used_ = 0;  // of the last block
     size_t size_ = 0;  // of the last block
-    size_t firstSize_ = 0;
 };
 
 }  // namespace pdfraster

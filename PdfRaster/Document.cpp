@@ -303,7 +303,10 @@ PageInfo Document::CheckPage(const PageNode& node) const {
     Dict xobjects = ResolveDict(Find(resources, "XObject"), "the page's /XObject");
     std::vector<const Object*> strips = StripsInOrder(xobjects);
     PrefetchStrips(strips);
-    for (size_t i = 0; i < strips.size() && strips[i]; ++i)
+    // A strip's objects are done with once it is checked, so that what a page holds does not grow
+    // with its strips (which may all name one large object).
+    Arena::Mark strip = pageObjects_.Here();
+    for (size_t i = 0; i < strips.size() && strips[i]; ++i, pageObjects_.Rewind(strip))
         CheckStrip(*strips[i], info);
     if (info.strips.empty())
         ThrowRead(PDFRAS_ERR_SYNTAX, "the page has no strips");
