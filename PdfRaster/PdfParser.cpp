@@ -56,9 +56,16 @@ int HexValue(int c) {
     return -1;
 }
 
-// A number when the word holds only sign, point and digit characters and a digit; else a keyword.
+// A number when the word (never empty) holds only sign, point and digit characters and a digit;
+// else a keyword.
 Token Classify(std::string_view word) {
     Token token;
+    if (char first = word[0]; kClasses[static_cast<unsigned char>(first)] != kDigit && first != '+' &&
+                              first != '-' && first != '.') {
+        token.kind = Token::kKeyword;  // as most words that are not plain digits are
+        token.text = word;
+        return token;
+    }
     constexpr size_t kSafeDigits = 18;  // no overflow of int64_t
     if (word.size() <= kSafeDigits) {   // most numbers are plain digits
         int64_t value = 0;
@@ -339,10 +346,9 @@ Object Parser::ParseFrom(const Token& token, int depth) {
     switch (token.kind) {
         case Token::kInteger: {
             // Two integers and R make a reference; anything else leaves the integer alone.
-            SkipWhitespace();
+            std::span<const char> next = SkipWhitespace();
             uint64_t after = Position();
-            int next = cursor_.Peek();
-            if (next < '0' || next > '9')
+            if (next.empty() || next[0] < '0' || next[0] > '9')
                 return Object::Integer(token.integer);
             int64_t number = token.integer;
             Token generation = Next();
