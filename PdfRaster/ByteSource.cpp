@@ -37,9 +37,17 @@ void ByteSource::Prefetch(uint64_t offset, uint64_t count, uint64_t ahead) const
         window_ = std::make_unique_for_overwrite<char[]>(kWindow);
     size_t length =
         static_cast<size_t>(std::min<uint64_t>({std::max(count, ahead), kWindow, size_ - offset}));
+    // What the window holds from offset on (less than count, or it would hold it all) moves to
+    // its front and is not read again.
+    size_t kept = 0;
+    if (offset >= windowStart_ && offset - windowStart_ < windowLength_) {
+        auto at = static_cast<size_t>(offset - windowStart_);
+        kept = windowLength_ - at;
+        std::memmove(window_.get(), window_.get() + at, kept);
+    }
     windowLength_ = 0;
     ++generation_;
-    Read(offset, window_.get(), length);
+    Read(offset + kept, window_.get() + kept, length - kept);
     windowStart_ = offset;
     windowLength_ = length;
 }

@@ -162,7 +162,8 @@ TEST(Reader, ReadsBackWhatTheEncoderWrote) {
 }
 
 // Pages read ahead together: strips that straddle the end of what was read at once, pages
-// visited backwards and a page whose strips are too large to read ahead all give their bytes.
+// visited forwards and backwards and a page whose strips are too large to read ahead all give
+// their bytes.
 TEST(Reader, StripsReadAheadComeBackWhole) {
     std::vector<TestPage> pages;
     for (int p = 0; p < 40; ++p) {
@@ -179,7 +180,9 @@ TEST(Reader, StripsReadAheadComeBackWhole) {
     MemorySource source{SampleDocument(pages)};
     pdfras_reader* reader = OpenMemory(source);
     ASSERT_NE(reader, nullptr);
-    for (int p = static_cast<int>(pages.size()); p-- > 0;) {
+    int count = static_cast<int>(pages.size());
+    for (int visit = 0; visit < 2 * count; ++visit) {
+        int p = visit < count ? visit : 2 * count - 1 - visit;
         ASSERT_EQ(pdfras_reader_page_strip_count(reader, p), 3);
         for (int s = 0; s < 3; ++s) {
             Bytes data(pdfras_reader_page_max_strip_size(reader, p));
