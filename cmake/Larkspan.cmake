@@ -40,6 +40,9 @@ function(lk_library name)
   endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  if(NOT ARG_STATIC)
+    target_link_options(${name} PRIVATE -Wl,-Bsymbolic-functions)
+  endif()
   lk_warnings(${name})
   if(NOT ARG_STATIC)
     lk_install(${name})
@@ -135,4 +138,18 @@ function(lk_com_server name)
   if(NOT test)
     set_property(GLOBAL APPEND PROPERTY LK_SERVERS ${name})
   endif()
+endfunction()
+
+# The ten further interface languages of the components, one source file each in a component's
+# Languages/ folder.
+set(LK_LANGUAGES German French Italian Spanish PortugueseBrazil Russian Turkish Korean ChineseSimplified
+    ChineseTraditional)
+
+# lk_language_sources(VAR): the translations of the component in this folder (Languages/NAME.cpp
+# for each of LK_LANGUAGES), to be compiled into its module itself: each registers its own tables
+# and nothing refers to it, so a static library would leave it out.
+function(lk_language_sources var)
+  list(TRANSFORM LK_LANGUAGES PREPEND Languages/ OUTPUT_VARIABLE sources)
+  list(TRANSFORM sources APPEND .cpp)
+  set(${var} ${sources} PARENT_SCOPE)
 endfunction()
