@@ -151,7 +151,7 @@ HRESULT CFolderCopy::ExecuteTransfer(ULONG linkid, IUnknown* pUnk, ULONG, ULONG*
     StorageLinkEntry* entry = Entry(linkid);
     if (!entry)
         return E_INVALIDARG;
-    const std::string linkName = LoadStorageString(IDS_FOLDER_LINK_NAME);
+    const std::string linkName = LoadStorageLogString(IDS_FOLDER_LINK_NAME);
     logId_ = log_.BeginTransfer(linkName, linkName, "", "");
     ComPtr<ILinkTransferSource> source;
     if (pUnk)

@@ -132,7 +132,7 @@ HRESULT StorageTransfer::RunFolder(ILinkTransferSource* source) {
     std::string folder;
     for (const std::string& document : documents) {
         if (!IsFile(document)) {
-            Log(FormatStorageString(IDS_COULD_NOT_CREATE, document));
+            Log(FormatStorageLogString(IDS_COULD_NOT_CREATE, document));
             return E_FAIL;
         }
         ++counts_.transferred;
@@ -163,7 +163,7 @@ HRESULT StorageTransfer::RunCd(ILinkTransferSource* source, ULONG* specialhandli
             Log(std::string("Transferring to ") + kind + " subfolder (" + *subfolder + ").");
         }
         if (GetFileAttributesA(folder.c_str()) == INVALID_FILE_ATTRIBUTES) {
-            Log(FormatStorageString(IDS_COULD_NOT_CREATE, folder));
+            Log(FormatStorageLogString(IDS_COULD_NOT_CREATE, folder));
             return E_FAIL;
         }
         ULONGLONG stagedKb = 0;
@@ -198,14 +198,14 @@ bool StorageTransfer::ConfirmSpace(const std::vector<std::string>& documents, UL
     stagedKb = existingKb + documentsKb;
     if (!MayNotFit(existingKb, documentsKb))
         return true;
-    Log(LoadStorageString(IDS_NOT_ENOUGH_SPACE) + ": " + LoadStorageString(IDS_CD_BURN_CAPTION));
+    Log(LoadStorageLogString(IDS_NOT_ENOUGH_SPACE) + ": " + LoadStorageLogString(IDS_CD_BURN_CAPTION));
     return AskOkCancel(LoadStorageString(IDS_NOT_ENOUGH_SPACE), LoadStorageString(IDS_CD_BURN_CAPTION));
 }
 
 void StorageTransfer::OfferWizard(ULONGLONG stagedKb, ULONG* specialhandling) {
     if (!DiscIsFull(stagedKb))
         return;
-    Log(LoadStorageString(IDS_CD_FULL) + ": " + LoadStorageString(IDS_CD_BURN_CAPTION));
+    Log(LoadStorageLogString(IDS_CD_FULL) + ": " + LoadStorageLogString(IDS_CD_BURN_CAPTION));
     if (!AskOkCancel(LoadStorageString(IDS_CD_FULL), LoadStorageString(IDS_CD_BURN_CAPTION)))
         return;
     Log("User started CD writer wizard.");

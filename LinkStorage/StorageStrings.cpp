@@ -7,6 +7,16 @@
 
 namespace {
 
+// The texts that the system fixes, the same in every language: the help file and its topic.
+const lk::ui::StringTable kFixed{LANG_NEUTRAL,
+                                 {
+                                     {IDS_HELP_FILE, u"LK4Help\\LK4Help.htm"},
+                                     {IDS_HELP_DOCUMENT, u"#transfer_to_storage.htm"},
+                                 }};
+
+// The component's own language; the translations are Languages/*.cpp. The destination names
+// (1007, 1008) and the layout texts (101 to 107) are translated too: the link matches a stored
+// layout against the texts of the user's language.
 const lk::ui::StringTable kEnglish{
     LANG_ENGLISH_US,
     {
@@ -14,8 +24,6 @@ const lk::ui::StringTable kEnglish{
         {IDS_LAYOUT_WEEK, u"Documents are put in folders by week"},
         {IDS_LAYOUT_MONTH, u"Documents are put in folders by month"},
         {IDS_PROPERTIES_TITLE, u"Storage"},
-        {IDS_HELP_FILE, u"LK4Help\\LK4Help.htm"},
-        {IDS_HELP_DOCUMENT, u"#transfer_to_storage.htm"},
         {IDS_LAYOUT_TYPE, u"Documents are put in folders by type"},
         {IDS_OPTIONS_TITLE, u"Storage Options"},
         {IDS_NOT_ENOUGH_SPACE,
@@ -42,7 +50,7 @@ const lk::ui::StringTable kEnglish{
          u"A location cannot contain any of the following characters: "
          u"/ * ? \" < > |"},
     }};
-const lk::ModuleResources kStrings{lk::ui::Strings(kEnglish)};
+const lk::ModuleResources kStrings{lk::ui::Strings(kFixed), lk::ui::Strings(kEnglish)};
 
 }  // namespace
 
@@ -54,8 +62,15 @@ std::string LoadStorageString(UINT id) {
     return WideToAnsi(WStringView(text, static_cast<size_t>(length)));
 }
 
-std::string FormatStorageString(UINT id, std::string_view argument) {
-    std::string text = LoadStorageString(id);
+std::string LoadStorageLogString(UINT id) {
+    for (const auto& [number, text] : kEnglish.strings)
+        if (number == id)
+            return WideToAnsi(WStringView(text));
+    return LoadStorageString(id);
+}
+
+std::string FormatStorageLogString(UINT id, std::string_view argument) {
+    std::string text = LoadStorageLogString(id);
     constexpr std::string_view insert = "%1!s!";
     if (size_t at = text.find(insert); at != std::string::npos)
         text.replace(at, insert.size(), argument);

@@ -10,5 +10,9 @@
 // The string, or "NULL" when the table does not hold it.
 std::string LoadStorageString(UINT id);
 
-// A message-resource text with its one insert "%1!s!" replaced by the argument.
-std::string FormatStorageString(UINT id, std::string_view argument);
+// The English string, for the link log: its lines read the same whatever the user's language
+// (the message boxes that repeat them speak the user's language).
+std::string LoadStorageLogString(UINT id);
+
+// A log text with its one insert "%1!s!" replaced by the argument.
+std::string FormatStorageLogString(UINT id, std::string_view argument);

@@ -136,3 +136,17 @@ function(lk_com_server name)
     set_property(GLOBAL APPEND PROPERTY LK_SERVERS ${name})
   endif()
 endfunction()
+
+# The ten further interface languages of the components, one source file each in a component's
+# Languages/ folder.
+set(LK_LANGUAGES German French Italian Spanish PortugueseBrazil Russian Turkish Korean ChineseSimplified
+    ChineseTraditional)
+
+# lk_language_sources(VAR): the translations of the component in this folder (Languages/NAME.cpp
+# for each of LK_LANGUAGES), to be compiled into its module itself: each registers its own tables
+# and nothing refers to it, so a static library would leave it out.
+function(lk_language_sources var)
+  list(TRANSFORM LK_LANGUAGES PREPEND Languages/ OUTPUT_VARIABLE sources)
+  list(TRANSFORM sources APPEND .cpp)
+  set(${var} ${sources} PARENT_SCOPE)
+endfunction()

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <utility>
 
 #include "Platform/Base/Errors.h"
 
@@ -21,7 +22,10 @@ std::vector<const ModuleResources*>& Tables() {
 }  // namespace
 
 ModuleResources::ModuleResources(std::initializer_list<Resource> entries)
-    : module_(ModuleFromAddress(this)), entries_(entries) {
+    : ModuleResources(std::vector<Resource>(entries)) {}
+
+ModuleResources::ModuleResources(std::vector<Resource> entries)
+    : module_(ModuleFromAddress(this)), entries_(std::move(entries)) {
     std::lock_guard guard(TablesLock());
     Tables().push_back(this);
 }

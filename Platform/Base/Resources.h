@@ -41,6 +41,7 @@ class ModuleResources {
   public:
     // The table belongs to the module that holds it (found from its own address).
     ModuleResources(std::initializer_list<Resource> entries);
+    explicit ModuleResources(std::vector<Resource> entries);
     ~ModuleResources();
     ModuleResources(const ModuleResources&) = delete;
     ModuleResources& operator=(const ModuleResources&) = delete;

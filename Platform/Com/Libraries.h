@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "Platform/Base/Errors.h"
+#include "Platform/Base/Guid.h"
 #include "Platform/Base/Handle.h"
 #include "Platform/Base/Types.h"
 

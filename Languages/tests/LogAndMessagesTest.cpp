@@ -1,0 +1,62 @@
+// In every language a transfer's log keeps its fixed lines, while the message boxes that the
+// user reads speak the user's language.
+#include <cstdlib>
+
+#include "Languages/tests/Texts.h"
+#include "Platform/Testing/FreshRoot.h"
+
+namespace {
+
+class LogAndMessages : public lk::testing::FreshRoot {
+  protected:
+    void SetUp() override {
+        FreshRoot::SetUp();
+        ASSERT_EQ(RunProgram("lkhost", {"setup"}).exitCode, 0);
+    }
+    void TearDown() override {
+        ::unsetenv("LARKSPAN_UI_LANGUAGE");
+        FreshRoot::TearDown();
+    }
+    Run InLanguage(const char* language, const std::vector<std::string>& arguments) {
+        ::setenv("LARKSPAN_UI_LANGUAGE", language, 1);
+        return RunProgram("lkhost", arguments);
+    }
+    // The line of the listing that starts so (after its indent), or empty.
+    static std::string LineOf(const std::string& listing, const std::string& start) {
+        size_t at = listing.find(start);
+        return at == std::string::npos ? "" : listing.substr(at, listing.find('\n', at) - at);
+    }
+};
+
+TEST_F(LogAndMessages, AFailedStorageTransferLogsTheFixedLines) {
+    for (const char* language : lk::languages::kTags) {
+        SCOPED_TRACE(language);
+        // The destination by its id: its name is the language's.
+        Run run = InLanguage(language, {"transfer", "Storage.FolderCopy", "0xB0000", "C:\\missing.tif"});
+        EXPECT_NE(run.out.find("\nTransfer to Storage,Transfer to Storage,,"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find(":Could not create C:\\missing.tif\n"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("\nFalse,1,0,The transfer has failed. See the log for more details."),
+                  std::string::npos)
+            << run.out;
+    }
+}
+
+TEST_F(LogAndMessages, TheStoragePageAsksInTheUsersLanguage) {
+    // Each language asks about a folder of its own: the answer Yes makes it.
+    auto apply = [](const std::string& folder) {
+        return std::vector<std::string>{
+            "page", "QelLK4.StorageProperties", "--objects", "source", "--set", "204=" + folder, "--apply"};
+    };
+    const std::string english = LineOf(InLanguage("en-US", apply("C:\\Nowhere")).out, "message box");
+    ASSERT_NE(english.find("\"The storage location \\\"C:\\Nowhere\\\" does not exist."), std::string::npos)
+        << english;
+    for (const char* language : lk::languages::kTags) {
+        SCOPED_TRACE(language);
+        const std::string folder = std::string("C:\\Nowhere ") + language;
+        const std::string asked = LineOf(InLanguage(language, apply(folder)).out, "message box");
+        EXPECT_EQ(asked.find("The storage location"), std::string::npos) << asked;
+        EXPECT_NE(asked.find(folder), std::string::npos) << asked;  // the insert kept
+    }
+}
+
+}  // namespace
