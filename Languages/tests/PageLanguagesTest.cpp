@@ -24,6 +24,12 @@ struct Page {
 const Page kPages[] = {
     {"StorageProperties", {"page", "QelLK4.StorageProperties", "--objects", "source"}},
     {"ScanToFolderProps", {"page", "QelLK4.ScanToFolderProps", "--scanner", "Flatbed", "--config", "Scans"}},
+    {"SMTPProperties", {"page", "QelLK4.SMTPProperties", "--objects", "source"}},
+    {"SMTPConfiguration",
+     {"page", "QelLK4.SMTPConfiguration", "--scanner", "Flatbed", "--config", "Scans", "--click", "218"}},
+    {"UploadLinkProperties", {"page", "QelLK4.UploadLinkProperties", "--objects", "source"}},
+    {"UploadLinkConfiguration",
+     {"page", "QelLK4.UploadLinkConfiguration", "--scanner", "Flatbed", "--config", "Scans"}},
 };
 
 // The quoted texts of a listing, line by line (a line may show none).
@@ -66,8 +72,8 @@ class PageLanguages : public lk::testing::FreshRoot, public ::testing::WithParam
         ::setenv("LARKSPAN_UI_LANGUAGE", language, 1);
         Run run = RunProgram("lkhost", GetParam().arguments);
         EXPECT_EQ(run.exitCode, 0) << language << ": " << run.err;
-        // What the page shows, not what the frame says about the run.
-        return run.out.substr(0, run.out.find("\nasked"));
+        // What the page shows and the dialogs it asked with, not how the run ended.
+        return run.out.substr(0, run.out.find("\nleft open"));
     }
 };
 

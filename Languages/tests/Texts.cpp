@@ -69,9 +69,11 @@ std::optional<char16_t> Accelerator(std::u16string_view text) {
 }
 
 bool MaySameAsEnglish(std::u16string_view text, LANGID language) {
-    static const std::u16string_view kNames[] = {u"SMTP",   u"FTP", u"SFTP",  u"FTPS",
-                                                 u"CD-ROM", u"OK",  u"E-mail"};
-    static const std::pair<LANGID, std::u16string_view> kShared[] = {{0x0C0A, u"Error"}};
+    static const std::u16string_view kNames[] = {u"SMTP", u"FTP",    u"SFTP", u"FTPS",        u"CD-ROM",
+                                                 u"OK",   u"E-mail", u"TLS",  u"TLS/STARTTLS"};
+    static const std::pair<LANGID, std::u16string_view> kShared[] = {
+        {0x0C0A, u"Error"},    {0x0407, u"Port"},   {0x040C, u"Port"},  {0x040C, u"Message"},
+        {0x0410, u"Password"}, {0x0407, u"Server"}, {0x0410, u"Server"}};
     if (std::none_of(text.begin(), text.end(),
                      [](char16_t c) { return std::iswalpha(static_cast<wint_t>(c)); }))
         return true;
