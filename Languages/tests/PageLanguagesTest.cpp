@@ -36,6 +36,8 @@ const Page kPages[] = {
     {"UploadLinkConfiguration",
      {"page", "QelLK4.UploadLinkConfiguration", "--scanner", "Flatbed", "--config", "Scans"}},
     {"OCRConfig", {"page", "QelLK4.FREngine_OCRConfig"}, "Qelvane\\FR11SDK"},
+    {"PictureLinkProperties",
+     {"page", "LinkFrameWork.LinkProperties", "--objects", "source", "--click", "206"}},
 };
 
 // The quoted texts of a listing, line by line (a line may show none).
