@@ -224,9 +224,9 @@ HRESULT CLarkspanConfig::DeleteConfigInfo(LONG Index) {
         const std::string scanner = Active().name;
         if (!IsStoreKeyName(scanner) || !IsStoreKeyName(key, kMaxConfigKeyName))
             return E_FAIL;
-        const std::string profiles = std::string("\\") + kScanProfiles + "\\" + key;
-        RegDeleteTreeA(HKEY_CURRENT_USER, (std::string(kBackupKey) + "\\" + scanner + profiles).c_str());
-        LONG rc = RegDeleteTreeA(HKEY_CURRENT_USER, (ScannerKeyPath(scanner) + profiles).c_str());
+        const std::string path = ScannerKeyPath(scanner, kScanProfiles) + "\\" + key;
+        DeleteKeyFromBackup(path);
+        LONG rc = RegDeleteTreeA(HKEY_CURRENT_USER, path.c_str());
         if (rc != ERROR_SUCCESS && rc != static_cast<LONG>(ERROR_FILE_NOT_FOUND))
             return E_FAIL;
     }
@@ -565,6 +565,7 @@ HRESULT CLarkspanConfig::DeleteConfigRegistryValue(BSTR Subpath, BSTR Value) {
     RegKey key;
     if (key.Open(HKEY_CURRENT_USER, at.keyPath, KEY_WRITE) != ERROR_SUCCESS)
         return E_FAIL;
+    DeleteValueFromBackup(at.keyPath, at.valueName);
     // As an HRESULT, so that a value that is not there is a failure, not S_OK's neighbour 2.
     return HRESULT_FROM_WIN32(static_cast<DWORD>(key.DeleteValue(at.valueName)));
 }

@@ -167,10 +167,15 @@ auto FindNamed(Range& items, std::string_view name, NameOf nameOf) {
     return found;
 }
 
+// The values come nearly always in the fields' order, as the store writes them, so the field
+// in the value's own place is tried first.
 void ReadFields(const std::vector<RegKey::Value>& values, std::span<BYTE> record,
                 std::span<const Field> fields) {
-    for (const RegKey::Value& v : values) {
-        auto f = FindNamed(fields, v.name, [](const Field& f) { return std::string_view(f.value); });
+    for (size_t i = 0; i < values.size(); ++i) {
+        const RegKey::Value& v = values[i];
+        auto f = fields.begin() + std::min(i, fields.size());
+        if (f == fields.end() || v.name != f->value)
+            f = FindNamed(fields, v.name, [](const Field& f) { return std::string_view(f.value); });
         if (f != fields.end())
             ReadField(*f, v, record);
     }
@@ -211,34 +216,44 @@ _LKCONFIG ConfigFromValues(const std::vector<RegKey::Value>& values, std::string
     return config;
 }
 
-// The three steps of a load in one pass over the configuration keys: a key whose "Flags" is
-// missing, not a DWORD or marks a new copy is deleted (the next key then moves into its place);
-// a key without a DWORD "Index" gets its position among the keys that stay; every key that stays
-// and whose name fits the record is read. A longer name would be cut to the field and then
-// miss its key.
-std::vector<_LKCONFIG> PurgeRepairRead(const RegKey& profiles) {
-    std::vector<_LKCONFIG> configs;
-    std::string name;
-    for (DWORD i = 0; profiles.SubkeyName(i, name) == ERROR_SUCCESS; ++i) {
-        RegKey key;
-        std::vector<RegKey::Value> values;
-        if (key.Open(profiles.get(), name, KEY_ALL_ACCESS) == ERROR_SUCCESS)
-            values = key.Values();
-        std::optional<DWORD> flags = DwordOf(values, "Flags");
+// The three steps of a load in one pass over the configuration keys, read whole in one call: a
+// key whose "Flags" is missing, not a DWORD or marks a new copy is deleted (the next key then
+// moves into its place); a key without a DWORD "Index" gets its position among the keys that
+// stay; every key that stays is read (a key name longer than the record's field is cut to it).
+// The records come sorted by "Index" (the keys are sorted first, so that the large records are
+// made once, in their place).
+std::vector<_LKCONFIG> PurgeRepairRead(const RegKey& profiles, const lk::RegTreeKey& tree) {
+    struct Kept {
+        WORD index;
+        const lk::RegTreeKey* key;
+    };
+    std::vector<Kept> kept;
+    DWORD position = 0;
+    for (const lk::RegTreeKey& key : tree.subkeys) {
+        std::optional<DWORD> flags = DwordOf(key.values, "Flags");
         if (!flags || (*flags & LKCNFGFLAG_NEWCOPY)) {
-            key.Close();
-            if (RegDeleteTreeA(profiles.get(), name.c_str()) == ERROR_SUCCESS) {
-                --i;
-                continue;
-            }
-        }
-        bool repaired = !DwordOf(values, "Index") && key.SetDword("Index", i) == ERROR_SUCCESS;
-        // A key name longer than the record's field is cut to it.
-        if (!key)
+            // One that cannot be deleted keeps its place and is not read.
+            if (RegDeleteTreeA(profiles.get(), key.name.c_str()) != ERROR_SUCCESS)
+                ++position;
             continue;
-        configs.push_back(ConfigFromValues(values, name));
-        if (repaired)
-            configs.back().Index = LOWORD(i);
+        }
+        const DWORD at = position++;
+        std::optional<DWORD> index = DwordOf(key.values, "Index");
+        if (!index) {
+            RegKey opened;
+            if (opened.Open(profiles.get(), key.name, KEY_ALL_ACCESS) == ERROR_SUCCESS &&
+                opened.SetDword("Index", at) == ERROR_SUCCESS)
+                index = at;
+        }
+        kept.push_back({LOWORD(index.value_or(0)), &key});
+    }
+    std::stable_sort(kept.begin(), kept.end(),
+                     [](const Kept& a, const Kept& b) { return a.index < b.index; });
+    std::vector<_LKCONFIG> configs;
+    configs.reserve(kept.size());
+    for (const Kept& k : kept) {
+        configs.push_back(ConfigFromValues(k.key->values, k.key->name));
+        configs.back().Index = k.index;
     }
     return configs;
 }
@@ -277,10 +292,10 @@ void ReadEventOver(const RegKey& key, _LKEVENT& event) {
     ReadFields(key.Values(), Bytes(event), kEventFields);
 }
 
-_LKEVENT ReadEvent(const RegKey& key, std::string_view keyName) {
+_LKEVENT ReadEvent(const std::vector<RegKey::Value>& values, std::string_view keyName) {
     _LKEVENT event{};
     SetKeyName(event.keyname, keyName);
-    ReadEventOver(key, event);
+    ReadFields(values, Bytes(event), kEventFields);
     return event;
 }
 
@@ -306,28 +321,28 @@ bool LoadConfigs(std::string_view scanner, std::vector<_LKCONFIG>& configs) {
         configs.clear();
         found = profiles.Open(HKEY_CURRENT_USER, ScannerKeyPath(scanner, kScanProfiles), KEY_ALL_ACCESS) ==
                 ERROR_SUCCESS;
-        if (found)
-            configs = PurgeRepairRead(profiles);
+        lk::RegTreeKey tree;
+        if (found && RegReadTreeA(profiles.get(), nullptr, tree) == ERROR_SUCCESS)
+            configs = PurgeRepairRead(profiles, tree);
         return static_cast<LONG>(ERROR_SUCCESS);
     });
-    std::stable_sort(configs.begin(), configs.end(),
-                     [](const _LKCONFIG& a, const _LKCONFIG& b) { return a.Index < b.Index; });
     return found;
 }
 
 bool LoadEvents(std::string_view scanner, const std::vector<std::string>& buttons,
                 std::vector<_LKEVENT>& events) {
-    RegKey profiles;
+    lk::RegTreeKey profiles;
     events.clear();
-    if (profiles.Open(HKEY_CURRENT_USER, ScannerKeyPath(scanner, kEventProfiles)) != ERROR_SUCCESS)
+    if (RegReadTreeA(HKEY_CURRENT_USER, ScannerKeyPath(scanner, kEventProfiles).c_str(), profiles) !=
+        ERROR_SUCCESS)
         return false;
-    for (const std::string& name : profiles.SubkeyNames()) {
+    for (const lk::RegTreeKey& key : profiles.subkeys) {
+        const std::string& name = key.name;
         bool named =
             buttons.empty() || std::any_of(buttons.begin(), buttons.end(),
                                            [&](const std::string& b) { return EqualsNoCase(b, name); });
-        RegKey key;
-        if (named && key.Open(profiles.get(), name) == ERROR_SUCCESS)
-            events.push_back(ReadEvent(key, name));
+        if (named)
+            events.push_back(ReadEvent(key.values, name));
     }
     return true;
 }

@@ -27,8 +27,8 @@ LONG WriteRecord(const RegKey& key, const _LKEVENT& event);
 // Reads the event's values over `event`; fields whose value is missing keep what they held, a
 // text longer than its field is cut to the field.
 void ReadEventOver(const RegKey& key, _LKEVENT& event);
-// The event of `key` named `keyName`: a zeroed record with the values found.
-_LKEVENT ReadEvent(const RegKey& key, std::string_view keyName);
+// The event named `keyName` of the values of its key: a zeroed record with the values found.
+_LKEVENT ReadEvent(const std::vector<RegKey::Value>& values, std::string_view keyName);
 
 // Writes one configuration below the scanner's "ScanProfiles", naming a record without a key
 // name first (the new name is written into the record).

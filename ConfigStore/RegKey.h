@@ -41,11 +41,7 @@ class RegKey {
     std::optional<DWORD> Dword(const std::string& name) const;
     std::optional<std::vector<BYTE>> Binary(const std::string& name) const;
 
-    struct Value {
-        std::string name;
-        DWORD type;
-        std::vector<BYTE> data;
-    };
+    using Value = lk::RegTreeValue;
     // Every value of the key, in the registry's order (one pass, for reading whole records).
     std::vector<Value> Values() const;
 

@@ -7,6 +7,7 @@
 namespace lk::config {
 namespace {
 
+// The store's own language; the translations are Languages/*.cpp.
 const lk::ui::StringTable kEnglish{LANG_ENGLISH_US, {{kIdsNewConfiguration, u"New configuration"}}};
 const lk::ModuleResources kStrings{lk::ui::Strings(kEnglish)};
 

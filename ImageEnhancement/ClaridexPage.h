@@ -38,6 +38,7 @@ inline constexpr UINT ReloadSettingsMessage = 0x501;
 // The page's dialog and string table, for the module's resources.
 lk::Resource ClaridexPageDialog();
 lk::Resource ClaridexPageStrings();
+lk::Resource ClaridexPageFixedStrings();
 
 class CLK4ClaridexConfig : public lk::com::ComObject<CLK4ClaridexConfig, lk::ui::PropertyPageBase>,
                            protected CThemedDlg {

@@ -126,7 +126,8 @@ const lk::ModuleResources kResources{lk::Resource::Of(101, kAppIdScript),
                                      lk::Resource::Of(1, kLibrary),
                                      lk::Resource::Of(kClaridexPageIcon, kPageIcon),
                                      ClaridexPageDialog(),
-                                     ClaridexPageStrings()};
+                                     ClaridexPageStrings(),
+                                     ClaridexPageFixedStrings()};
 
 class CLK4ClaridexModule : public lk::link::ServerModule {
   public:

@@ -1,4 +1,5 @@
 // Dialog 102 of the enhancement settings page and the page's strings.
+#include "ImageEnhancement/ClaridexLanguage.h"
 #include "ImageEnhancement/ClaridexPage.h"
 #include "Platform/Ui/Dialog.h"
 
@@ -28,43 +29,75 @@ DialogItem Label(const char16_t* text, int id, short x, short y, short cx) {
 
 }  // namespace
 
+lk::ui::DialogTemplate ClaridexDialog(const ClaridexDialogTexts& texts) {
+    // The rotation list follows its label, the dropout colours their check box, each to the end
+    // of its column.
+    const short rotation = static_cast<short>(16 + texts.rotateWidth);
+    const short colours = static_cast<short>(130 + texts.dropoutWidth);
+    return {.style = WS_CHILD | DS_CONTROL,
+            .cx = 250,
+            .cy = 149,
+            .items = {
+                {.text = u"#202", .style = SS_ICON, .x = 7, .y = 7, .cx = 20, .cy = 20},
+                List(IDC_CLARIDEX_MODE, 34, 10, 209),
+                {.text = texts.features,
+                 .windowClass = WC_BUTTON,
+                 .style = BS_GROUPBOX,
+                 .x = 7,
+                 .y = 30,
+                 .cx = 236,
+                 .cy = 112},
+                CheckBox(texts.autoCrop, IDC_CLARIDEX_AUTOCROP, 14, 42),
+                CheckBox(texts.straighten, IDC_CLARIDEX_STRAIGHTEN, 14, 54),
+                CheckBox(texts.autoColor, IDC_CLARIDEX_AUTOCOLOR, 14, 66),
+                CheckBox(texts.skipBlank, IDC_CLARIDEX_SKIP_BLANK, 14, 78),
+                Label(texts.rotate, IDC_CLARIDEX_ROTATE_LABEL, 14, 92, texts.rotateWidth),
+                List(IDC_CLARIDEX_ROTATION, rotation, 90, static_cast<short>(122 - rotation)),
+                CheckBox(texts.edgeCleanup, IDC_CLARIDEX_EDGE_CLEANUP, 128, 42, 110),
+                CheckBox(texts.despeckle, IDC_CLARIDEX_DESPECKLE, 128, 54, 110),
+                CheckBox(texts.dropout, IDC_CLARIDEX_DROPOUT, 128, 66, texts.dropoutWidth),
+                List(IDC_CLARIDEX_DROPOUT_COLOR, colours, 64, static_cast<short>(238 - colours)),
+                Label(texts.bitDepth, IDC_CLARIDEX_BIT_DEPTH_LABEL, 128, 80, 110),
+                List(IDC_CLARIDEX_BIT_DEPTH, 128, 90, 110),
+                CheckBox(texts.flip, IDC_CLARIDEX_FLIP, 14, 110),
+            }};
+}
+
+namespace {
+
+const ClaridexDialogTexts kEnglishDialog{
+    .features = u"Features",
+    .autoCrop = u"AutoCrop to original",
+    .straighten = u"Straighten image",
+    .autoColor = u"Auto detect color",
+    .skipBlank = u"Skip blank originals",
+    .rotate = u"Rotate image:",
+    .edgeCleanup = u"Perform edge cleanup",
+    .despeckle = u"Despeckle",
+    .dropout = u"Color dropout:",
+    .bitDepth = u"Bit depth reduction:",
+    .flip = u"Flip back side",
+};
+
+}  // namespace
+
 lk::Resource ClaridexPageDialog() {
-    static const lk::ui::DialogTemplate kDialog{
-        .style = WS_CHILD | DS_CONTROL,
-        .cx = 250,
-        .cy = 149,
-        .items = {
-            {.text = u"#202", .style = SS_ICON, .x = 7, .y = 7, .cx = 20, .cy = 20},
-            List(IDC_CLARIDEX_MODE, 34, 10, 209),
-            {.text = u"Features",
-             .windowClass = WC_BUTTON,
-             .style = BS_GROUPBOX,
-             .x = 7,
-             .y = 30,
-             .cx = 236,
-             .cy = 112},
-            CheckBox(u"AutoCrop to original", IDC_CLARIDEX_AUTOCROP, 14, 42),
-            CheckBox(u"Straighten image", IDC_CLARIDEX_STRAIGHTEN, 14, 54),
-            CheckBox(u"Auto detect color", IDC_CLARIDEX_AUTOCOLOR, 14, 66),
-            CheckBox(u"Skip blank originals", IDC_CLARIDEX_SKIP_BLANK, 14, 78),
-            Label(u"Rotate image:", IDC_CLARIDEX_ROTATE_LABEL, 14, 92, 50),
-            List(IDC_CLARIDEX_ROTATION, 66, 90, 56),
-            CheckBox(u"Perform edge cleanup", IDC_CLARIDEX_EDGE_CLEANUP, 128, 42, 110),
-            CheckBox(u"Despeckle", IDC_CLARIDEX_DESPECKLE, 128, 54, 110),
-            CheckBox(u"Color dropout:", IDC_CLARIDEX_DROPOUT, 128, 66, 60),
-            List(IDC_CLARIDEX_DROPOUT_COLOR, 190, 64, 48),
-            Label(u"Bit depth reduction:", IDC_CLARIDEX_BIT_DEPTH_LABEL, 128, 80, 110),
-            List(IDC_CLARIDEX_BIT_DEPTH, 128, 90, 110),
-            CheckBox(u"Flip back side", IDC_CLARIDEX_FLIP, 14, 110),
-        }};
+    // The English dialog serves every language without its own (language neutral).
+    static const lk::ui::DialogTemplate kDialog = ClaridexDialog(kEnglishDialog);
     return lk::ui::Dialog(102, kDialog);
 }
 
+lk::Resource ClaridexPageFixedStrings() {
+    // The page's help file and help string of its page information, the same in every language.
+    static const lk::ui::StringTable kFixed{LANG_NEUTRAL,
+                                            {{104, u"Help File Name"}, {105, u"Your Help String"}}};
+    return lk::ui::Strings(kFixed);
+}
+
 lk::Resource ClaridexPageStrings() {
+    // The page's own language; the translations are Languages/*.cpp.
     static const lk::ui::StringTable kEnglish{LANG_ENGLISH_US,
                                               {{103, u"Claridex Settings"},
-                                               {104, u"Help File Name"},
-                                               {105, u"Your Help String"},
                                                {2000, u"Do not use Claridex image processing"},
                                                {2001, u"Default settings"},
                                                {2002, u"0 Degrees"},

@@ -33,12 +33,11 @@ bool SignalEvent(const char16_t* name) {
     return set;
 }
 
-// Writes a DWORD into the product key. A missing product key is not created: an empty one would
-// keep the configuration store from rebuilding it from its backup, and the store's next release
-// would then copy the empty key over that backup.
+// Writes a DWORD into the product key, created when it is missing (the configuration store's
+// backup merges, so a product key made here costs no configuration kept there).
 void WriteProductValue(const char16_t* name, DWORD value) {
     lk::RegKey key;
-    if (key.Open(HKEY_CURRENT_USER, u"Software\\Qelvane\\Larkspan 4.0", KEY_READ | KEY_WRITE) ==
+    if (key.Create(HKEY_CURRENT_USER, u"Software\\Qelvane\\Larkspan 4.0", KEY_READ | KEY_WRITE) ==
         ERROR_SUCCESS)
         key.WriteDword(name, value);
 }

@@ -161,8 +161,7 @@ INT_PTR CSMTPConfiguration::OnMessage(UINT message, WPARAM wParam, LPARAM lParam
     if (HandleHelp(message, lParam))
         return TRUE;
     if (message == WM_INITDIALOG) {
-        ThemeDialog(Window());
-        SetWindowLongW(Window(), GWL_EXSTYLE, GetWindowLongW(Window(), GWL_EXSTYLE) | WS_EX_CONTROLPARENT);
+        InitPageDialog();
         SendMessageA(Item(IDC_ENCRYPTION), CB_ADDSTRING, 0,
                      reinterpret_cast<LPARAM>(LoadResourceString(IDS_NO_ENCRYPTION).c_str()));
         for (const char* entry : {"TLS", "TLS/STARTTLS"})

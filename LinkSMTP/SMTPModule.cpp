@@ -28,34 +28,10 @@ const RegistryScript kAppIdScript{
   }
 })"};
 
-const RegistryScript kSMTPBaseScript{
-    uR"(HKCR
-{
-  QelLK4.SMTPWizard.1 = s 'SMTPWizard Class'
-  {
-    CLSID = s '{DFE8BA6C-574D-492D-A780-12CEFAD96505}'
-  }
-  QelLK4.SMTPWizard = s 'SMTPWizard Class'
-  {
-    CLSID = s '{DFE8BA6C-574D-492D-A780-12CEFAD96505}'
-    CurVer = s 'QelLK4.SMTPWizard.1'
-  }
-  NoRemove CLSID
-  {
-    ForceRemove {DFE8BA6C-574D-492D-A780-12CEFAD96505} = s 'SMTPWizard Class'
-    {
-      ProgID = s 'QelLK4.SMTPWizard.1'
-      VersionIndependentProgID = s 'QelLK4.SMTPWizard'
-      ForceRemove 'Programmable'
-      InprocServer32 = s '%MODULE%'
-      {
-        val ThreadingModel = s 'Apartment'
-      }
-      val AppID = s '{4C555D39-958F-4D33-BB99-013FC31B997B}'
-      'TypeLib' = s '{71CFE933-C25C-427F-8B95-B527D4F86E87}'
-    }
-  }
-})"};
+const WString kLinkClassText =
+    LinkClassScript(u"QelLK4.SMTPWizard", u"SMTPWizard Class", u"{DFE8BA6C-574D-492D-A780-12CEFAD96505}",
+                    SMTPAppId, u"{71CFE933-C25C-427F-8B95-B527D4F86E87}");
+const RegistryScript kSMTPBaseScript{kLinkClassText};
 
 // The script of a property page's class.
 WString PageScript(WStringView name, WStringView clsid) {

@@ -16,6 +16,7 @@
 #include "Platform/Com/ComPtr.h"
 #include "Platform/Registry/RegKey.h"
 #include "Platform/Ui/PropertyPage.h"
+#include "Platform/Ui/Window.h"
 
 // The store among the page's objects (the first one), or null; the objects keep it alive.
 ILarkspanConfig* PageStore(const std::vector<ComPtr<IUnknown>>& objects);
@@ -58,6 +59,11 @@ class LinkPage : public lk::ui::PropertyPageBase, protected CThemedDlg {
   protected:
     // Marks the page dirty; the site hears of it once.
     void MarkDirty() { SetDirty(true); }
+    // WM_INITDIALOG of a page: the visual-style background, and the dialog a control parent.
+    void InitPageDialog() {
+        ThemeDialog(Window());
+        SetWindowLongW(Window(), GWL_EXSTYLE, GetWindowLongW(Window(), GWL_EXSTYLE) | WS_EX_CONTROLPARENT);
+    }
     bool HandleHelp(UINT message, LPARAM lParam) {
         if (message != WM_HELP)
             return false;

@@ -1,7 +1,7 @@
-// One interface language of a component: its string table, its dialog templates and its
-// menus, in the module's resources while the object lives. Each translation is a file of its own
-// under the component's Languages/ folder holding one static object of this kind, so that a
-// translator works on one file:
+// One interface language of a component: its string table and its dialog templates, in the
+// module's resources while the object lives. Each translation is a file of its own under the
+// component's Languages/ folder holding one static object of this kind, so that a translator
+// works on one file:
 //
 //     const LanguageResources kGerman{LANG_GERMAN_GERMANY, {{IDS_TITLE, u"Speicher"}, ...},
 //                                     {{103, PropertiesDialog(kGermanDialogTexts)}}};

@@ -5,6 +5,7 @@
 #include "Platform/Base/Icon.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Com/ComPtr.h"
+#include "Platform/Files/FileOps.h"
 #include "Platform/Ui/ShellIcons.h"
 
 HRESULT HostLinkKeyPath(IUnknown* host, std::string& path, std::string_view suffix) {
@@ -21,7 +22,21 @@ HRESULT HostLinkKeyPath(IUnknown* host, std::string& path, std::string_view suff
 
 HRESULT LinkItemPicture(const LinkItem& item, IPicture** picture) {
     HICON icon = nullptr;
-    if (ExtractIconExA(item.IconFile.c_str(), item.IconIndex, &icon, nullptr, 1) != 1 || !icon)
+    if (ExtractIconExA(item.IconFile.c_str(), item.IconIndex, &icon, nullptr, 1) != 1)
+        icon = nullptr;
+    return IconPicture(icon, picture);
+}
+
+HICON ProgramIcon(const std::string& path) {
+    const DWORD attributes = path.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesA(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return nullptr;
+    HICON icon = nullptr;
+    return ExtractIconExA(path.c_str(), 0, &icon, nullptr, 1) == 1 ? icon : nullptr;
+}
+
+HRESULT IconPicture(HICON icon, IPicture** picture) {
+    if (!icon)
         return E_FAIL;
     PICTDESC desc{};
     desc.cbSizeofstruct = sizeof desc;
@@ -34,11 +49,6 @@ HRESULT LinkItemPicture(const LinkItem& item, IPicture** picture) {
     return S_OK;
 }
 
-size_t FindLinkItem(const std::vector<LinkItem>& items, std::string_view text) {
-    const std::string upper = ToUpper(text);
-    size_t found = items.size();
-    for (size_t n = 0; n < items.size(); ++n)
-        if (upper.find(ToUpper(std::string_view(items[n].Name))) != std::string::npos)
-            found = n;
-    return found;
+bool NameOccursIn(std::string_view name, std::string_view text) {
+    return ToUpper(text).find(ToUpper(name)) != std::string::npos;
 }

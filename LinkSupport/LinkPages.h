@@ -1,7 +1,8 @@
 // The two kinds of link page, on a link's page base (LinkPage of DestinationPage.h):
 // DestinationPageOf, the configuration page of one destination, which reads its settings key
-// once per activation and writes it in Apply; LinkPropertiesPageOf, the link-wide page that
-// finds the link key and starts the log viewer.
+// once per activation (a new destination starts from the link key's) and writes it in Apply;
+// LinkPropertiesPageOf, the link-wide page that finds the link key, shows and writes its
+// settings where the link has any, and starts the log viewer.
 #pragma once
 
 #include <string>
@@ -33,6 +34,8 @@ class DestinationPageOf : public Page {
             std::string linkKey;
             if (config)
                 hr = PageLinkKeyPath(config->LinkSignature, linkKey, LinkKeySuffix());
+            if (config && SUCCEEDED(hr) && key.Open(HKEY_CURRENT_USER, AnsiToWide(linkKey)) == ERROR_SUCCESS)
+                LoadLinkDefaults(key);
         }
         ShowFields();
         loaded_ = true;
@@ -59,6 +62,8 @@ class DestinationPageOf : public Page {
   protected:
     virtual std::string_view LinkKeySuffix() const = 0;
     virtual void LoadDefaults() = 0;
+    // A new destination's start from the link key's settings (the link-wide ones); none here.
+    virtual void LoadLinkDefaults(const lk::RegKey&) {}
     virtual void LoadSettings(const lk::RegKey& key) = 0;
     // Takes the fields over and writes every value; false when one could not be written.
     virtual bool SaveSettings(lk::RegKey& key) = 0;
@@ -84,6 +89,7 @@ class LinkPropertiesPageOf : public Page {
         lk::RegKey key;
         if (key.Open(HKEY_CURRENT_USER, AnsiToWide(linkKey_)) == ERROR_SUCCESS)
             this->impl_.LoadLinkItemsFromKey(key.Handle());
+        ShowLinkSettings();
         return S_OK;
     }
 
@@ -94,12 +100,19 @@ class LinkPropertiesPageOf : public Page {
         if (linkKey_.empty() ||
             key.Open(HKEY_CURRENT_USER, AnsiToWide(linkKey_), KEY_READ | KEY_WRITE) != ERROR_SUCCESS)
             return S_FALSE;
+        // Nothing saved must not look saved: the page stays dirty.
+        if (!SaveLinkSettings(key))
+            return E_FAIL;
         this->SetDirty(false);
         return S_OK;
     }
 
   protected:
     virtual std::string_view LinkKeySuffix() const = 0;
+    // The link-wide settings, for a link that has them: shown once the link key is read, written
+    // by Apply into the key (which Apply never creates); false when a value could not be written.
+    virtual void ShowLinkSettings() {}
+    virtual bool SaveLinkSettings(lk::RegKey&) { return true; }
 
     // A click of the "View log file" button starts the log viewer, or says it is missing.
     bool HandleViewLog(UINT message, WPARAM wParam, int button, const char* missing) {

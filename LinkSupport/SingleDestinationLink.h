@@ -1,5 +1,5 @@
-// The IPicdockLink answers of a link object that offers one fixed destination through an outside
-// agent (the SMTP and upload links): ids from LinkIdBase + the item's index, the item's name,
+// The IPicdockLink answers of a link object that offers one fixed destination (the SMTP, upload
+// and application launch links): ids from LinkIdBase + the item's index, the item's name,
 // extensions and icon, the link key below the host's base, and the transfer handed to the link.
 //
 // The link class derives from SingleDestinationLink<Link, Impl> (Impl keeps the item list) and
@@ -149,8 +149,11 @@ class SingleDestinationLink
         const WString wide = AnsiToWide(path);
         const LONG opened = create ? key.Create(HKEY_CURRENT_USER, wide, KEY_READ | KEY_WRITE)
                                    : key.Open(HKEY_CURRENT_USER, wide, KEY_READ);
-        if (opened == ERROR_SUCCESS)
+        if (opened == ERROR_SUCCESS) {
+            if (create)
+                this->MarkLinkKey(key.Handle());
             this->LoadLinkItemsFromKey(key.Handle());
+        }
         return this->GetLinkItemCount() != 0;
     }
 };

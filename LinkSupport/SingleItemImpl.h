@@ -1,6 +1,7 @@
-// The item-list layer of a link that offers one fixed destination (the SMTP and upload links):
-// the list holds exactly that destination after every load. Util is the link's abstract base
-// (a LinkItemsUtil with the link's LaunchAgent); the link gives DestinationItem and LinkType.
+// The item-list layer of a link that offers one fixed destination (the SMTP, upload and
+// application launch links): the list holds exactly that destination after every load. Util is
+// the link's abstract base (a LinkItemsUtil); the link gives DestinationItem and LinkType. Item
+// is LinkItem or a record derived from it that also holds the destination's settings.
 #pragma once
 
 #include <string>
@@ -27,7 +28,7 @@ class LinkItemsUtil {
     }
 };
 
-template <typename Util>
+template <typename Util, typename Item = LinkItem>
 class SingleItemImpl : public Util {
   public:
     HRESULT GetLinkItemPreferences(size_t, _LKPREFCONFIG*) override { return E_NOTIMPL; }
@@ -43,7 +44,12 @@ class SingleItemImpl : public Util {
         return S_OK;
     }
     HRESULT LoadLinkItemsFromKey(HKEY) { return BuildLinkItems(); }
+    // What the link key gets when GetFirstLink creates or opens it for writing.
+    void MarkLinkKey(HKEY) {}
     void ClearLinkItems() { items_.clear(); }
+    // The one destination, null while the list is empty.
+    Item* FirstItem() { return items_.empty() ? nullptr : &items_.front(); }
+    const Item* FirstItem() const { return items_.empty() ? nullptr : &items_.front(); }
 
     // A picture of the item's icon: E_INVALIDARG outside the list, E_FAIL without an icon.
     HRESULT GetLinkItemPicture(size_t index, IPicture** picture) const {
@@ -69,8 +75,8 @@ class SingleItemImpl : public Util {
 
   protected:
     // The one destination, its icon in this module.
-    virtual LinkItem DestinationItem() const = 0;
+    virtual Item DestinationItem() const = 0;
 
   private:
-    std::vector<LinkItem> items_;
+    std::vector<Item> items_;
 };

@@ -110,8 +110,7 @@ INT_PTR CUploadLinkConfiguration::OnMessage(UINT message, WPARAM wParam, LPARAM 
     if (HandleHelp(message, lParam))
         return TRUE;
     if (message == WM_INITDIALOG) {
-        ThemeDialog(Window());
-        SetWindowLongW(Window(), GWL_EXSTYLE, GetWindowLongW(Window(), GWL_EXSTYLE) | WS_EX_CONTROLPARENT);
+        InitPageDialog();
         return TRUE;
     }
     if (message != WM_COMMAND)

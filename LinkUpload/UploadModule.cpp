@@ -30,34 +30,10 @@ const RegistryScript kAppIdScript{
   }
 })"};
 
-const RegistryScript kUploadLinkBaseScript{
-    uR"(HKCR
-{
-  QelLK4.UploadLinkWizard.1 = s 'UploadLinkWizard Class'
-  {
-    CLSID = s '{57CC9CAC-13B8-4776-A1A2-F2FF75FCBDD6}'
-  }
-  QelLK4.UploadLinkWizard = s 'UploadLinkWizard Class'
-  {
-    CLSID = s '{57CC9CAC-13B8-4776-A1A2-F2FF75FCBDD6}'
-    CurVer = s 'QelLK4.UploadLinkWizard.1'
-  }
-  NoRemove CLSID
-  {
-    ForceRemove {57CC9CAC-13B8-4776-A1A2-F2FF75FCBDD6} = s 'UploadLinkWizard Class'
-    {
-      ProgID = s 'QelLK4.UploadLinkWizard.1'
-      VersionIndependentProgID = s 'QelLK4.UploadLinkWizard'
-      ForceRemove 'Programmable'
-      InprocServer32 = s '%MODULE%'
-      {
-        val ThreadingModel = s 'Apartment'
-      }
-      val AppID = s '{E156AB8E-6DD5-42BA-812E-C014ABFD3CB0}'
-      'TypeLib' = s '{0AD70A63-7903-44D9-9024-1954D87D0D63}'
-    }
-  }
-})"};
+const WString kLinkClassText = LinkClassScript(u"QelLK4.UploadLinkWizard", u"UploadLinkWizard Class",
+                                               u"{57CC9CAC-13B8-4776-A1A2-F2FF75FCBDD6}", UploadAppId,
+                                               u"{0AD70A63-7903-44D9-9024-1954D87D0D63}");
+const RegistryScript kUploadLinkBaseScript{kLinkClassText};
 
 const TypeLibDesc kLibrary{
     .name = u"UploadLinkLib",

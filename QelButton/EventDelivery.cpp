@@ -5,6 +5,7 @@
 #include "Platform/Com/ComPtr.h"
 #include "Platform/Ui/MessageBox.h"
 #include "QelButton/BstrText.h"
+#include "QelButton/ButtonStrings.h"
 #include "QelButton/ScannerSide.h"
 
 namespace lk::qelbutton {
@@ -57,8 +58,8 @@ LONG Negate(LONG status) {
     return static_cast<LONG>(0u - static_cast<ULONG>(status));
 }
 
-void ShowError(LPCWSTR text) {
-    MessageBoxW(nullptr, text, u"QelButton", MB_OK);
+void ShowError(const WString& text) {
+    MessageBoxW(nullptr, text.c_str(), u"QelButton", MB_OK);
 }
 
 }  // namespace
@@ -119,11 +120,11 @@ void SendButtonEvent(WStringView text, StatusSign sign, LONG requestFlags) {
         case kDelivered:
             return;
         case kNoHWStatus:
-            return ShowError(u"Can't create HWStatus object");
+            return ShowError(ButtonText(IDS_NO_HWSTATUS));
         case kNoTrayHandler:
-            return ShowError(u"Can't create Tray Handler object");
+            return ShowError(ButtonText(IDS_NO_TRAY_HANDLER));
         default:
-            return ShowError(u"Can't raise the button event");
+            return ShowError(ButtonText(IDS_NO_BUTTON_EVENT));
     }
 }
 

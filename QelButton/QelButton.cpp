@@ -12,6 +12,7 @@
 #include "Platform/Process/CommandLine.h"
 #include "Platform/Ui/MessageBox.h"
 #include "QelButton/BstrText.h"
+#include "QelButton/ButtonStrings.h"
 #include "QelButton/EventDelivery.h"
 #include "QelButton/InstalledScanners.h"
 #include "QelButton/KnownModels.h"
@@ -38,24 +39,13 @@ Command MatchCommand(WStringView argument) {
     return kUnknownCommand;
 }
 
-constexpr WStringView kUsage =
-    u"QelButton\r\n\tprint out this usage message\r\n"
-    u"QelButton list\r\n\tprint a list of known scanner models\r\n"
-    u"QelButton installed\r\n\tprint a list of installed scanner models\r\n"
-    u"QelButton buttons <MODEL>\r\n\tprint a list of button commands for a given model\r\n"
-    u"QelButton do <MODEL> command \r\n\tissue the given button event for the given model\r\n"
-    u"QelButton do \"<FriendlyName>\" <ButtonName> Configure\r\n\tinvoke LK4 configuration for this "
-    u"button\r\n"
-    u"QelButton release \"<FriendlyName>\" <ButtonName> \"<FolderPath>\"\r\n"
-    u"\tinvoke LK4 to release the files from <FolderPath>";
-
 void Show(WStringView text, WStringView caption) {
     const WString body(text), title(caption);
     MessageBoxW(nullptr, body.c_str(), title.c_str(), MB_OK);
 }
 
 void ShowUsageMessage(WStringView caption) {
-    Show(kUsage, caption);
+    Show(ButtonText(IDS_USAGE), caption);
 }
 
 WString WithoutQuotes(WStringView text) {
@@ -87,7 +77,7 @@ void ListKnownModels() {
     std::vector<WStringView> codes;
     for (const KnownModel& row : KnownModelTable)
         codes.push_back(row.code);
-    Show(Joined(codes), u"QelButton - known scanner models");
+    Show(Joined(codes), ButtonText(IDS_KNOWN_MODELS));
 }
 
 void ListInstalledScanners() {
@@ -98,19 +88,16 @@ void ListInstalledScanners() {
         return true;
     });
     if (codes.empty())
-        Show(u"", u"No Installed Scanners");
+        Show(u"", ButtonText(IDS_NO_INSTALLED));
     else
-        Show(Joined(codes), u"Installed Scanners");
+        Show(Joined(codes), ButtonText(IDS_INSTALLED));
 }
 
 void ShowButtonEvents(const KnownModel& model) {
     ComPtr<IScannerDriver> driver;
     if (FAILED(CoCreateInstance(model.driverClass, nullptr, CLSCTX_INPROC, IID_IScannerDriver,
                                 driver.AsOut()))) {
-        Show(
-            u"Failed to Create Scanner Instance.\r\nLarkspan and the scanner driver for the chosen model\r\n"
-            u"must be installed to use QelButton",
-            u"QelButton");
+        Show(ButtonText(IDS_NO_DRIVER), u"QelButton");
         return;
     }
     SHORT count = 0;
@@ -118,18 +105,22 @@ void ShowButtonEvents(const KnownModel& model) {
     if (SUCCEEDED(hr) && count != 0) {
         BSTR list = nullptr;
         hr = driver->GetButtonList(&list);
-        if (SUCCEEDED(hr))
-            Show(TakeBstr(list), u"QelButton - Button Events for " + WString(model.code));
+        if (SUCCEEDED(hr)) {
+            WString caption = ButtonText(IDS_BUTTON_EVENTS);
+            if (size_t at = caption.find(u"%s"); at != WString::npos)
+                caption.replace(at, 2, model.code);
+            Show(TakeBstr(list), caption);
+        }
     }
     if (FAILED(hr))
-        Show(u"Exception getting events", u"QelButton");
+        Show(ButtonText(IDS_EVENTS_FAILED), u"QelButton");
 }
 
 void SendChecked(const std::optional<WString>& text, StatusSign sign, LONG requestFlags) {
     if (text)
         SendButtonEvent(*text, sign, requestFlags);
     else
-        Show(u"The scanner name and the button name may not hold \"!\" or \"##\".", u"QelButton");
+        Show(ButtonText(IDS_BAD_NAME), u"QelButton");
 }
 
 void DoButtonEvent(const Request& request) {
@@ -141,7 +132,7 @@ void DoButtonEvent(const Request& request) {
     }
     const KnownModel* model = request.argv.size() > 2 ? FindKnownModel(request.argv[2]) : nullptr;
     if (!model)
-        return ShowUsageMessage(u"Unknown scanner model");
+        return ShowUsageMessage(ButtonText(IDS_UNKNOWN_MODEL));
     SendChecked(ButtonEventText(model->driverClass, std::nullopt, WithoutQuotes(request.Arg(3))),
                 StatusSign::Unchanged, 0);
 }
@@ -158,14 +149,14 @@ int Run(LPCWSTR commandLine) {
     int count = 0;
     LPWSTR* argv = CommandLineToArgvW(commandLine, &count);
     if (!argv) {
-        Show(u"Can't parse command line arguments", u"QelButton.exe");
+        Show(ButtonText(IDS_PARSE_FAILED), u"QelButton.exe");
         return 0;
     }
     Request request;
     request.argv.assign(argv, argv + count);
     LocalFree(argv);
     if (request.argv.size() < 2) {
-        ShowUsageMessage(u"QelButton - Usage");
+        ShowUsageMessage(ButtonText(IDS_USAGE_CAPTION));
         return 0;
     }
     const Command command = MatchCommand(request.argv[1]);
@@ -173,7 +164,7 @@ int Run(LPCWSTR commandLine) {
         if (command == kDo || command == kRelease) {
             request.name = WithoutQuotes(request.argv[2]);
         } else if (!(request.model = FindKnownModel(request.argv[2]))) {
-            ShowUsageMessage(u"Unknown scanner model");
+            ShowUsageMessage(ButtonText(IDS_UNKNOWN_MODEL));
             return 0;
         }
     }
@@ -204,7 +195,7 @@ int Run(LPCWSTR commandLine) {
         case kUnknownCommand:
             break;
     }
-    ShowUsageMessage(u"Unknown command");
+    ShowUsageMessage(ButtonText(IDS_UNKNOWN_COMMAND));
     return 0;
 }
 

@@ -24,6 +24,7 @@ calls() {
     awk '/total/ {print $4}' "$root.count"
 }
 
+echo "target: at most 20 calls that name a file per document, the same for 100 and 1,000 documents"
 printf '%10s %12s %12s %16s %16s\n' documents named all "named/document" "all/document"
 named1=$(calls 1 %file) all1=$(calls 1 %file,%desc)
 printf '%10d %12d %12d %16s %16s\n' 1 "$named1" "$all1" - -

@@ -12,6 +12,7 @@ packages=(
   clang libclang-rt-14-dev
   libtesseract-dev libleptonica-dev tesseract-ocr-eng tesseract-ocr-deu tesseract-ocr-osd
   fonts-dejavu-core unzip libreoffice-writer-nogui libreoffice-calc-nogui
+  strace bc
 )
 
 missing=()

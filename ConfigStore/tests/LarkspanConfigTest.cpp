@@ -169,29 +169,67 @@ TEST_F(LarkspanConfigTest, ProductKeyComesBackFromTheBackup) {
     ASSERT_EQ(Load(), 1);
 }
 
-TEST_F(LarkspanConfigTest, BackupReplacesSoDeletionsStayDeleted) {
+// The backup merges: what only it holds stays, so a product key that something re-created in
+// part before a store restored it costs no configuration. What the store itself deletes goes
+// from the backup at once, so it never comes back.
+TEST_F(LarkspanConfigTest, TheBackupKeepsWhatOnlyItHoldsButNotWhatTheStoreDeleted) {
     Stored("*a*", "A", 0);
     Stored("*b*", "B", 1);
+    Stored("*c*", "C", 2);
     ASSERT_EQ(store_->StoreCalibrationData(Text(u"Flatbed A4"), 3, 1,
                                            reinterpret_cast<BYTE*>(const_cast<char*>("x"))),
               S_OK);
-    store_.Reset();
+    ASSERT_EQ(Load(), 3);
+    ASSERT_EQ(store_->SetActiveConfig(0), S_OK);
+    _LKCONFIG* active = nullptr;
+    ASSERT_EQ(store_->GetActiveConfig(&active), S_OK);
+    ASSERT_EQ(store_->SetConfigRegistryDWORD(Text(u"Extra"), 1), S_OK);
+    store_.Reset();  // the backup holds it all
+
     store_ = New();
-    ASSERT_EQ(store_->SetActiveHardware(GUID_NULL, const_cast<LPSTR>(kScanner)), S_OK);
-    ASSERT_EQ(Load(), 2);
-    ASSERT_EQ(store_->DeleteConfigInfo(1), S_OK);
-    RegKey scanner;
+    ASSERT_EQ(Load(), 3);
+    ASSERT_EQ(store_->DeleteConfigInfo(1), S_OK);  // "*b*"
+    ASSERT_EQ(store_->SetActiveConfig(0), S_OK);
+    ASSERT_EQ(store_->GetActiveConfig(&active), S_OK);
+    ASSERT_EQ(store_->DeleteConfigRegistryValue(Text(u"x"), Text(u"Extra")), S_OK);
+    RegKey scanner;  // behind the store's back: the backup keeps it
     ASSERT_EQ(scanner.Open(HKEY_CURRENT_USER, ScannerKeyPath(kScanner), KEY_ALL_ACCESS), ERROR_SUCCESS);
     ASSERT_EQ(scanner.DeleteValue("CurrentGamma"), ERROR_SUCCESS);
     scanner.Close();
     store_.Reset();
 
+    // The product key is lost, and something writes one value of it before a store comes.
+    ASSERT_EQ(RegDeleteTreeA(HKEY_CURRENT_USER, lk::config::kMainKey), ERROR_SUCCESS);
+    RegKey partial;
+    ASSERT_EQ(partial.Create(HKEY_CURRENT_USER, lk::config::kMainKey), ERROR_SUCCESS);
+    ASSERT_EQ(partial.SetDword("MustExit", 0), ERROR_SUCCESS);
+    partial.Close();
+    store_ = New();
+    EXPECT_EQ(Load(), 0);
+    store_.Reset();
+
     const std::string backup = std::string(lk::config::kBackupKey) + "\\" + kScanner;
     EXPECT_TRUE(KeyExists(backup + "\\ScanProfiles\\*a*"));
+    EXPECT_TRUE(KeyExists(backup + "\\ScanProfiles\\*c*"));
     EXPECT_FALSE(KeyExists(backup + "\\ScanProfiles\\*b*"));
     RegKey copy;
     ASSERT_EQ(copy.Open(HKEY_CURRENT_USER, backup), ERROR_SUCCESS);
-    EXPECT_FALSE(copy.Dword("CurrentGamma"));
+    EXPECT_EQ(copy.Dword("CurrentGamma"), 3u);
+
+    // Lost once more, the product key comes back with every configuration the store kept.
+    ASSERT_EQ(RegDeleteTreeA(HKEY_CURRENT_USER, lk::config::kMainKey), ERROR_SUCCESS);
+    store_ = New();
+    ASSERT_EQ(Load(), 2);
+    _LKCONFIG c{};
+    ASSERT_EQ(store_->GetConfig(1, &c), S_OK);
+    EXPECT_STREQ(c.keyname, "*c*");
+    ASSERT_EQ(store_->SetActiveConfig(0), S_OK);
+    ASSERT_EQ(store_->GetActiveConfig(&active), S_OK);
+    ULONG extra = 0;
+    EXPECT_EQ(store_->GetConfigRegistryDWORD(Text(u"Extra"), &extra), E_FAIL);
+    RegKey main;
+    ASSERT_EQ(main.Open(HKEY_CURRENT_USER, lk::config::kMainKey), ERROR_SUCCESS);
+    EXPECT_EQ(main.Dword("MustExit"), 0u);
 }
 
 TEST_F(LarkspanConfigTest, TheActiveEntryFollowsItsStoreAnEarlierDeletionAndBeingForgotten) {

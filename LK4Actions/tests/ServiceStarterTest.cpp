@@ -2,6 +2,7 @@
 // told what to do through its events.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -151,6 +152,53 @@ TEST_F(ServiceStarter, WithoutTheLogFolderNothingIsLogged) {
     Starter("");
     EXPECT_EQ(Monitor(1), std::vector<std::string>{"service running"});
     EXPECT_FALSE(fs::exists(root() / "drive_c" / "Log"));
+}
+
+// The road of a lost product key through the installed programs: the starter makes the key
+// again with one value before any store restores it, and the backup still holds every
+// configuration, but not the one the store deleted.
+TEST_F(StarterRoot, APartlyRemadeProductKeyCostsNoConfiguration) {
+    const Run registered = RunProgram("lkhost", {"register", (BinFolder() / "libRegistry.so").string()});
+    ASSERT_EQ(registered.exitCode, 0) << registered.err;
+    auto config = [&](std::vector<std::string> args, int exitCode = 0) {
+        args.insert(args.begin(), "config");
+        const Run run = RunProgram("lkhost", args);
+        EXPECT_EQ(run.exitCode, exitCode) << run.err;
+        return run.out;
+    };
+    // "name\tkey" of each configuration listed.
+    auto configurations = [&] {
+        std::vector<std::string> found;
+        const std::string out = config({"list", "fi-7160/7260"});
+        for (size_t start = 0, end; (end = out.find('\n', start)) != std::string::npos; start = end + 1) {
+            const std::string line = out.substr(start, end - start);
+            if (line.starts_with("config\t"))
+                found.push_back(line.substr(line.rfind('\t') + 1) + "\t" +
+                                line.substr(line.find('\t', 7) + 1, 38));
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    auto removeProductKey = [&] {
+        const Run run = RunProgram("lkreg", {"delete", "HKCU\\Software\\Qelvane\\Larkspan 4.0", "/f"});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+    };
+    for (const char* name : {"Colour", "Grey", "R&D: 2026"})
+        config({"store", "fi-7160/7260", "-", std::string("name=") + name});
+    const std::vector<std::string> stored = configurations();
+    ASSERT_EQ(stored.size(), 3u);
+    EXPECT_EQ(config({"delete", "fi-7160/7260", stored[1].substr(stored[1].find('\t') + 1)}),
+              "deleted " + stored[1].substr(stored[1].find('\t') + 1) + "\n");
+
+    removeProductKey();
+    EXPECT_EQ(RunCommandLine("ServiceStarter.exe", "StartLKMonEx").exitCode, 0);
+    EXPECT_EQ(ProductValue(u"MustExit"), 0);
+    // The key is there, so nothing is restored; the store's release merges it into the backup.
+    config({"list", "fi-7160/7260"}, 1);
+
+    removeProductKey();
+    EXPECT_EQ(configurations(), (std::vector<std::string>{stored[0], stored[2]}));
+    EXPECT_EQ(ProductValue(u"MustExit"), 0);
 }
 
 // The log viewer and the help page are found beside the program's own file.

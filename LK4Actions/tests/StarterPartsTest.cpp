@@ -145,14 +145,12 @@ TEST_F(MonitorEvents, AMultiScannerDriverListsThenSelectsEachDevice) {
     EXPECT_EQ(selected, 4u);
 }
 
-// An empty product key would keep the store from rebuilding it from its backup, and would
-// then be copied over that backup.
-TEST_F(MonitorEvents, AMissingProductKeyIsNotCreated) {
+TEST_F(MonitorEvents, AMissingProductKeyIsCreated) {
     ASSERT_EQ(RegDeleteTreeW(HKEY_CURRENT_USER, u"Software\\Qelvane\\Larkspan 4.0"), ERROR_SUCCESS);
     EXPECT_TRUE(StartMonitor());
     EXPECT_TRUE(Signaled(startUp_.get()));
-    lk::RegKey key;
-    EXPECT_EQ(key.Open(HKEY_CURRENT_USER, u"Software\\Qelvane\\Larkspan 4.0"), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(ProductValue(u"MustExit"), 0);
+    EXPECT_EQ(ProductValue(u"ShowSplash"), 1);
 }
 
 TEST_F(MonitorEvents, ConfigureMonitorOffersTheStartThenWaitsForIt) {

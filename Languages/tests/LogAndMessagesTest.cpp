@@ -59,4 +59,35 @@ TEST_F(LogAndMessages, TheStoragePageAsksInTheUsersLanguage) {
     }
 }
 
+TEST_F(LogAndMessages, ANewConfigurationIsNamedInTheUsersLanguage) {
+    const std::pair<const char*, const char*> kNames[] = {{"en-US", "New configuration"},
+                                                          {"de-DE", "Neue Konfiguration"},
+                                                          {"zh-HK", "新設定"},
+                                                          {"ja-JP", "New configuration"}};
+    for (const auto& [language, name] : kNames) {
+        SCOPED_TRACE(language);
+        Run run = InLanguage(language, {"config", "--driver", "{5C0A3B2E-7D41-4E8A-9B6F-2A1C3D4E5F60}",
+                                        "store", "Flatbed", "-"});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.out.find(std::string("stored ") + name), std::string::npos) << run.out;
+    }
+}
+
+TEST_F(LogAndMessages, TheButtonToolSpeaksTheUsersLanguage) {
+    // The usage box: its caption in the language, its command lines as they are typed.
+    const std::string english = RunProgram("QelButton.exe", {}).err;
+    ASSERT_NE(english.find("message box \"QelButton - Usage\""), std::string::npos) << english;
+    for (const char* language : lk::languages::kTags) {
+        SCOPED_TRACE(language);
+        ::setenv("LARKSPAN_UI_LANGUAGE", language, 1);
+        const std::string usage = RunProgram("QelButton.exe", {}).err;
+        EXPECT_EQ(usage.find("QelButton - Usage"), std::string::npos) << usage;
+        EXPECT_EQ(usage.find("print a list"), std::string::npos) << usage;
+        for (const char* command :
+             {"QelButton buttons <MODEL>\r\n", "QelButton release \"<FriendlyName>\" <ButtonName>"})
+            EXPECT_NE(usage.find(command), std::string::npos) << command;
+        EXPECT_EQ(RunProgram("QelButton.exe", {"list"}).err.find("known scanner models"), std::string::npos);
+    }
+}
+
 }  // namespace

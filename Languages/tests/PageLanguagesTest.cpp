@@ -33,11 +33,16 @@ const Page kPages[] = {
     {"SMTPConfiguration",
      {"page", "QelLK4.SMTPConfiguration", "--scanner", "Flatbed", "--config", "Scans", "--click", "218"}},
     {"UploadLinkProperties", {"page", "QelLK4.UploadLinkProperties", "--objects", "source"}},
+    {"PicturesPage",
+     {"page", "{3D4C0CB6-DB9D-4E30-B4A3-0703466B31B8}", "--objects", "source", "--click", "206"}},
+    {"AppLaunchLinkProperties", {"page", "QelLK4.AppLaunchLinkProperties", "--objects", "source"}},
+    {"AppLaunchLinkConfiguration",
+     {"page", "QelLK4.AppLaunchLinkConfiguration", "--scanner", "Flatbed", "--config", "Scans"}},
+    {"ClaridexConfig",
+     {"page", "LK4ClaridexLib.LK4ClaridexConfig", "--scanner", "Flatbed", "--config", "Scans"}},
     {"UploadLinkConfiguration",
      {"page", "QelLK4.UploadLinkConfiguration", "--scanner", "Flatbed", "--config", "Scans"}},
     {"OCRConfig", {"page", "QelLK4.FREngine_OCRConfig"}, "Qelvane\\FR11SDK"},
-    {"PictureLinkProperties",
-     {"page", "LinkFrameWork.LinkProperties", "--objects", "source", "--click", "206"}},
 };
 
 // The quoted texts of a listing, line by line (a line may show none).

@@ -69,8 +69,9 @@ std::optional<char16_t> Accelerator(std::u16string_view text) {
 }
 
 bool MaySameAsEnglish(std::u16string_view text, LANGID language) {
-    static const std::u16string_view kNames[] = {u"SMTP", u"FTP",    u"SFTP", u"FTPS",         u"CD-ROM",
-                                                 u"OK",   u"E-mail", u"TLS",  u"TLS/STARTTLS", u"OCR"};
+    static const std::u16string_view kNames[] = {u"SMTP",         u"FTP",   u"SFTP",   u"FTPS",
+                                                 u"CD-ROM",       u"OK",    u"E-mail", u"TLS",
+                                                 u"TLS/STARTTLS", u"Bayer", u"OCR"};
     // Recognition languages that the languages in Latin letters name as English does (the name
     // of a small language is mostly its own).
     static const std::u16string_view kLanguageNames[] = {u"Afrikaans",

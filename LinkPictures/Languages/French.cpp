@@ -1,23 +1,22 @@
-// The French texts of the picture links: the string table and the texts of the page 108, the
-// add-application dialog 114 and the context menu 202. The name of the paint program's entry is
-// fixed and stays in PicturesResources.cpp.
+// The French texts of the picture links: the string table, dialogs 108 and 114 and the
+// context menu 202. The name of the application always offered is fixed and stays in
+// PicturesResources.cpp.
 #include "LinkPictures/PicturesIds.h"
 #include "LinkPictures/PicturesLanguage.h"
 
 namespace {
 
-const PicturesDialogTexts kDialogTexts{
-    .pageText =
-        u"Les applications de ce groupe sont conçues pour fonctionner uniquement avec des documents image.",
-    .deleteApplication = u"Supprimer l’application",
-    .addApplication = u"Ajouter une application",
-    .addCaption = u"Ajouter un lien d’image simple",
-    .intro = u"Vous pouvez définir ici une application personnalisée capable de recevoir un document image.",
-    .step1 = u"Étape 1\u00A0: sélectionnez le chemin de l’application",
+const PicturesTexts kTexts{
+    .pageText = u"Les applications de ce groupe ne traitent que des documents image.",
+    .deleteApplication = u"Supprimer",
+    .addApplication = u"Ajouter",
+    .addCaption = u"Ajouter un lien image",
+    .addIntro = u"Définissez ici une application personnalisée qui accepte les documents image.",
+    .step1 = u"Étape 1 : sélectionnez le chemin de l’application",
     .browse = u"Parcourir",
-    .step2 = u"Étape 2\u00A0: nommez l’application",
-    .step3 = u"Étape 3\u00A0: sélectionnez une icône pour cette application",
-    .step4 = u"Étape 4\u00A0: sélectionnez les formats d’image pris en charge",
+    .step2 = u"Étape 2 : nommez l’application",
+    .step3 = u"Étape 3 : choisissez une icône pour l’application",
+    .step4 = u"Étape 4 : choisissez les formats d’image pris en charge par l’application",
     .cancel = u"Annuler",
     .add = u"Ajouter",
     .help = u"Aide",
@@ -25,11 +24,11 @@ const PicturesDialogTexts kDialogTexts{
     .properties = u"Propriétés",
 };
 
-const LanguageResources kFrench = PicturesLanguage(
+const LanguageResources kFrench{
     LANG_FRENCH_FRANCE,
     {
         {IDS_SELECT_APPLICATION, u"Sélectionner l’application à ajouter"},
-        {IDS_OPTIONS_ROOT, u"Traitement des documents couleur"},
+        {IDS_OPTIONS_ROOT, u"Documents couleur"},
         {IDS_OPTION_SCREEN_DPI, u"Convertir les bitmaps à la résolution de l’écran"},
         {IDS_OPTION_JPEG, u"Convertir les bitmaps en JPEG"},
         {IDS_FRAME_CAPTION, u"Propriétés des liens Larkspan 4.6"},
@@ -37,13 +36,12 @@ const LanguageResources kFrench = PicturesLanguage(
         {IDS_NAME_EMPTY, u"Veuillez nommer l’application."},
         {IDS_NAME_INVALID, u"Le nom de l’application ne peut pas contenir de barre oblique inverse (\\)."},
         {IDS_NAME_TOO_LONG, u"Le nom de l’application ne peut pas dépasser 63 caractères."},
-        {IDS_NAME_EXISTS,
-         u"Une application portant ce nom figure déjà dans la liste. Veuillez choisir un autre nom."},
-        {IDS_PATH_INVALID,
-         u"Veuillez sélectionner une application existante (chemin de 259 caractères au maximum)."},
-        {IDS_ADD_CAPTION, u"Ajouter un lien d’image simple"},
+        {IDS_NAME_EXISTS, u"Une application de ce nom figure déjà dans la liste. Choisissez un autre nom."},
+        {IDS_PATH_INVALID, u"Sélectionnez une application existante (chemin de 259 caractères au plus)."},
+        {IDS_ADD_CAPTION, u"Ajouter un lien image"},
         {IDS_ADD_FAILED, u"Impossible d’ajouter l’application."},
     },
-    kDialogTexts);
+    PicturesDialogs(kTexts),
+    PicturesMenus(kTexts)};
 
 }  // namespace

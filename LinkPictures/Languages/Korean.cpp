@@ -1,22 +1,22 @@
-// The Korean texts of the picture links: the string table and the texts of the page 108, the
-// add-application dialog 114 and the context menu 202. The name of the paint program's entry is
-// fixed and stays in PicturesResources.cpp.
+// The Korean texts of the picture links: the string table, dialogs 108 and 114 and the
+// context menu 202. The name of the application always offered is fixed and stays in
+// PicturesResources.cpp.
 #include "LinkPictures/PicturesIds.h"
 #include "LinkPictures/PicturesLanguage.h"
 
 namespace {
 
-const PicturesDialogTexts kDialogTexts{
-    .pageText = u"이 그룹의 응용 프로그램은 이미지 문서 전용으로 설계되었습니다.",
+const PicturesTexts kTexts{
+    .pageText = u"이 그룹의 응용 프로그램은 이미지 문서만 처리합니다.",
     .deleteApplication = u"응용 프로그램 삭제",
     .addApplication = u"응용 프로그램 추가",
-    .addCaption = u"일반 그림 링크 추가",
-    .intro = u"이미지 문서를 받을 수 있는 사용자 지정 응용 프로그램을 정의할 수 있습니다.",
+    .addCaption = u"그림 링크 추가",
+    .addIntro = u"이미지 문서를 받는 사용자 지정 응용 프로그램을 정의합니다.",
     .step1 = u"1단계: 응용 프로그램 경로 선택",
     .browse = u"찾아보기",
     .step2 = u"2단계: 응용 프로그램 이름 지정",
-    .step3 = u"3단계: 이 응용 프로그램의 아이콘 선택",
-    .step4 = u"4단계: 이 응용 프로그램이 지원하는 이미지 형식 선택",
+    .step3 = u"3단계: 응용 프로그램 아이콘 선택",
+    .step4 = u"4단계: 응용 프로그램이 지원하는 이미지 형식 선택",
     .cancel = u"취소",
     .add = u"추가",
     .help = u"도움말",
@@ -24,7 +24,7 @@ const PicturesDialogTexts kDialogTexts{
     .properties = u"속성",
 };
 
-const LanguageResources kKorean = PicturesLanguage(
+const LanguageResources kKorean{
     LANG_KOREAN_KOREA,
     {
         {IDS_SELECT_APPLICATION, u"추가할 응용 프로그램 선택"},
@@ -35,12 +35,13 @@ const LanguageResources kKorean = PicturesLanguage(
         {IDS_PAGE_TITLE, u"이미지 문서"},
         {IDS_NAME_EMPTY, u"응용 프로그램 이름을 입력하십시오."},
         {IDS_NAME_INVALID, u"응용 프로그램 이름에는 백슬래시(\\)를 사용할 수 없습니다."},
-        {IDS_NAME_TOO_LONG, u"응용 프로그램 이름은 최대 63자까지 입력할 수 있습니다."},
-        {IDS_NAME_EXISTS, u"이 이름의 응용 프로그램이 이미 목록에 있습니다. 다른 이름을 선택하십시오."},
-        {IDS_PATH_INVALID, u"존재하는 응용 프로그램을 선택하십시오(경로는 최대 259자)."},
-        {IDS_ADD_CAPTION, u"일반 그림 링크 추가"},
+        {IDS_NAME_TOO_LONG, u"응용 프로그램 이름은 63자 이하여야 합니다."},
+        {IDS_NAME_EXISTS, u"같은 이름의 응용 프로그램이 이미 있습니다. 다른 이름을 선택하십시오."},
+        {IDS_PATH_INVALID, u"존재하는 응용 프로그램을 선택하십시오(경로는 259자 이하)."},
+        {IDS_ADD_CAPTION, u"그림 링크 추가"},
         {IDS_ADD_FAILED, u"응용 프로그램을 추가할 수 없습니다."},
     },
-    kDialogTexts);
+    PicturesDialogs(kTexts),
+    PicturesMenus(kTexts)};
 
 }  // namespace

@@ -1,21 +1,21 @@
-// The Brazilian Portuguese texts of the picture links: the string table and the texts of the page 108, the
-// add-application dialog 114 and the context menu 202. The name of the paint program's entry is
-// fixed and stays in PicturesResources.cpp.
+// The Brazilian Portuguese texts of the picture links: the string table, dialogs 108 and 114 and the
+// context menu 202. The name of the application always offered is fixed and stays in
+// PicturesResources.cpp.
 #include "LinkPictures/PicturesIds.h"
 #include "LinkPictures/PicturesLanguage.h"
 
 namespace {
 
-const PicturesDialogTexts kDialogTexts{
-    .pageText = u"Os aplicativos deste grupo foram criados para trabalhar somente com documentos de imagem.",
-    .deleteApplication = u"Excluir aplicativo",
-    .addApplication = u"Adicionar aplicativo",
-    .addCaption = u"Adicionar link de imagem simples",
-    .intro = u"Aqui você pode definir um aplicativo personalizado que aceite documentos de imagem.",
+const PicturesTexts kTexts{
+    .pageText = u"Os aplicativos deste grupo trabalham apenas com documentos de imagem.",
+    .deleteApplication = u"Excluir",
+    .addApplication = u"Adicionar",
+    .addCaption = u"Adicionar link de imagem",
+    .addIntro = u"Aqui você define um aplicativo próprio que aceita documentos de imagem.",
     .step1 = u"Etapa 1: selecione o caminho do aplicativo",
     .browse = u"Procurar",
     .step2 = u"Etapa 2: dê um nome ao aplicativo",
-    .step3 = u"Etapa 3: selecione um ícone para este aplicativo",
+    .step3 = u"Etapa 3: selecione um ícone para o aplicativo",
     .step4 = u"Etapa 4: selecione os formatos de imagem aceitos pelo aplicativo",
     .cancel = u"Cancelar",
     .add = u"Adicionar",
@@ -24,11 +24,11 @@ const PicturesDialogTexts kDialogTexts{
     .properties = u"Propriedades",
 };
 
-const LanguageResources kPortugueseBrazil = PicturesLanguage(
+const LanguageResources kPortugueseBrazil{
     LANG_PORTUGUESE_BRAZIL,
     {
-        {IDS_SELECT_APPLICATION, u"Selecionar o aplicativo a adicionar"},
-        {IDS_OPTIONS_ROOT, u"Tratamento de documentos coloridos"},
+        {IDS_SELECT_APPLICATION, u"Selecione o aplicativo a adicionar"},
+        {IDS_OPTIONS_ROOT, u"Documentos coloridos"},
         {IDS_OPTION_SCREEN_DPI, u"Converter bitmaps usando a resolução da tela"},
         {IDS_OPTION_JPEG, u"Converter bitmaps em JPEG"},
         {IDS_FRAME_CAPTION, u"Propriedades de links do Larkspan 4.6"},
@@ -36,11 +36,12 @@ const LanguageResources kPortugueseBrazil = PicturesLanguage(
         {IDS_NAME_EMPTY, u"Dê um nome ao aplicativo."},
         {IDS_NAME_INVALID, u"O nome do aplicativo não pode conter barra invertida (\\)."},
         {IDS_NAME_TOO_LONG, u"O nome do aplicativo pode ter no máximo 63 caracteres."},
-        {IDS_NAME_EXISTS, u"Já existe um aplicativo com este nome na lista. Escolha outro nome."},
+        {IDS_NAME_EXISTS, u"Já existe um aplicativo com este nome. Escolha outro nome."},
         {IDS_PATH_INVALID, u"Selecione um aplicativo existente (um caminho de no máximo 259 caracteres)."},
-        {IDS_ADD_CAPTION, u"Adicionar link de imagem simples"},
+        {IDS_ADD_CAPTION, u"Adicionar link de imagem"},
         {IDS_ADD_FAILED, u"Não foi possível adicionar o aplicativo."},
     },
-    kDialogTexts);
+    PicturesDialogs(kTexts),
+    PicturesMenus(kTexts)};
 
 }  // namespace

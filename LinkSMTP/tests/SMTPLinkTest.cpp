@@ -11,6 +11,7 @@
 #include "LinkContract/LinkValues.h"
 #include "LinkSMTP/HostVersion.h"
 #include "LinkSMTP/SMTPIds.h"
+#include "LinkSupport/tests/ClassesTexts.h"
 #include "LinkSupport/tests/FakeHost.h"
 #include "LinkSupport/tests/JobFiles.h"
 #include "Platform/Com/Activation.h"
@@ -210,12 +211,7 @@ TEST_F(SMTPLink, ATransferWritesNothingWithoutDocumentsOrForAForeignDestination)
 }
 
 TEST_F(SMTPLink, RegistrationWritesTheClassesAndUnregistrationKeepsTheAppIdRoot) {
-    struct Value {
-        const char16_t* key;
-        const char16_t* name;
-        const char16_t* text;
-    };
-    const Value values[] = {
+    const lk::testing::ClassesText values[] = {
         {u"QelLK4.SMTPWizard\\CurVer", u"", u"QelLK4.SMTPWizard.1"},
         {u"QelLK4.SMTPProperties\\CLSID", u"", u"{DA77304A-DC87-472C-AAC9-D8D09A070FCB}"},
         {u"QelLK4.SMTPConfiguration\\CurVer", u"", u"QelLK4.SMTPConfiguration.1"},
@@ -225,13 +221,7 @@ TEST_F(SMTPLink, RegistrationWritesTheClassesAndUnregistrationKeepsTheAppIdRoot)
         {u"AppID\\SMTP.DLL", u"AppID", u"{4C555D39-958F-4D33-BB99-013FC31B997B}"},
         {u"AppID\\{4C555D39-958F-4D33-BB99-013FC31B997B}", u"", u"SMTP"},
     };
-    for (const Value& v : values) {
-        lk::RegKey key;
-        WString text;
-        ASSERT_EQ(key.Open(HKEY_CLASSES_ROOT, v.key), ERROR_SUCCESS) << WideToUtf8(v.key);
-        EXPECT_EQ(key.ReadString(v.name, text), ERROR_SUCCESS);
-        EXPECT_EQ(text, v.text);
-    }
+    lk::testing::ExpectClassesTexts(values);
     lk::RegKey programmable;
     EXPECT_EQ(
         programmable.Open(HKEY_CLASSES_ROOT, u"CLSID\\{DFE8BA6C-574D-492D-A780-12CEFAD96505}\\Programmable"),
@@ -240,7 +230,7 @@ TEST_F(SMTPLink, RegistrationWritesTheClassesAndUnregistrationKeepsTheAppIdRoot)
     CoFreeUnusedLibraries();
     const Run unreg = RunProgram("lkhost", {"unregister", (BinFolder() / "libSMTP.so").string()});
     ASSERT_EQ(unreg.exitCode, 0) << unreg.err;
-    for (const Value& v : values) {
+    for (const auto& v : values) {
         lk::RegKey key;
         EXPECT_NE(key.Open(HKEY_CLASSES_ROOT, v.key), ERROR_SUCCESS) << WideToUtf8(v.key);
     }

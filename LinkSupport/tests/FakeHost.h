@@ -1,5 +1,5 @@
 // A link manager for the tests: a fixed registry base, the job's destination (kind and name),
-// its documents, and a document cursor that can be made to fail.
+// its job status, its documents, and a document cursor that can be made to fail.
 #pragma once
 
 #include <optional>
@@ -16,6 +16,7 @@ class FakeHost : public lk::com::ComObject<FakeHost, ILinkTransferSource> {
   public:
     LONG kind = 1;
     std::optional<std::string> destination;  // none: GetJobInfo fails
+    std::string jobStatus;                   // GetJobInfo without a kind; empty: it fails
     std::vector<std::string> documents;
     HRESULT cursorResult = S_OK;
     int transfersStarted = 0;
@@ -40,10 +41,11 @@ class FakeHost : public lk::com::ComObject<FakeHost, ILinkTransferSource> {
         return S_OK;
     }
     HRESULT GetJobInfo(LONG* kindOut, BSTR* name) override {
+        if (!kindOut)
+            return jobStatus.empty() ? E_FAIL : Text(jobStatus, name);
         if (!destination)
             return E_FAIL;
-        if (kindOut)
-            *kindOut = kind;
+        *kindOut = kind;
         return Text(*destination, name);
     }
     HRESULT RequestSpecialHandling(ULONG, ULONG) override { return S_OK; }

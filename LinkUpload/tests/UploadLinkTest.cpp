@@ -5,6 +5,7 @@
 
 #include "LinkContract/IPicdockLink.h"
 #include "LinkContract/LinkValues.h"
+#include "LinkSupport/tests/ClassesTexts.h"
 #include "LinkSupport/tests/FakeHost.h"
 #include "LinkSupport/tests/JobFiles.h"
 #include "LinkUpload/UploadIds.h"
@@ -162,25 +163,14 @@ TEST_F(UploadLink, ATransferWritesNothingWithoutDocumentsForAForeignDestinationO
 }
 
 TEST_F(UploadLink, RegistrationWritesTheClassAndTheAppId) {
-    struct Value {
-        const char16_t* key;
-        const char16_t* name;
-        const char16_t* text;
-    };
-    const Value values[] = {
+    const lk::testing::ClassesText values[] = {
         {u"QelLK4.UploadLinkWizard\\CurVer", u"", u"QelLK4.UploadLinkWizard.1"},
         {u"CLSID\\{57CC9CAC-13B8-4776-A1A2-F2FF75FCBDD6}", u"AppID",
          u"{E156AB8E-6DD5-42BA-812E-C014ABFD3CB0}"},
         {u"CLSID\\{57CC9CAC-13B8-4776-A1A2-F2FF75FCBDD6}\\InprocServer32", u"ThreadingModel", u"Apartment"},
         {u"AppID\\UploadLink.DLL", u"AppID", u"{E156AB8E-6DD5-42BA-812E-C014ABFD3CB0}"},
     };
-    for (const Value& v : values) {
-        lk::RegKey key;
-        WString text;
-        ASSERT_EQ(key.Open(HKEY_CLASSES_ROOT, v.key), ERROR_SUCCESS) << WideToUtf8(v.key);
-        EXPECT_EQ(key.ReadString(v.name, text), ERROR_SUCCESS);
-        EXPECT_EQ(text, v.text);
-    }
+    lk::testing::ExpectClassesTexts(values);
 }
 
 }  // namespace

@@ -273,11 +273,27 @@ int Event(Session& s, const std::string& button, Arguments settings) {
     return 0;
 }
 
+// Deletes configuration `key` of the scanner, as a person removing it from the list does.
+int Delete(Session& s, const std::string& key, const std::string& asked) {
+    LONG count = 0;
+    s.store->LoadConfigInfo(s.name, LKCNFGFLAG_ALL, &count);
+    for (LONG i = 0; i < count; ++i) {
+        _LKCONFIG c{};
+        if (FAILED(s.store->GetConfig(i, &c)) || !EqualsNoCase(c.keyname, key))
+            continue;
+        if (HRESULT hr = s.store->DeleteConfigInfo(i); FAILED(hr))
+            return Failed("DeleteConfigInfo", hr);
+        std::printf("deleted %s\n", c.keyname);
+        return 0;
+    }
+    return NoConfiguration(s, asked, E_INVALIDARG);
+}
+
 int RunConfig(const Verb& verb, Session& s, const std::vector<std::string>& words) {
     const std::string& what = words[0];
     Arguments rest = Arguments(words).subspan(std::min<size_t>(words.size(), 3));
     const bool form = (what == "list" && words.size() == 2) ||
-                      ((what == "show" || what == "activate") && words.size() == 3) ||
+                      ((what == "show" || what == "activate" || what == "delete") && words.size() == 3) ||
                       ((what == "store" || what == "event") && words.size() >= 3);
     if (!form)
         return verb.usage.Error("no such form of config: " + what + " with " +
@@ -298,6 +314,8 @@ int RunConfig(const Verb& verb, Session& s, const std::vector<std::string>& word
         Show(found, ConfigFields());
         return 0;
     }
+    if (what == "delete")
+        return Delete(s, key, words[2]);
     if (what == "activate") {
         _LKCONFIG* active = Activate(s, key);
         if (!active)
@@ -339,6 +357,7 @@ const Verb configVerb{"config",
                       "[--driver CLSID] list SCANNER\n"
                       "[--driver CLSID] show SCANNER KEY|NAME\n"
                       "[--driver CLSID] activate SCANNER KEY|NAME\n"
+                      "[--driver CLSID] delete SCANNER KEY|NAME\n"
                       "[--driver CLSID] store SCANNER KEY|NAME|- FIELD=VALUE...\n"
                       "[--driver CLSID] event SCANNER BUTTON [FIELD=VALUE...]",
                       Config};

@@ -68,7 +68,7 @@ HRESULT CLinkHost::GetJobInfo(LONG* kind, BSTR* name) {
     if (!name)
         return E_POINTER;
     if (!kind)
-        return Text(std::string(WideToAnsi(JobStatusStart)), name);
+        return Text(jobStatus_, name);
     if (destination_.empty())
         return E_FAIL;
     *kind = JobKindDestinationSettings;

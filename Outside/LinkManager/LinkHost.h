@@ -23,6 +23,8 @@ class CLinkHost : public lk::com::ComObject<CLinkHost, ILinkTransferSource, ILin
   public:
     // Windows paths of the job's documents, and the destination settings name (empty: none).
     void SetJob(std::vector<std::string> documents, std::string destination);
+    // The job-status text GetJobInfo gives without a kind ("_JobStart" unless set).
+    void SetJobStatus(std::string status) { jobStatus_ = std::move(status); }
     // The special-handling requests the links made (RequestSpecialHandling codes).
     const std::vector<ULONG>& Requests() const { return requests_; }
 
@@ -39,6 +41,7 @@ class CLinkHost : public lk::com::ComObject<CLinkHost, ILinkTransferSource, ILin
   private:
     std::vector<std::string> documents_;
     std::string destination_;
+    std::string jobStatus_ = "_JobStart";
     std::vector<ULONG> requests_;
 };
 

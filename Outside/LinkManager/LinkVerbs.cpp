@@ -1,7 +1,8 @@
 // lkhost links LINK: the destinations a link offers, with their names, types and formats.
-// lkhost transfer LINK DESTINATION FILE... [--scanner SCANNER --config KEY|NAME]: one job to one
-// destination, with the files as the scanned documents; prints the outcome, specialhandling
-// and the transfer's log.
+// lkhost transfer LINK DESTINATION [FILE...] [--scanner SCANNER --config KEY|NAME] [--job-status
+// TEXT]: one job to one destination, with the files as the scanned documents and TEXT as the job
+// status (GetJobInfo without a kind; "_JobStart" when not given); prints the outcome,
+// specialhandling and the transfer's log.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -211,17 +212,24 @@ std::string TransferLog(const std::set<fs::path>& before) {
 int Transfer(const Verb& verb, Arguments args) {
     std::vector<std::string> words;
     std::string scanner, config;
+    std::optional<std::string> jobStatus;
     auto take = [](std::string& option) {
         return [&option](const std::string& value) {
             option = value;
             return value.empty() ? std::string("wants a value") : std::string();
         };
     };
-    const lk::ProgramOption options[] = {{"scanner", true, take(scanner)}, {"config", true, take(config)}};
+    const lk::ProgramOption options[] = {{"scanner", true, take(scanner)},
+                                         {"config", true, take(config)},
+                                         {"job-status", true, [&jobStatus](const std::string& value) {
+                                              jobStatus = value;
+                                              return std::string();
+                                          }}};
     if (std::optional<int> exit = lk::ParseOptions(verb.usage, args, options, words))
         return *exit;
-    if (words.size() < 3)
-        return verb.usage.Error("name the link, the destination and the files");
+    // No files: a job without documents, or the end of a job (--job-status ..._JobEnd).
+    if (words.size() < 2)
+        return verb.usage.Error("name the link and the destination");
     if (config.empty() != scanner.empty())
         return verb.usage.Error("--scanner and --config go together");
     CoInitialize(nullptr);
@@ -243,6 +251,8 @@ int Transfer(const Verb& verb, Arguments args) {
             std::vector<std::string> documents;
             std::transform(words.begin() + 2, words.end(), std::back_inserter(documents), WindowsFile);
             s.host->SetJob(documents, *job);
+            if (jobStatus)
+                s.host->SetJobStatus(*jobStatus);
             // The link takes its current destination from the last name it was asked for.
             BSTR name = nullptr;
             s.link->GetLinkName(destination->id, &name);
@@ -267,8 +277,9 @@ int Transfer(const Verb& verb, Arguments args) {
 }
 
 const Verb linksVerb{"links", "LINK", Links};
-const Verb transferVerb{"transfer", "LINK DESTINATION FILE... [--scanner SCANNER --config KEY|NAME]",
-                        Transfer};
+const Verb transferVerb{
+    "transfer", "LINK DESTINATION [FILE...] [--scanner SCANNER --config KEY|NAME] [--job-status TEXT]",
+    Transfer};
 
 }  // namespace
 }  // namespace lkhost

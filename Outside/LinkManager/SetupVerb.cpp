@@ -6,7 +6,8 @@
 //   that its folder is that one, beside links to the libraries it loads), with the programs that
 //   look for things beside themselves (QelButton.exe, ServiceStarter.exe, LKSendMail.exe,
 //   LKMonEx.exe) and the Links folder (LinkLogViewer.exe, SMTPAgent.exe, UploadLinkAgent.exe);
-// - puts the organiser's LK4queue.exe in its place, the OCR engine's FREngine.dll in the engine
+// - puts the organiser's LK4queue.exe in its place, the application stand-in as
+//   C:\Program Files\Scan Viewer\ScanViewer.exe, the OCR engine's FREngine.dll in the engine
 //   folder and MAPI32.DLL in the system folder, makes
 //   the mail client stand-in the default mail client, registers the monitor service for
 //   ServiceStarter and sets the CD recorder stand-in up (present, drive E: unless told
@@ -58,6 +59,9 @@ std::string QueueFolder() {
 std::string SystemFolder() {
     return lk::KnownFolderPath(CSIDL_SYSTEM);
 }
+std::string ViewerFolder() {
+    return lk::KnownFolderPath(CSIDL_PROGRAM_FILES) + "\\Scan Viewer";
+}
 std::string EngineFolder() {
     return lk::KnownFolderPath(CSIDL_PROGRAM_FILESX86) + "\\Qelvane\\FR11SDK\\Bin";
 }
@@ -81,6 +85,7 @@ const Installed kInstalled[] = {
     {"SMTPAgent.exe", ProductFolder, "Links", false},
     {"UploadLinkAgent.exe", ProductFolder, "Links", false},
     {"LK4queue.exe", QueueFolder, "", false},
+    {"ScanViewer.exe", ViewerFolder, "", false},
     {"MAPI32.DLL", SystemFolder, "", false},
     {"FREngine.dll", EngineFolder, "", false},
 };

@@ -1,11 +1,8 @@
 #include "Platform/Files/KnownFolders.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 
+#include "Platform/Base/Account.h"
 #include "Platform/Files/Detail.h"
 #include "Platform/Files/Paths.h"
 
@@ -62,14 +59,6 @@ UINT FixedFolder(int csidl, Char* buffer, UINT size) {
 }
 
 }  // namespace
-
-std::string UserName() {
-    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_name && *pw->pw_name)
-        return pw->pw_name;
-    if (const char* user = std::getenv("USER"); user && *user)
-        return user;
-    return "User";
-}
 
 std::string KnownFolderPath(int csidl) {
     for (const Known& known : kFolders) {

@@ -49,9 +49,6 @@ UINT GetSystemDirectoryW(LPWSTR buffer, UINT size);
 
 namespace lk {
 
-// The user that owns this process, as the profile folders name it.
-std::string UserName();
-
 // The Windows path (UTF-8) of a known folder, created when missing; empty for an unknown CSIDL.
 std::string KnownFolderPath(int csidl);
 

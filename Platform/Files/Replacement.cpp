@@ -26,7 +26,11 @@ DWORD FileReplacement::OpenNative(const fs::path& target, mode_t mode) {
         file = target;
     // A device or a pipe (/dev/full, /dev/stdout) is written as it is: it cannot be replaced.
     struct stat st;
-    const bool special = stat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+    const bool exists = stat(file.c_str(), &st) == 0;
+    const bool special = exists && !S_ISREG(st.st_mode);
+    // A read-only file is not written, as Windows refuses to open one for writing.
+    if (exists && !special && !(st.st_mode & S_IWUSR))
+        return ERROR_ACCESS_DENIED;
     static std::atomic<unsigned> counter = 0;
     // Hidden and unique per process and call, so that two writers never share one.
     fs::path temporary =
@@ -37,6 +41,8 @@ DWORD FileReplacement::OpenNative(const fs::path& target, mode_t mode) {
     const int fd = open(temporary.c_str(), flags, mode);
     if (fd < 0)
         return detail::ErrorForPath(errno, file);
+    if (exists && !special)
+        fchmod(fd, st.st_mode & 07777);  // the new file keeps the old one's permissions
     stream_ = fdopen(fd, "wb");
     if (!stream_) {
         const int err = errno;

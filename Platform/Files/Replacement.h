@@ -23,8 +23,9 @@ class FileReplacement {
     FileReplacement(const FileReplacement&) = delete;
     FileReplacement& operator=(const FileReplacement&) = delete;
 
-    // Creates the temporary beside a native target, with the permissions mode leaves after the
-    // umask; ERROR_SUCCESS or the Win32 error.
+    // Creates the temporary beside a native target, with the target's permissions or, for a new
+    // file, those mode leaves after the umask; ERROR_SUCCESS or the Win32 error (ERROR_ACCESS_DENIED
+    // for a read-only target).
     DWORD OpenNative(const std::filesystem::path& target, mode_t mode = 0666);
     // The same for a Windows path (UTF-16), seen through the drive map.
     DWORD Open(WStringView windowsPath);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "Platform/Imaging/Decoders.h"
 #include "Platform/Imaging/TiffMemory.h"
@@ -202,15 +203,18 @@ bool HasAlpha(TIFF* tif) {
 // alpha, which 32bppARGB does not.
 Status ReadRgba(TIFF* tif, const Layout& l, Picture& picture) {
     const bool alpha = HasAlpha(tif);
-    if (const Status s = AllocatePixels(
-            picture, alpha ? Gdiplus::PixelFormat32bppARGB : Gdiplus::PixelFormat24bppRGB, l.width, l.height);
-        s != Gdiplus::Ok)
+    const PixelFormat format = alpha ? Gdiplus::PixelFormat32bppARGB : Gdiplus::PixelFormat24bppRGB;
+    if (const Status s = CheckSize(l.width, l.height); s != Gdiplus::Ok)
         return s;
+    // The raster is left uninitialised and the picture is made only once the file has been read:
+    // a damaged file that claims a large image then costs no memory it never fills.
     char message[1024];
-    std::vector<uint32_t> raster(size_t{l.width} * l.height);
+    const auto raster = std::make_unique_for_overwrite<uint32_t[]>(size_t{l.width} * l.height);
     if (!TIFFRGBAImageOK(tif, message) ||
-        !TIFFReadRGBAImageOriented(tif, l.width, l.height, raster.data(), ORIENTATION_TOPLEFT, 1))
+        !TIFFReadRGBAImageOriented(tif, l.width, l.height, raster.get(), ORIENTATION_TOPLEFT, 1))
         return Gdiplus::GenericError;
+    if (const Status s = AllocatePixels(picture, format, l.width, l.height); s != Gdiplus::Ok)
+        return s;
     const UINT bytes = alpha ? 4 : 3;
     for (UINT y = 0; y < picture.height; ++y)
         for (UINT x = 0; x < picture.width; ++x) {

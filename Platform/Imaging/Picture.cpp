@@ -5,7 +5,13 @@
 namespace lk::imaging {
 
 namespace {
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+// Fuzzing builds take smaller pictures: under the sanitizers a valid page of 2^28 pixels takes
+// seconds to decode, and every input must finish well within one.
+constexpr size_t kMaxPixels = size_t{1} << 22;
+#else
 constexpr size_t kMaxPixels = size_t{1} << 28;
+#endif
 }
 
 // Sub-byte formats may have as many more pixels as fit in the same bytes as 2^28 of one byte:

@@ -1,5 +1,7 @@
 #include "Platform/Registry/Database.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -13,7 +15,7 @@ namespace lk::registry {
 namespace {
 
 // Marks a database as a registry of this layout (PRAGMA user_version).
-constexpr int kSchemaVersion = 2;
+constexpr int kSchemaVersion = 3;
 
 // Keys form one tree below two hive roots: HKEY_LOCAL_MACHINE (id 1) and HKEY_USERS (id 2).
 // `fold` is the name folded for lookup, `sort` its upper case as UTF-16BE, the order in which
@@ -51,6 +53,37 @@ CREATE TRIGGER copies_on_key_delete AFTER DELETE ON keys BEGIN
 PRAGMA user_version = 2;
 )";
 
+// Version 3 adds what lets a tree merge write only what changed since the last merge of the
+// same two trees: every key carries the epoch of its last change (a value of it written or
+// deleted, a subkey added or deleted), `merges` holds for each pair of merged trees the epoch
+// that began after their last merge, and each merge that wrote something starts a new epoch.
+// Values in order also carry their contents, so that a tree is read from the index alone.
+constexpr const char* kChanges = R"(
+ALTER TABLE keys ADD COLUMN changed INTEGER NOT NULL DEFAULT 0;
+CREATE INDEX keys_by_change ON keys(changed);
+DROP INDEX vals_in_order;
+CREATE INDEX vals_in_order ON vals(key, seq, name, type, data);
+CREATE TABLE clock(epoch INTEGER NOT NULL);
+INSERT INTO clock VALUES(1);
+CREATE TABLE merges(dst INTEGER PRIMARY KEY, src INTEGER NOT NULL, epoch INTEGER NOT NULL);
+CREATE TRIGGER changed_on_insert AFTER INSERT ON vals BEGIN
+  UPDATE keys SET changed = (SELECT epoch FROM clock) WHERE id = NEW.key
+    AND changed < (SELECT epoch FROM clock); END;
+CREATE TRIGGER changed_on_update AFTER UPDATE OF name, type, data ON vals
+  WHEN OLD.name IS NOT NEW.name OR OLD.type IS NOT NEW.type OR OLD.data IS NOT NEW.data BEGIN
+  UPDATE keys SET changed = (SELECT epoch FROM clock) WHERE id = NEW.key
+    AND changed < (SELECT epoch FROM clock); END;
+CREATE TRIGGER changed_on_delete AFTER DELETE ON vals BEGIN
+  UPDATE keys SET changed = (SELECT epoch FROM clock) WHERE id = OLD.key
+    AND changed < (SELECT epoch FROM clock); END;
+CREATE TRIGGER changed_on_key_insert AFTER INSERT ON keys BEGIN
+  UPDATE keys SET changed = (SELECT epoch FROM clock) WHERE id IN (NEW.id, NEW.parent); END;
+CREATE TRIGGER changed_on_key_delete AFTER DELETE ON keys BEGIN
+  UPDATE keys SET changed = (SELECT epoch FROM clock) WHERE id = OLD.parent;
+  DELETE FROM merges WHERE dst = OLD.id OR src = OLD.id; END;
+PRAGMA user_version = 3;
+)";
+
 // How long one attempt waits for another process's lock, and how long all attempts may take
 // before the call gives up with ERROR_BUSY.
 constexpr int kBusyTimeoutMs = 2000;
@@ -60,6 +93,7 @@ std::recursive_mutex g_mutex;
 thread_local int t_depth = 0;  // > 0 inside Run on this thread
 sqlite3* g_db = nullptr;
 unsigned g_generation = 0;
+pid_t g_opener = 0;                                                  // the process that opened g_db
 std::unordered_map<const char*, std::vector<sqlite3_stmt*>> g_idle;  // prepared statements not in use
 
 void Check(int rc) {
@@ -109,16 +143,33 @@ void Close() {
     g_db = nullptr;
 }
 
-// Creates the layout in a new database, or checks that an existing one is a registry.
+// Closes the connection when the process ends: the last connection to close folds the log into
+// the database and removes it, so that the next process opens the file without reading the
+// whole log to rebuild its index. (Defined after the connection's state, so it goes first.)
+// A child forked from the process (that ends with exit rather than _exit) leaves the parent's
+// connection alone: its locks are not the child's, and closing could remove the parent's log.
+struct CloseAtExit {
+    ~CloseAtExit() {
+        std::lock_guard lock(g_mutex);
+        if (g_db && g_opener == getpid())
+            Close();
+    }
+} g_closeAtExit;
+
+int SchemaVersion() {
+    Query q(g_db, "PRAGMA user_version");
+    return q.Step() ? static_cast<int>(q.Int(0)) : 0;
+}
+
+// Creates the layout in a new database, or checks that an existing one is a registry. A
+// registry of this layout, the common case at every start, needs no write lock.
 void PrepareSchema() {
+    if (SchemaVersion() == kSchemaVersion)
+        return;
     Exec("BEGIN IMMEDIATE");
     try {
-        int version = 0, tables = 0;
-        {
-            Query q(g_db, "PRAGMA user_version");
-            if (q.Step())
-                version = static_cast<int>(q.Int(0));
-        }
+        int tables = 0;
+        const int version = SchemaVersion();
         {
             Query q(g_db, "SELECT count(*) FROM sqlite_schema");
             if (q.Step())
@@ -126,10 +177,13 @@ void PrepareSchema() {
         }
         if (version == 0 && tables == 0)
             Exec(kSchema);
-        else if (version != 1 && version != kSchemaVersion)
+        else if (version < 1 || version > kSchemaVersion)
             throw SqlError{SQLITE_NOTADB};
-        if (version < kSchemaVersion)
-            Exec(kCopies);  // a new registry, or one of version 1 brought up to date
+        // A new registry, or an older one brought up to date.
+        if (version < 2)
+            Exec(kCopies);
+        if (version < 3)
+            Exec(kChanges);
         Exec("COMMIT");
     } catch (const SqlError&) {
         sqlite3_exec(g_db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -137,7 +191,8 @@ void PrepareSchema() {
     }
 }
 
-// Opens the current root's database when none is open or the root has changed.
+// Opens the current root's database when none is open or the root has changed. The connection
+// is used under g_mutex only, so SQLite's own locking of every call is left out.
 void Open() {
     const unsigned generation = RootGeneration();
     if (g_db && g_generation == generation)
@@ -145,7 +200,8 @@ void Open() {
     if (g_db)
         Close();
     const std::string path = RegistryPath().string();
-    int rc = sqlite3_open_v2(path.c_str(), &g_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(path.c_str(), &g_db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     try {
         Check(rc);
         sqlite3_extended_result_codes(g_db, 1);
@@ -159,6 +215,7 @@ void Open() {
         throw;
     }
     g_generation = generation;
+    g_opener = getpid();
 }
 
 }  // namespace

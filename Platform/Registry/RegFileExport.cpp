@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 #include "Platform/Files/Replacement.h"
 #include "Platform/Registry/RegFileSyntax.h"
@@ -75,10 +76,18 @@ class Writer {
                 std::vector<RegValue> values;
                 if (const LONG rc = key.Values(values))
                     return rc;
-                const WString path = FullRegPath({top.root, subKey});
-                if (!CarriesName(subKey, "key " + WideToUtf8(path)))
+                // The keys above were looked at already: only this key's own name is new.
+                const WStringView own = subKey.size() == top.subKey.size()
+                                            ? WStringView(subKey)
+                                            : WStringView(subKey).substr(subKey.rfind(u'\\') + 1);
+                const auto path = [&] { return WideToUtf8(FullRegPath({top.root, subKey})); };
+                if (!CarriesName(own, [&] { return "key " + path(); }))
                     return static_cast<LONG>(ERROR_INVALID_DATA);
-                Line(u"[" + path + u"]");
+                text_ += u'[';
+                text_ += RootKeyName(top.root);
+                if (!subKey.empty())
+                    text_ += u'\\' + subKey;
+                text_ += u"]\r\n";
                 for (const RegValue& v : values)
                     if (!Value(v, path))
                         return static_cast<LONG>(ERROR_INVALID_DATA);
@@ -106,11 +115,13 @@ class Writer {
     void Line(const WString& line) { text_ += line + u"\r\n"; }
 
     // A line break ends a line of the file, and REGEDIT4 holds only what its code page does.
-    bool CarriesName(WStringView name, const std::string& what) {
+    using Naming = std::function<std::string()>;  // what a refusal names, made only then
+
+    bool CarriesName(WStringView name, const Naming& what) {
         if (name.find_first_of(WStringView(u"\r\n\0", 3)) != WStringView::npos)
-            return Refuse(what + ": its name holds a line break, which a .reg file cannot carry");
+            return Refuse(what() + ": its name holds a line break, which a .reg file cannot carry");
         if (regedit4_ && AnsiToWide(WideToAnsi(name, codePage_), codePage_) != name)
-            return Refuse(what + ": its name holds a character that REGEDIT4's code page " +
+            return Refuse(what() + ": its name holds a character that REGEDIT4's code page " +
                           std::to_string(codePage_) + " cannot hold");
         return true;
     }
@@ -119,8 +130,8 @@ class Writer {
         return false;
     }
 
-    bool Value(const RegValue& v, const WString& key) {
-        const std::string what = "value \"" + WideToUtf8(v.name) + "\" of " + WideToUtf8(key);
+    bool Value(const RegValue& v, const Naming& key) {
+        const auto what = [&] { return "value \"" + WideToUtf8(v.name) + "\" of " + key(); };
         if (!CarriesName(v.name, what))
             return false;
         const WString name = v.name.empty() ? WString(u"@") : Quote(v.name);
@@ -134,7 +145,7 @@ class Writer {
             std::snprintf(hex, sizeof hex, "%08x", d);
             Line(name + u"=dword:" + Ascii(hex));
         } else if (regedit4_ && IsStringType(v.type) && !InCodePage(v.data)) {
-            return Refuse(what + ": its text holds what REGEDIT4's code page " + std::to_string(codePage_) +
+            return Refuse(what() + ": its text holds what REGEDIT4's code page " + std::to_string(codePage_) +
                           " cannot hold");
         } else {
             Hex(name, v);

@@ -1,8 +1,5 @@
 #include "Platform/Registry/Registry.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -13,6 +10,7 @@
 #include <type_traits>
 #include <unordered_set>
 
+#include "Platform/Base/Account.h"
 #include "Platform/Base/Root.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Registry/Database.h"
@@ -118,7 +116,7 @@ KeyRef Walk(Tree& tree, KeyRef from, const std::vector<WString>& names) {
 
 // The current user's hive, created by a write when it does not exist yet.
 KeyId UserHive(Tree& tree, bool write) {
-    const WString user = Utf8ToWide(lk::RegistryUserName());
+    static const WString user = Utf8ToWide(lk::UserName());
     return write ? tree.CreateChild(kUsersRoot, user) : tree.Child(kUsersRoot, user);
 }
 
@@ -302,8 +300,15 @@ LONG DeleteKey(HKEY key, WStringView subKey, bool wholeTree) {
     });
 }
 
-// RegCopyTree merges the source into dest; RegReplaceTree makes dest an exact copy of it.
-LONG CopyTree(HKEY source, WStringView subKey, HKEY dest, bool replace) {
+bool Merged(const KeyRef& ref) {
+    return ref.top && ref.base;
+}
+
+// RegCopyTree merges the source into dest; RegReplaceTree makes dest an exact copy of it;
+// RegMergeTree gives what RegCopyTree gives, writing only what changed since its last merge.
+enum class CopyMode { Copy, Replace, Merge };
+
+LONG CopyTree(HKEY source, WStringView subKey, HKEY dest, CopyMode mode) {
     std::vector<WString> names;
     if (const LONG rc = SplitPath(subKey, names))
         return rc;
@@ -316,15 +321,18 @@ LONG CopyTree(HKEY source, WStringView subKey, HKEY dest, bool replace) {
             return rc;
         const KeyId target = to.Target();
         // The machine's layer first, so that the user's wins where both have a value; a
-        // replace takes the first layer whole and merges the user's over it.
+        // replace takes the first layer whole and merges the user's over it. A merge remembers
+        // one source per destination, so a view of two layers is copied whole.
         bool first = true;
         for (KeyId layer : {from.base, from.top}) {
             if (!layer)
                 continue;
-            if (replace && (tree.Contains(layer, target) || tree.Contains(target, layer)))
+            if (mode != CopyMode::Copy && (tree.Contains(layer, target) || tree.Contains(target, layer)))
                 return ERROR_INVALID_PARAMETER;
-            if (replace && first)
+            if (mode == CopyMode::Replace && first)
                 tree.ReplaceTree(layer, target);
+            else if (mode == CopyMode::Merge && !Merged(from))
+                tree.MergeTree(layer, target);
             else
                 tree.CopyTree(layer, target);
             first = false;
@@ -363,10 +371,6 @@ std::vector<StoredValue> MergedValues(Tree& tree, const KeyRef& ref) {
         if (!seen.contains(FoldCaseUtf8(v.name)))
             values.push_back(std::move(v));
     return values;
-}
-
-bool Merged(const KeyRef& ref) {
-    return ref.top && ref.base;
 }
 
 // The item at `index` of a single-layer key (`at` counts from the first, `after` goes on from
@@ -580,6 +584,62 @@ LONG DeliverValue(StoredValue value, LPDWORD type, void* data, LPDWORD cbData) {
     return Deliver(OutData<Ch>(value.type, std::move(value.data)), data, cbData);
 }
 
+// ASCII reads the same in every code page we know, and most names and texts are ASCII; the
+// conversions are the larger part of reading a whole tree.
+bool IsAscii(std::string_view utf8) {
+    return std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// A string value's UTF-16LE bytes as ANSI bytes when every unit is ASCII.
+std::optional<std::vector<BYTE>> AsciiData(const std::vector<BYTE>& data) {
+    if (data.size() % 2)
+        return std::nullopt;
+    std::vector<BYTE> narrow(data.size() / 2);
+    for (size_t i = 0; i < narrow.size(); ++i) {
+        if (data[2 * i] >= 0x80 || data[2 * i + 1] != 0)
+            return std::nullopt;
+        narrow[i] = data[2 * i];
+    }
+    return narrow;
+}
+
+// The tree as the A forms give it, in place: names and string data in the thread's code page.
+void ToAnsi(lk::RegTreeKey& tree) {
+    if (!IsAscii(tree.name))
+        tree.name = Out<char>(tree.name);
+    for (lk::RegTreeValue& v : tree.values) {
+        if (!IsAscii(v.name))
+            v.name = Out<char>(v.name);
+        if (!lk::IsStringType(v.type))
+            continue;
+        if (auto ascii = AsciiData(v.data))
+            v.data = std::move(*ascii);
+        else
+            v.data = OutData<char>(v.type, std::move(v.data));
+    }
+    for (lk::RegTreeKey& k : tree.subkeys)
+        ToAnsi(k);
+}
+
+// A view of two layers (below HKEY_CLASSES_ROOT, where both hives hold the key) is refused.
+LONG ReadTree(HKEY key, WStringView subKey, lk::RegTreeKey& result) {
+    std::vector<WString> names;
+    if (const LONG rc = SplitPath(subKey, names))
+        return rc;
+    const LONG rc = OnKey(key, false, [&](Tree& tree, KeyRef& ref) -> LONG {
+        const KeyRef found = Walk(tree, ref, names);
+        if (!found.Target())
+            return ERROR_FILE_NOT_FOUND;
+        if (Merged(found))
+            return ERROR_INVALID_PARAMETER;
+        result = tree.ReadTree(found.Target());
+        return ERROR_SUCCESS;
+    });
+    if (rc == ERROR_SUCCESS)
+        ToAnsi(result);
+    return rc;
+}
+
 template <class Ch>
 LONG CreateKeyT(HKEY key, const Ch* subKey, PHKEY result, LPDWORD disposition) {
     return OpenKey(key, In(subKey), true, result, disposition);
@@ -744,16 +804,25 @@ LONG RegDeleteTreeW(HKEY key, LPCWSTR subKey) {
     return DeleteKey(key, In(subKey), true);
 }
 LONG RegCopyTreeA(HKEY source, LPCSTR subKey, HKEY dest) {
-    return CopyTree(source, In(subKey), dest, false);
+    return CopyTree(source, In(subKey), dest, CopyMode::Copy);
 }
 LONG RegCopyTreeW(HKEY source, LPCWSTR subKey, HKEY dest) {
-    return CopyTree(source, In(subKey), dest, false);
+    return CopyTree(source, In(subKey), dest, CopyMode::Copy);
 }
 LONG RegReplaceTreeA(HKEY source, LPCSTR subKey, HKEY dest) {
-    return CopyTree(source, In(subKey), dest, true);
+    return CopyTree(source, In(subKey), dest, CopyMode::Replace);
 }
 LONG RegReplaceTreeW(HKEY source, LPCWSTR subKey, HKEY dest) {
-    return CopyTree(source, In(subKey), dest, true);
+    return CopyTree(source, In(subKey), dest, CopyMode::Replace);
+}
+LONG RegMergeTreeA(HKEY source, LPCSTR subKey, HKEY dest) {
+    return CopyTree(source, In(subKey), dest, CopyMode::Merge);
+}
+LONG RegMergeTreeW(HKEY source, LPCWSTR subKey, HKEY dest) {
+    return CopyTree(source, In(subKey), dest, CopyMode::Merge);
+}
+LONG RegReadTreeA(HKEY key, LPCSTR subKey, lk::RegTreeKey& tree) {
+    return ReadTree(key, In(subKey), tree);
 }
 
 LONG RegEnumKeyExA(HKEY key, DWORD index, LPSTR name, LPDWORD cchName, LPDWORD, LPSTR keyClass,
@@ -827,10 +896,7 @@ LONG RegRunInTransaction(const std::function<LONG()>& work) {
 }
 
 std::string RegistryUserName() {
-    if (const passwd* pw = getpwuid(geteuid()); pw && pw->pw_name && *pw->pw_name)
-        return pw->pw_name;
-    const char* user = std::getenv("USER");
-    return user && *user ? user : "user";
+    return UserName();
 }
 
 std::filesystem::path RegistryPath() {

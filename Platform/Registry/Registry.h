@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "Platform/Base/Errors.h"
 #include "Platform/Base/Types.h"
@@ -102,6 +103,33 @@ LONG RegCopyTreeW(HKEY source, LPCWSTR subKey, HKEY dest);
 // old ones. ERROR_INVALID_PARAMETER when one tree holds the other.
 LONG RegReplaceTreeA(HKEY source, LPCSTR subKey, HKEY dest);
 LONG RegReplaceTreeW(HKEY source, LPCWSTR subKey, HKEY dest);
+// Our own extension: gives dest what RegCopyTree gives it (the source's values and subkeys
+// merged over what dest holds, which keeps whatever the source lacks), in one transaction,
+// writing only what changed in either tree since the last merge of the same two trees (their
+// first merge is a whole copy). ERROR_INVALID_PARAMETER when one tree holds the other.
+LONG RegMergeTreeA(HKEY source, LPCSTR subKey, HKEY dest);
+LONG RegMergeTreeW(HKEY source, LPCWSTR subKey, HKEY dest);
+
+namespace lk {
+
+struct RegTreeValue {
+    std::string name;
+    DWORD type = REG_NONE;
+    std::vector<BYTE> data;
+};
+
+// A key read whole: its values in creation order, its subkeys in enumeration order.
+struct RegTreeKey {
+    std::string name;
+    std::vector<RegTreeValue> values;
+    std::vector<RegTreeKey> subkeys;
+};
+
+}  // namespace lk
+
+// Our own extension: reads the subkey's whole tree in one query, as RegEnumKeyEx and
+// RegEnumValue would give it key by key (names and string data in the thread's code page).
+LONG RegReadTreeA(HKEY key, LPCSTR subKey, lk::RegTreeKey& tree);
 
 LONG RegEnumKeyExA(HKEY key, DWORD index, LPSTR name, LPDWORD cchName, LPDWORD reserved, LPSTR keyClass,
                    LPDWORD cchClass, void* lastWriteTime);

@@ -1,6 +1,8 @@
 #include "Platform/Registry/Tree.h"
 
+#include <algorithm>
 #include <limits>
+#include <unordered_map>
 
 #include "Platform/Base/Text.h"
 
@@ -72,6 +74,21 @@ class Sql {
 
 constexpr KeyId kAnyKey = std::numeric_limits<KeyId>::max();
 
+// Puts values in the order of their creation numbers (`seqs`, one per value).
+void InCreationOrder(std::vector<RegTreeValue>& values, const std::vector<std::int64_t>& seqs) {
+    if (std::is_sorted(seqs.begin(), seqs.end()))
+        return;
+    std::vector<size_t> order(seqs.size());
+    for (size_t k = 0; k < order.size(); ++k)
+        order[k] = k;
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return seqs[a] < seqs[b]; });
+    std::vector<RegTreeValue> sorted;
+    sorted.reserve(values.size());
+    for (size_t k : order)
+        sorted.push_back(std::move(values[k]));
+    values = std::move(sorted);
+}
+
 }  // namespace
 
 bool Tree::Exists(KeyId key) {
@@ -80,8 +97,7 @@ bool Tree::Exists(KeyId key) {
 }
 
 KeyId Tree::Child(KeyId parent, WStringView name) {
-    Query q(db_, "SELECT id FROM keys WHERE parent = ? AND fold = ?", parent, Fold(name));
-    return q.Step() ? q.Int(0) : 0;
+    return ChildByFold(parent, Fold(name));
 }
 
 KeyId Tree::CreateChild(KeyId parent, WStringView name, bool* created) {
@@ -93,12 +109,14 @@ KeyId Tree::CreateChild(KeyId parent, WStringView name, bool* created) {
     return id;
 }
 
+KeyId Tree::ChildByFold(KeyId parent, const std::string& fold) {
+    Query q(db_, "SELECT id FROM keys WHERE parent = ? AND fold = ?", parent, fold);
+    return q.Step() ? q.Int(0) : 0;
+}
+
 KeyId Tree::ChildOrCreate(KeyId parent, const StoredKey& like) {
-    {
-        Query q(db_, "SELECT id FROM keys WHERE parent = ? AND fold = ?", parent, like.fold);
-        if (q.Step())
-            return q.Int(0);
-    }
+    if (const KeyId id = ChildByFold(parent, like.fold))
+        return id;
     Query q(db_, "INSERT INTO keys(parent, name, fold, sort) VALUES(?, ?, ?, ?)", parent, like.name,
             like.fold, AsBytes(like.sort));
     q.Step();
@@ -158,10 +176,13 @@ std::vector<StoredValue> Tree::Values(KeyId key) {
     return values;
 }
 
+// Writing what a value already holds changes nothing in the file, so that a program that
+// writes the same value at each start leaves the log empty.
 void Tree::SetValue(KeyId key, WStringView name, DWORD type, Bytes data) {
     Query q(db_,
             "INSERT INTO vals(key, name, fold, type, data) VALUES(?, ?, ?, ?, ?) "
-            "ON CONFLICT(key, fold) DO UPDATE SET type = excluded.type, data = excluded.data",
+            "ON CONFLICT(key, fold) DO UPDATE SET type = excluded.type, data = excluded.data "
+            "WHERE vals.type != excluded.type OR vals.data != excluded.data",
             key, WideToUtf8(name), Fold(name), static_cast<std::int64_t>(type), data);
     q.Step();
 }
@@ -260,6 +281,141 @@ void Tree::ReplaceTree(KeyId from, KeyId to) {
     CreateMissingKeys(from, to, kAnyKey);
     for (const Sql* sql : {&renamed, &lostValues, &changedValues, &newValues, &recorded})
         Query(db_, *sql, from, to, kAnyKey).Step();
+}
+
+bool Tree::PathBelow(KeyId top, KeyId key, std::vector<StoredKey>& path) {
+    path.clear();
+    for (KeyId at = key; at != top;) {
+        Query q(db_, "SELECT id, name, fold, sort, parent FROM keys WHERE id = ?", at);
+        if (!q.Step())
+            return false;  // past a hive's root: `key` lies elsewhere
+        path.push_back(ReadKey(q));
+        at = q.Int(4);
+    }
+    std::reverse(path.begin(), path.end());
+    return true;
+}
+
+void Tree::MergeKey(KeyId from, KeyId to) {
+    Query(db_,
+          "INSERT INTO vals(key, name, fold, type, data) SELECT ?1, name, fold, type, data FROM vals "
+          "WHERE key = ?2 ORDER BY seq "
+          "ON CONFLICT(key, fold) DO UPDATE SET type = excluded.type, data = excluded.data "
+          "WHERE vals.type != excluded.type OR vals.data != excluded.data",
+          to, from)
+        .Step();
+    std::vector<StoredKey> missing;
+    for (Query q(db_,
+                 "SELECT id, name, fold, sort FROM keys s WHERE parent = ?1 "
+                 "AND NOT EXISTS (SELECT 1 FROM keys d WHERE d.parent = ?2 AND d.fold = s.fold)",
+                 from, to);
+         q.Step();)
+        missing.push_back(ReadKey(q));
+    for (const StoredKey& key : missing)
+        CopyTree(key.id, ChildOrCreate(to, key));
+}
+
+KeyId Tree::CounterpartOrCopy(KeyId to, const std::vector<StoredKey>& path) {
+    for (const StoredKey& key : path) {
+        const KeyId next = ChildByFold(to, key.fold);
+        if (!next) {
+            CopyTree(key.id, ChildOrCreate(to, key));
+            return 0;
+        }
+        to = next;
+    }
+    return to;
+}
+
+// After a merge of two trees, the destination holds everything the source holds. Only a change
+// to a key of either tree can undo that: a source key's values or subkeys that changed, a
+// destination key's values or subkeys that went. So a merge brings up to date the keys that
+// changed since the last one, on either side, and leaves every other key as it is.
+void Tree::MergeTree(KeyId from, KeyId to) {
+    std::optional<std::int64_t> since;
+    {
+        Query q(db_, "SELECT epoch FROM merges WHERE dst = ? AND src = ?", to, from);
+        if (q.Step())
+            since = q.Int(0);
+    }
+    if (since) {
+        std::vector<KeyId> changed;
+        for (Query q(db_, "SELECT id FROM keys WHERE changed >= ?", *since); q.Step();)
+            changed.push_back(q.Int(0));
+        if (changed.empty())
+            return;  // nothing changed anywhere: the last merge still holds
+        std::vector<StoredKey> path;
+        for (KeyId key : changed) {
+            if (PathBelow(from, key, path)) {
+                if (const KeyId counterpart = CounterpartOrCopy(to, path))
+                    MergeKey(key, counterpart);
+            } else if (PathBelow(to, key, path)) {
+                KeyId source = from;
+                for (auto k = path.begin(); source && k != path.end(); ++k)
+                    source = ChildByFold(source, k->fold);
+                if (source)
+                    MergeKey(source, key);
+            }
+        }
+    } else {
+        CopyTree(from, to);
+    }
+    // What changes from now on belongs to a new epoch, which the next merge starts from.
+    Query(db_, "UPDATE clock SET epoch = epoch + 1").Step();
+    Query(db_, "INSERT OR REPLACE INTO merges(dst, src, epoch) SELECT ?, ?, epoch FROM clock", to, from)
+        .Step();
+}
+
+RegTreeKey Tree::ReadTree(KeyId root) {
+    static const Sql keys{
+        kSubtree, "SELECT k.id, k.name, k.fold, k.sort, k.parent FROM sub JOIN keys k ON k.id = sub.id"};
+    static const Sql values{
+        kSubtree, "SELECT v.key, v.name, v.type, v.data, v.seq FROM sub JOIN vals v ON v.key = sub.id"};
+    struct Node {
+        StoredKey key;
+        KeyId parent;
+        RegTreeKey tree;
+        std::vector<std::int64_t> seqs;  // of the values, to put them in creation order
+        std::vector<size_t> children;
+    };
+    std::vector<Node> nodes;
+    std::unordered_map<KeyId, size_t> index;
+    for (Query q(db_, keys, root); q.Step();) {
+        index[q.Int(0)] = nodes.size();
+        nodes.push_back({ReadKey(q), q.Int(4), {std::string(q.Text(1)), {}, {}}, {}, {}});
+    }
+    // A key's values come together, nearly always in creation order already (sorting them all
+    // in the query would cost more than the query); sibling keys have much the same values, so
+    // each key makes room for as many as the one before had.
+    Node* node = nullptr;
+    for (Query q(db_, values, root); q.Step();) {
+        const Bytes data = q.Blob(3);
+        if (!node || node->key.id != q.Int(0)) {
+            const size_t hint = node ? node->seqs.size() : 0;
+            node = &nodes[index.at(q.Int(0))];
+            node->tree.values.reserve(hint);
+            node->seqs.reserve(hint);
+        }
+        node->tree.values.push_back(
+            {std::string(q.Text(1)), static_cast<DWORD>(q.Int(2)), {data.begin(), data.end()}});
+        node->seqs.push_back(q.Int(4));
+    }
+    for (size_t i = 0; i < nodes.size(); ++i)
+        if (nodes[i].key.id != root)
+            nodes[index.at(nodes[i].parent)].children.push_back(i);
+    // Subkeys in enumeration order, as Children gives them.
+    auto build = [&](auto& self, size_t i) -> RegTreeKey {
+        Node& node = nodes[i];
+        InCreationOrder(node.tree.values, node.seqs);
+        std::sort(node.children.begin(), node.children.end(), [&](size_t a, size_t b) {
+            return std::tie(nodes[a].key.sort, nodes[a].key.id) <
+                   std::tie(nodes[b].key.sort, nodes[b].key.id);
+        });
+        for (size_t child : node.children)
+            node.tree.subkeys.push_back(self(self, child));
+        return std::move(node.tree);
+    };
+    return nodes.empty() ? RegTreeKey{} : build(build, index.at(root));
 }
 
 }  // namespace lk::registry

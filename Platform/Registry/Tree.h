@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Platform/Registry/Database.h"
+#include "Platform/Registry/Registry.h"
 
 namespace lk::registry {
 
@@ -65,13 +66,28 @@ class Tree {
     // and a changed value or a key whose name changed case keeps its place. Neither tree may
     // hold the other (the caller checks with Contains).
     void ReplaceTree(KeyId from, KeyId to);
+    // Merges the tree below `from` into `to` as CopyTree does, but only where a key of either
+    // tree changed since the last merge of the two. Neither tree may hold the other.
+    void MergeTree(KeyId from, KeyId to);
     // True when `inner` is `outer` or lies below it.
     bool Contains(KeyId outer, KeyId inner);
 
+    // The tree below `root` whole, names and data as stored.
+    RegTreeKey ReadTree(KeyId root);
+
   private:
+    KeyId ChildByFold(KeyId parent, const std::string& fold);
     KeyId ChildOrCreate(KeyId parent, const StoredKey& like);
     // Creates below `to` every key of from's tree that has no counterpart there yet.
     void CreateMissingKeys(KeyId from, KeyId to, KeyId newest);
+    // The keys from `top` (excluded) down to `key`; false when `key` is not below `top`.
+    bool PathBelow(KeyId top, KeyId key, std::vector<StoredKey>& path);
+    // Brings one key's counterpart up to date: from's values, and from's subkeys that `to`
+    // lacks copied whole.
+    void MergeKey(KeyId from, KeyId to);
+    // The counterpart below `to` of the source key at the end of `path`, 0 when it had to be
+    // made (its tree is then copied whole).
+    KeyId CounterpartOrCopy(KeyId to, const std::vector<StoredKey>& path);
 
     sqlite3* db_;
 };

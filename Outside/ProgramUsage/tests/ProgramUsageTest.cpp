@@ -93,7 +93,7 @@ TEST_F(ProgramUsage, AVerbsHelpIsItsOwn) {
     auto all = RunProgram("lkhost", {"--help"});
     for (const char* form :
          {"lkhost pdf split IN.pdf FOLDER\n", "lkhost config [--driver CLSID] list SCANNER\n",
-          "lkhost transfer LINK DESTINATION FILE..."})
+          "lkhost transfer LINK DESTINATION [FILE...]"})
         EXPECT_NE(all.out.find(form), std::string::npos) << form << " in\n" << all.out;
 }
 

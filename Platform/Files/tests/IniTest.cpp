@@ -103,5 +103,20 @@ TEST_F(IniTest, AWriteThatRunsOutOfSpaceLeavesTheFile) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Native("C:\\Presets")), {}), 1);
 }
 
+// The file written in place of the old one keeps its permissions; a read-only one is refused.
+TEST_F(IniTest, AWriteKeepsThePermissionsAndRefusesAReadOnlyFile) {
+    namespace fs = std::filesystem;
+    fs::create_directories(Native("C:\\Presets"));
+    ASSERT_TRUE(WritePrivateProfileStringA("UserData", "Version", "1", kFile));
+    fs::permissions(Native(kFile), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(WritePrivateProfileStringA("UserData", "Version", "2", kFile));
+    EXPECT_EQ(fs::status(Native(kFile)).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::permissions(Native(kFile), fs::perms::owner_read);
+    EXPECT_FALSE(WritePrivateProfileStringA("UserData", "Version", "3", kFile));
+    EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(Get("UserData", "Version", ""), "2");
+}
+
 }  // namespace
 }  // namespace lk::testing

@@ -106,7 +106,9 @@ TEST_F(PathsTest, NativeNamesWindowsCannotHoldMapToTheirTwins) {
         {"dots...", "dots\uF02E\uF02E\uF02E"},
         {"line\nbreak.tif", "line\uF00Abreak.tif"},
         {"a:b*c?d\"e<f>g|h", "a\uF03Ab\uF02Ac\uF03Fd\uF022e\uF03Cf\uF03Eg\uF07Ch"},
-        {"fi-7160 7260. R&D", "fi-7160 7260. R&D"},
+        {"fi-7160 7260. Scans!", "fi-7160 7260. Scans!"},
+        {"R&D: 2026", "R&D\uF03A 2026"},
+        {"New configuration1", "New configuration1"},
     };
     const fs::path inbox = root() / "drive_c" / "Inbox";
     fs::create_directories(inbox);

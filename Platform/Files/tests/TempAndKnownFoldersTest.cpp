@@ -1,6 +1,7 @@
 #include <regex>
 #include <set>
 
+#include "Platform/Base/Account.h"
 #include "Platform/Files/KnownFolders.h"
 #include "Platform/Files/Temp.h"
 #include "Platform/Files/tests/FilesTestSupport.h"

@@ -70,6 +70,14 @@ TEST_F(Lkreg, AsksBeforeOverwritingOrDeleting) {
     EXPECT_EQ(text, u"second");
 }
 
+// A program folds the registry's log into the database when it ends (the last one to have it
+// open), so that the next program opens the file without reading a log first.
+TEST_F(Lkreg, AProgramLeavesNoLogBehind) {
+    ASSERT_EQ(Reg({"add", "HKCU\\Software\\Tool", "/v", "Name", "/d", "hello"}).exitCode, 0);
+    EXPECT_FALSE(std::filesystem::exists(RegistryPath().string() + "-wal"));
+    EXPECT_NE(Reg({"query", "HKCU\\Software\\Tool", "/v", "Name"}).out.find("hello"), std::string::npos);
+}
+
 // The key and its value are one write: another process deleting the tree over and over never
 // fails an add.
 TEST_F(Lkreg, AddIsOneWriteWhileTheTreeIsDeleted) {

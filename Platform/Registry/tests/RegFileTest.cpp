@@ -228,6 +228,10 @@ TEST_F(RegFiles, Regedit4RoundTripsInItsCodePage) {
     RegKey key = MakeKey(HKEY_CURRENT_USER, u"Software\\Sample");
     ASSERT_EQ(key.WriteString(u"Caf\u00e9", u"Caf\u00e9 \u20ac"), ERROR_SUCCESS);
     ASSERT_EQ(key.WriteValue(u"Lines", REG_SZ, WideBytes({u"a\r\nb\0", 5})), ERROR_SUCCESS);
+    // Names the system makes and names from outside are carried as they are.
+    for (const char16_t* name : {u"*{5C0A3B2E-7D41-4E8A-9B6F-2A1C3D4E5F60}*", u"New configuration1",
+                                 u"fi-7160/7260", u"Scans!", u"R&D: 2026"})
+        ASSERT_EQ(MakeKey(key.Handle(), name).WriteString(name, u"x"), ERROR_SUCCESS);
     const std::string file = Export(RegFileVersion::Regedit4);
     EXPECT_NE(file.find("\"Caf\xE9\"=\"Caf\xE9 \x80\""), std::string::npos) << file;
     const Snapshot before = TakeSnapshot(HKEY_CURRENT_USER, u"Software\\Sample");

@@ -1,7 +1,4 @@
-#include <algorithm>
 #include <functional>
-#include <map>
-#include <tuple>
 
 #include "Platform/Base/Root.h"
 #include "Platform/Base/Text.h"
@@ -11,51 +8,13 @@
 namespace lk::testing {
 namespace {
 
-using Tree = std::map<WString, std::vector<std::tuple<WString, DWORD, std::vector<BYTE>>>>;
-
-// Every key below `key` (by its path from there, "" for the key itself) with its values,
-// sorted by name, names as stored.
-void Dump(const RegKey& key, const WString& path, Tree& tree) {
-    std::vector<RegValue> values;
-    EXPECT_EQ(key.Values(values), ERROR_SUCCESS);
-    auto& out = tree[path];
-    for (RegValue& v : values)
-        out.emplace_back(v.name, v.type, v.data);
-    std::sort(out.begin(), out.end());
-    for (const WString& name : SubkeyNames(key)) {
-        RegKey child;
-        ASSERT_EQ(child.Open(key.Handle(), name), ERROR_SUCCESS);
-        Dump(child, path + u"\\" + name, tree);
-    }
-}
-
-Tree Dump(const RegKey& key) {
-    Tree tree;
-    Dump(key, u"", tree);
-    return tree;
-}
-
-class RegistryReplace : public FreshRoot {
+class RegistryReplace : public ProductAndBackup {
   protected:
-    void SetUp() override {
-        FreshRoot::SetUp();
-        source_ = MakeKey(HKEY_CURRENT_USER, u"Software\\Product");
-        dest_ = MakeKey(HKEY_CURRENT_USER, u"Software\\Backup");
-        for (int i = 0; i < 5; ++i) {
-            const WString n = Utf8ToWide(std::to_string(i));
-            RegKey k = MakeKey(source_.Handle(), u"Scanner" + n + u"\\Profiles\\P" + n);
-            ASSERT_EQ(k.WriteDword(u"Index", i), ERROR_SUCCESS);
-            ASSERT_EQ(k.WriteString(u"Name", u"Profile " + n), ERROR_SUCCESS);
-        }
-        ASSERT_EQ(source_.WriteString(u"Version", u"4.0"), ERROR_SUCCESS);
-    }
     LONG Replace() { return RegReplaceTreeW(HKEY_CURRENT_USER, u"Software\\Product", dest_.Handle()); }
     void ExpectExactCopy() {
         ASSERT_EQ(Replace(), ERROR_SUCCESS);
         EXPECT_EQ(Dump(dest_), Dump(source_));
     }
-
-    RegKey source_, dest_;
 };
 
 TEST_F(RegistryReplace, TheDestinationBecomesAnExactCopy) {
@@ -150,16 +109,7 @@ TEST_F(RegistryReplace, RefusesATreeInsideTheOtherAndAMissingSource) {
 }
 
 TEST_F(RegistryReplace, ARegistryOfTheFirstLayoutIsBroughtUpToDate) {
-    {
-        Spy spy;
-        for (const char* sql : {"DROP TRIGGER copies_on_insert", "DROP TRIGGER copies_on_update",
-                                "DROP TRIGGER copies_on_delete", "DROP TRIGGER copies_on_key_delete",
-                                "DROP TABLE copies", "PRAGMA user_version = 1"})
-            spy.Exec(sql);
-    }
-    SetRootFolder(root());  // the registry opens the file again, and the keys with it
-    source_ = MakeKey(HKEY_CURRENT_USER, u"Software\\Product");
-    dest_ = MakeKey(HKEY_CURRENT_USER, u"Software\\Backup");
+    ReopenAsLayout(1);
     ExpectExactCopy();
     ASSERT_EQ(source_.WriteString(u"Version", u"4.1"), ERROR_SUCCESS);
     ExpectExactCopy();
