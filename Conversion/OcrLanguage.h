@@ -38,7 +38,7 @@ using OcrLanguageNames = std::array<const char16_t*, 193>;
 LanguageResources::Dialogs OcrDialogs(const OcrDialogTexts& texts);
 LanguageResources::Menus OcrMenus(const OcrDialogTexts& texts);
 
-// One language of the component: the page's strings (101 to 1016), the language names under
+// One language of the component: the page's strings (101 to 1022), the language names under
 // their ids, and the dialogs and menu.
 LanguageResources OcrLanguage(LANGID language, std::vector<std::pair<UINT, const char16_t*>> strings,
                               const OcrDialogTexts& texts, const OcrLanguageNames& names);

@@ -68,6 +68,13 @@ lk::Resource OcrStrings() {
                  u"No languages are selected. At least one option must be selected under 'Languages in "
                  u"document'"},
                 {1016, u"Warning"},
+                // The preset name dialog's.
+                {1017, u"File name cannot be blank."},
+                {1018, u"The input exceeds the maximum length allowed for the field."},
+                {1019, u"File name cannot contain the following characters: %s"},
+                {1020, u"Invalid Input"},
+                {1021, u"Do you wish to ovewrite preset \"%s\"?"},
+                {1022, u"Overwrite Preset?"},
             };
             const auto& languages = LanguageStrings();
             strings.insert(strings.end(), languages.begin(), languages.end());

@@ -247,6 +247,12 @@ const LanguageResources kFrench = OcrLanguage(
          u"Aucune langue n’est sélectionnée. Sélectionnez au moins une langue sous «\u00A0Langues du "
          u"document\u00A0»."},
         {1016, u"Avertissement"},
+        {1017, u"Le nom de fichier ne peut pas être vide."},
+        {1018, u"La saisie dépasse la longueur maximale autorisée pour ce champ."},
+        {1019, u"Le nom de fichier ne peut pas contenir les caractères suivants\u00A0: %s"},
+        {1020, u"Saisie non valide"},
+        {1021, u"Voulez-vous remplacer le préréglage «\u00A0%s\u00A0»\u00A0?"},
+        {1022, u"Remplacer le préréglage\u00A0?"},
     },
     kDialogTexts, kNames);
 

@@ -246,6 +246,12 @@ const LanguageResources kGerman = OcrLanguage(
          u"Es ist keine Sprache ausgewählt. Wählen Sie unter „Sprachen im Dokument“ mindestens eine Sprache "
          u"aus."},
         {1016, u"Warnung"},
+        {1017, u"Der Dateiname darf nicht leer sein."},
+        {1018, u"Die Eingabe überschreitet die für das Feld zulässige Länge."},
+        {1019, u"Der Dateiname darf folgende Zeichen nicht enthalten: %s"},
+        {1020, u"Ungültige Eingabe"},
+        {1021, u"Möchten Sie die Voreinstellung „%s“ überschreiben?"},
+        {1022, u"Voreinstellung überschreiben?"},
     },
     kDialogTexts, kNames);
 

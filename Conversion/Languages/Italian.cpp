@@ -244,6 +244,12 @@ const LanguageResources kItalian = OcrLanguage(
         {1014, u"Globale"},
         {1015, u"Nessuna lingua selezionata. Selezionare almeno una lingua in “Lingue del documento”."},
         {1016, u"Avviso"},
+        {1017, u"Il nome file non può essere vuoto."},
+        {1018, u"L’input supera la lunghezza massima consentita per il campo."},
+        {1019, u"Il nome file non può contenere i caratteri seguenti: %s"},
+        {1020, u"Input non valido"},
+        {1021, u"Sovrascrivere la preimpostazione “%s”?"},
+        {1022, u"Sovrascrivere la preimpostazione?"},
     },
     kDialogTexts, kNames);
 

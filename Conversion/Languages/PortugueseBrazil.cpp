@@ -244,6 +244,12 @@ const LanguageResources kPortugueseBrazil = OcrLanguage(
         {1014, u"Global"},
         {1015, u"Nenhum idioma selecionado. Selecione pelo menos um idioma em “Idiomas do documento”."},
         {1016, u"Aviso"},
+        {1017, u"O nome do arquivo não pode ficar em branco."},
+        {1018, u"A entrada excede o comprimento máximo permitido para o campo."},
+        {1019, u"O nome do arquivo não pode conter os seguintes caracteres: %s"},
+        {1020, u"Entrada inválida"},
+        {1021, u"Deseja substituir a predefinição “%s”?"},
+        {1022, u"Substituir predefinição?"},
     },
     kDialogTexts, kNames);
 

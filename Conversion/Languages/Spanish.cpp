@@ -244,6 +244,12 @@ const LanguageResources kSpanish = OcrLanguage(
         {1014, u"Global"},
         {1015, u"No hay ningún idioma seleccionado. Seleccione al menos uno en «Idiomas del documento»."},
         {1016, u"Advertencia"},
+        {1017, u"El nombre de archivo no puede estar vacío."},
+        {1018, u"La entrada supera la longitud máxima permitida para el campo."},
+        {1019, u"El nombre de archivo no puede contener los siguientes caracteres: %s"},
+        {1020, u"Entrada no válida"},
+        {1021, u"¿Desea sobrescribir el preajuste «%s»?"},
+        {1022, u"¿Sobrescribir preajuste?"},
     },
     kDialogTexts, kNames);
 

@@ -244,6 +244,12 @@ const LanguageResources kTurkish = OcrLanguage(
         {1014, u"Genel"},
         {1015, u"Hiçbir dil seçilmedi. “Belgedeki diller” altında en az bir dil seçilmelidir."},
         {1016, u"Uyarı"},
+        {1017, u"Dosya adı boş olamaz."},
+        {1018, u"Giriş, alan için izin verilen en fazla uzunluğu aşıyor."},
+        {1019, u"Dosya adı şu karakterleri içeremez: %s"},
+        {1020, u"Geçersiz Giriş"},
+        {1021, u"“%s” ön ayarının üzerine yazmak istiyor musunuz?"},
+        {1022, u"Ön Ayarın Üzerine Yazılsın mı?"},
     },
     kDialogTexts, kNames);
 
