@@ -34,11 +34,20 @@ void ByteSource::Prefetch(uint64_t offset, uint64_t count, uint64_t ahead) const
     if (offset >= windowStart_ && offset + count <= windowStart_ + windowLength_)
         return;  // held already
     if (!window_)
-        window_ = std::make_unique<char[]>(kWindow);
+        window_ = std::make_unique_for_overwrite<char[]>(kWindow);
     size_t length =
         static_cast<size_t>(std::min<uint64_t>({std::max(count, ahead), kWindow, size_ - offset}));
+    // What the window holds from offset on (less than count, or it would hold it all) moves to
+    // its front and is not read again.
+    size_t kept = 0;
+    if (offset >= windowStart_ && offset - windowStart_ < windowLength_) {
+        auto at = static_cast<size_t>(offset - windowStart_);
+        kept = windowLength_ - at;
+        std::memmove(window_.get(), window_.get() + at, kept);
+    }
     windowLength_ = 0;
-    Read(offset, window_.get(), length);
+    ++generation_;
+    Read(offset + kept, window_.get() + kept, length - kept);
     windowStart_ = offset;
     windowLength_ = length;
 }
@@ -46,10 +55,17 @@ void ByteSource::Prefetch(uint64_t offset, uint64_t count, uint64_t ahead) const
 int Cursor::Refill() {
     if (position_ >= source_.Size())
         return -1;
-    blockLength_ = static_cast<size_t>(std::min<uint64_t>(source_.Size() - position_, refill_));
-    refill_ = std::min(refill_ * 2, kBlock);
     blockStart_ = position_;
-    source_.Read(blockStart_, block_, blockLength_);
+    generation_ = source_.Generation();
+    if (std::span<const char> held = source_.Held(position_); !held.empty()) {
+        block_ = held.data();
+        blockLength_ = held.size();
+    } else {
+        blockLength_ = static_cast<size_t>(std::min<uint64_t>(source_.Size() - position_, refill_));
+        refill_ = std::min(refill_ * 2, kBuffer);
+        source_.Read(blockStart_, buffer_, blockLength_);
+        block_ = buffer_;
+    }
     return static_cast<unsigned char>(block_[0]);
 }
 

@@ -56,7 +56,7 @@ pdfras_read_pixelformat FormatOf(int components, int bits) {
 
 // The values of a page's /strip0, /strip1, ... by their number, in one pass over the names; a
 // number without its name holds null, and the strips end there.
-std::vector<const Object*> StripsInOrder(const Dict& xobjects) {
+std::vector<const Object*> StripsInOrder(Dict xobjects) {
     std::vector<const Object*> strips(xobjects.size(), nullptr);
     for (const DictEntry& entry : xobjects) {
         std::string_view name = entry.key;
@@ -106,12 +106,12 @@ Document::Document(const ByteSource& source) : source_(source) {
     const Object* root = Find(trailer_, "Root");
     if (!root || !root->AsRef())
         ThrowRead(PDFRAS_ERR_SYNTAX, "the trailer has no /Root");
-    Loaded catalogHolder;
-    const Dict& catalog = ResolveDict(root, catalogHolder, "the catalog");
+    Dict catalog = ResolveDict(root, "the catalog");
     const Object* pages = Find(catalog, "Pages");
     if (!pages)
         ThrowRead(PDFRAS_ERR_SYNTAX, "the catalog has no /Pages");
     CollectPages(*pages, {}, 0);
+    objects_ = &pageObjects_;
 }
 
 uint64_t Document::StartXref() const {
@@ -132,7 +132,7 @@ uint64_t Document::StartXref() const {
 }
 
 void Document::ReadXref(uint64_t offset) {
-    Parser parser(source_, offset, source_.Size() - offset);
+    Parser parser(source_, offset, source_.Size() - offset, *objects_);
     parser.ExpectKeyword("xref");
     for (Token token = parser.Next(); !token.IsKeyword("trailer"); token = parser.Next()) {
         if (token.kind != Token::kInteger || token.integer < 0 || token.integer > kMaxObjectNumber)
@@ -157,10 +157,10 @@ void Document::ReadXref(uint64_t offset) {
             }
         }
     }
-    Object trailer = parser.ParseValue();
-    if (!trailer.AsDict())
+    std::optional<Dict> trailer = parser.ParseValue().AsDict();
+    if (!trailer)
         ThrowRead(PDFRAS_ERR_SYNTAX, "the trailer is not a dictionary");
-    trailer_ = std::move(std::get<Dict>(trailer.value));
+    trailer_ = *trailer;
 }
 
 Document::Loaded Document::Load(uint32_t number, int depth) const {
@@ -169,7 +169,7 @@ Document::Loaded Document::Load(uint32_t number, int depth) const {
     auto found = offsets_.find(number);
     if (found == offsets_.end())
         ThrowRead(PDFRAS_ERR_SYNTAX, "object %u is not in the cross-reference table", number);
-    Parser parser(source_, found->second, kObjectBudget);
+    Parser parser(source_, found->second, kObjectBudget, *objects_);
     if (parser.ExpectInteger(kMaxObjectNumber) != number)
         ThrowRead(PDFRAS_ERR_SYNTAX, "the offset of object %u points at another object", number);
     parser.ExpectInteger(65535);
@@ -179,7 +179,7 @@ Document::Loaded Document::Load(uint32_t number, int depth) const {
     Token after = parser.Next();
     if (after.IsKeyword("endobj"))
         return loaded;
-    const Dict* dict = loaded.value.AsDict();
+    std::optional<Dict> dict = loaded.value.AsDict();
     if (!after.IsKeyword("stream") || !dict)
         ThrowRead(PDFRAS_ERR_SYNTAX, "object %u does not end with endobj", number);
 
@@ -195,7 +195,7 @@ Document::Loaded Document::Load(uint32_t number, int depth) const {
     loaded.dataOffset = bytes.Position();
     const Object* lengthObject = Find(*dict, "Length");
     Loaded length = lengthObject ? Resolve(*lengthObject, depth + 1) : Loaded{};
-    const int64_t* bytesLong = length.isStream ? nullptr : length.Value().Integer();
+    const int64_t* bytesLong = length.isStream ? nullptr : length.value.Integer();
     if (!bytesLong || *bytesLong < 0 ||
         static_cast<uint64_t>(*bytesLong) > source_.Size() - loaded.dataOffset)
         ThrowRead(PDFRAS_ERR_SYNTAX, "the stream of object %u has no length inside the file", number);
@@ -203,7 +203,7 @@ Document::Loaded Document::Load(uint32_t number, int depth) const {
     // What follows the data, read with the start of the next object, which usually comes next.
     uint64_t end = loaded.dataOffset + loaded.length;
     source_.Prefetch(end, std::min<uint64_t>(kEndstreamBytes, source_.Size() - end), kAfterStream);
-    Parser tail(source_, end, kEndstreamBytes);
+    Parser tail(source_, end, kEndstreamBytes, *objects_);
     if (!tail.Next().IsKeyword("endstream"))
         ThrowRead(PDFRAS_ERR_SYNTAX, "the stream of object %u does not end where its length says", number);
     return loaded;
@@ -213,7 +213,7 @@ Document::Loaded Document::Resolve(const Object& object, int depth) const {
     const Ref* ref = object.AsRef();
     if (!ref) {
         Loaded direct;
-        direct.direct = &object;
+        direct.value = object;
         return direct;
     }
     Loaded loaded = Load(ref->number, depth);
@@ -222,19 +222,17 @@ Document::Loaded Document::Resolve(const Object& object, int depth) const {
     return loaded;
 }
 
-const Dict& Document::ResolveDict(const Object* object, Loaded& holder, const char* what) const {
-    if (object)
-        holder = Resolve(*object);
-    const Dict* dict = object ? holder.Value().AsDict() : nullptr;
+Dict Document::ResolveDict(const Object* object, const char* what) const {
+    std::optional<Dict> dict = object ? Resolve(*object).value.AsDict() : std::nullopt;
     if (!dict)
         ThrowRead(PDFRAS_ERR_SYNTAX, "%s is not a dictionary", what);
     return *dict;
 }
 
-int64_t Document::Integer(const Dict& dict, const char* key, int64_t low, int64_t high) const {
+int64_t Document::Integer(Dict dict, const char* key, int64_t low, int64_t high) const {
     const Object* entry = Find(dict, key);
     Loaded value = entry ? Resolve(*entry) : Loaded{};
-    const int64_t* integer = value.isStream ? nullptr : value.Value().Integer();
+    const int64_t* integer = value.isStream ? nullptr : value.value.Integer();
     if (!integer || *integer < low || *integer > high)
         ThrowRead(PDFRAS_ERR_SYNTAX, "/%s is missing or outside [%lld, %lld]", key,
                   static_cast<long long>(low), static_cast<long long>(high));
@@ -249,8 +247,7 @@ void Document::CollectPages(const Object& node, Inherited inherited, int depth) 
         ThrowRead(PDFRAS_ERR_LIMIT, "the page tree is more than %d levels deep", kMaxTreeDepth);
     if (!visited_.insert(ref->number).second)
         ThrowRead(PDFRAS_ERR_SYNTAX, "the page tree reaches object %u twice", ref->number);
-    Loaded holder;
-    const Dict& dict = ResolveDict(&node, holder, "a page tree node");
+    Dict dict = ResolveDict(&node, "a page tree node");
     for (auto [key, slot] :
          {std::pair{"MediaBox", &inherited.mediaBox}, std::pair{"Rotate", &inherited.rotate},
           std::pair{"Resources", &inherited.resources}}) {
@@ -265,10 +262,10 @@ void Document::CollectPages(const Object& node, Inherited inherited, int depth) 
     if (!type || !type->IsName("Pages"))
         ThrowRead(PDFRAS_ERR_SYNTAX, "object %u is neither a page nor a page tree node", ref->number);
     const Object* kidsEntry = Find(dict, "Kids");
-    Loaded kids = kidsEntry ? Resolve(*kidsEntry) : Loaded{};
-    if (!kids.Value().AsArray())
+    std::optional<Array> kids = kidsEntry ? Resolve(*kidsEntry).value.AsArray() : std::nullopt;
+    if (!kids)
         ThrowRead(PDFRAS_ERR_SYNTAX, "the page tree node %u has no /Kids array", ref->number);
-    for (const Object& kid : *kids.Value().AsArray())
+    for (const Object& kid : *kids)
         CollectPages(kid, inherited, depth + 1);
 }
 
@@ -280,14 +277,15 @@ const PageInfo& Document::Page(int index) {
 }
 
 PageInfo Document::CheckPage(const PageNode& node) const {
+    pageObjects_.Reset();  // the objects of the page checked before
     PageInfo info;
     Loaded box = Resolve(node.attributes.mediaBox);
-    const Array* corners = box.Value().AsArray();
+    std::optional<Array> corners = box.value.AsArray();
     if (!corners || corners->size() != 4)
         ThrowRead(PDFRAS_ERR_SYNTAX, "the page has no MediaBox of four numbers");
     std::optional<double> edge[4];
     for (size_t i = 0; i < 4; ++i)
-        edge[i] = Resolve((*corners)[i]).Value().Number();
+        edge[i] = Resolve((*corners)[i]).value.Number();
     double pointsWide = edge[2] && edge[0] ? *edge[2] - *edge[0] : 0;
     double pointsHigh = edge[3] && edge[1] ? *edge[3] - *edge[1] : 0;
     if (!(pointsWide > 0 && pointsHigh > 0 && std::isfinite(pointsWide) && std::isfinite(pointsHigh)))
@@ -295,18 +293,20 @@ PageInfo Document::CheckPage(const PageNode& node) const {
 
     if (!node.attributes.rotate.IsNull()) {
         Loaded value = Resolve(node.attributes.rotate);
-        const int64_t* rotate = value.Value().Integer();
+        const int64_t* rotate = value.value.Integer();
         if (!rotate || *rotate % 90 != 0 || *rotate > 3600 || *rotate < -3600)
             ThrowRead(PDFRAS_ERR_SYNTAX, "the page's /Rotate is not a multiple of 90");
         info.rotation = static_cast<int>((*rotate % 360 + 360) % 360);
     }
 
-    Loaded resourcesHolder, xobjectsHolder;
-    const Dict& resources = ResolveDict(&node.attributes.resources, resourcesHolder, "the page's /Resources");
-    const Dict& xobjects = ResolveDict(Find(resources, "XObject"), xobjectsHolder, "the page's /XObject");
+    Dict resources = ResolveDict(&node.attributes.resources, "the page's /Resources");
+    Dict xobjects = ResolveDict(Find(resources, "XObject"), "the page's /XObject");
     std::vector<const Object*> strips = StripsInOrder(xobjects);
     PrefetchStrips(strips);
-    for (size_t i = 0; i < strips.size() && strips[i]; ++i)
+    // A strip's objects are done with once it is checked, so that what a page holds does not grow
+    // with its strips (which may all name one large object).
+    Arena::Mark strip = pageObjects_.Here();
+    for (size_t i = 0; i < strips.size() && strips[i]; ++i, pageObjects_.Rewind(strip))
         CheckStrip(*strips[i], info);
     if (info.strips.empty())
         ThrowRead(PDFRAS_ERR_SYNTAX, "the page has no strips");
@@ -335,7 +335,7 @@ void Document::PrefetchStrips(const std::vector<const Object*>& strips) const {
 
 void Document::CheckStrip(const Object& object, PageInfo& info) const {
     Loaded strip = Resolve(object);
-    const Dict* dict = strip.Value().AsDict();
+    std::optional<Dict> dict = strip.value.AsDict();
     const Object* subtype = dict ? Find(*dict, "Subtype") : nullptr;
     if (!strip.isStream || !subtype || !subtype->IsName("Image"))
         ThrowRead(PDFRAS_ERR_SYNTAX, "strip %zu is not an image", info.strips.size());
@@ -375,17 +375,18 @@ void Document::CheckStrip(const Object& object, PageInfo& info) const {
 // it, CalRGB, or an ICC profile of 1 or 3 components. Device spaces are not PDF/raster.
 int Document::ColorComponents(const Object* colorSpace) const {
     Loaded space = colorSpace ? Resolve(*colorSpace) : Loaded{};
-    const Array* array = space.Value().AsArray();
+    std::optional<Array> array = space.value.AsArray();
     if (!array || array->size() != 2 || !(*array)[0].AsName())
         ThrowRead(PDFRAS_ERR_UNSUPPORTED, "a strip colour space that is not calibrated");
-    const std::string& family = (*array)[0].AsName()->text;
+    std::string_view family = *(*array)[0].AsName();
     Loaded parameters = Resolve((*array)[1]);
-    const Dict* dict = parameters.Value().AsDict();
+    std::optional<Dict> dict = parameters.value.AsDict();
     if (!dict)
-        ThrowRead(PDFRAS_ERR_SYNTAX, "a %s colour space without parameters", family.c_str());
+        ThrowRead(PDFRAS_ERR_SYNTAX, "a %.*s colour space without parameters",
+                  static_cast<int>(family.size()), family.data());
     if (family == "CalGray") {
         Loaded whiteHolder = Find(*dict, "WhitePoint") ? Resolve(*Find(*dict, "WhitePoint")) : Loaded{};
-        const Array* white = whiteHolder.Value().AsArray();
+        std::optional<Array> white = whiteHolder.value.AsArray();
         const Object* gamma = Find(*dict, "Gamma");
         bool conforming = white && white->size() == 3 && gamma && Near(gamma->Number(), 2.2);
         for (size_t i = 0; conforming && i < 3; ++i)
@@ -402,29 +403,28 @@ int Document::ColorComponents(const Object* colorSpace) const {
         if (n == 1 || n == 3)
             return static_cast<int>(n);
     }
-    ThrowRead(PDFRAS_ERR_UNSUPPORTED, "a strip colour space %s", family.c_str());
+    ThrowRead(PDFRAS_ERR_UNSUPPORTED, "a strip colour space %.*s", static_cast<int>(family.size()),
+              family.data());
 }
 
-pdfras_read_compression Document::Compression(const Dict& dict) const {
-    // An owned copy: the array a single filter stands in does not outlive the lambda.
+pdfras_read_compression Document::Compression(Dict dict) const {
+    // A single filter may stand in an array of one.
     auto single = [this](const Object* entry) {
-        Loaded value = entry ? Resolve(*entry) : Loaded{};
-        if (const Array* array = value.Value().AsArray()) {
+        Object value = entry ? Resolve(*entry).value : Object();
+        if (std::optional<Array> array = value.AsArray()) {
             if (array->size() > 1)
                 ThrowRead(PDFRAS_ERR_UNSUPPORTED, "a strip with more than one filter");
-            Loaded first = array->empty() ? Loaded{} : Resolve(array->front());
-            return Loaded{first.Value()};
+            return array->empty() ? Object() : Resolve(array->front()).value;
         }
-        return Loaded{value.Value()};
+        return value;
     };
-    Loaded filter = single(Find(dict, "Filter"));
-    if (filter.Value().IsNull())
+    Object filter = single(Find(dict, "Filter"));
+    if (filter.IsNull())
         return PDFRAS_READ_UNCOMPRESSED;
-    if (filter.Value().IsName("DCTDecode"))
+    if (filter.IsName("DCTDecode"))
         return PDFRAS_READ_JPEG;
-    if (filter.Value().IsName("CCITTFaxDecode")) {
-        Loaded parameters = single(Find(dict, "DecodeParms"));
-        const Dict* parms = parameters.Value().AsDict();
+    if (filter.IsName("CCITTFaxDecode")) {
+        std::optional<Dict> parms = single(Find(dict, "DecodeParms")).AsDict();
         const Object* k = parms ? Find(*parms, "K") : nullptr;
         const int64_t* kValue = k ? k->Integer() : nullptr;
         if (!kValue || *kValue >= 0)

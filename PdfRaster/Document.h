@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "PdfRaster/Arena.h"
 #include "PdfRaster/ByteSource.h"
 #include "PdfRaster/PdfObject.h"
 #include "PdfRaster/Reader.h"
@@ -46,15 +47,12 @@ class Document {
     const PageInfo& Page(int index);
 
   private:
-    // An indirect object as it stands in the file, with where its stream data lies.
+    // An object as it stands in the file, with where its stream data lies.
     struct Loaded {
         Object value;
-        const Object* direct = nullptr;  // a direct object is not copied: it stays where it is
         bool isStream = false;
         uint64_t dataOffset = 0;
         uint64_t length = 0;
-
-        const Object& Value() const { return direct ? *direct : value; }
     };
     // What a page takes from its ancestors in the page tree.
     struct Inherited {
@@ -69,16 +67,21 @@ class Document {
     void ReadXref(uint64_t offset);
     Loaded Load(uint32_t number, int depth) const;
     Loaded Resolve(const Object& object, int depth = 0) const;
-    const Dict& ResolveDict(const Object* object, Loaded& holder, const char* what) const;
-    int64_t Integer(const Dict& dict, const char* key, int64_t low, int64_t high) const;
+    Dict ResolveDict(const Object* object, const char* what) const;
+    int64_t Integer(Dict dict, const char* key, int64_t low, int64_t high) const;
     void CollectPages(const Object& node, Inherited inherited, int depth);
     PageInfo CheckPage(const PageNode& node) const;
     void CheckStrip(const Object& object, PageInfo& info) const;
     void PrefetchStrips(const std::vector<const Object*>& strips) const;
     int ColorComponents(const Object* colorSpace) const;
-    pdfras_read_compression Compression(const Dict& dict) const;
+    pdfras_read_compression Compression(Dict dict) const;
 
     const ByteSource& source_;
+    // The objects of the trailer and the page tree live as long as the document; those read to
+    // check a page, until the next page is checked.
+    Arena documentObjects_;
+    mutable Arena pageObjects_;
+    Arena* objects_ = &documentObjects_;
     std::unordered_map<uint32_t, uint64_t> offsets_;
     std::vector<uint64_t> sortedOffsets_;   // where each object begins, in file order
     std::unordered_set<uint32_t> visited_;  // page tree nodes seen

@@ -16,8 +16,8 @@ namespace {
 constexpr int kMaxDepth = 32;           // nested arrays and dictionaries
 constexpr size_t kMaxString = 1 << 20;  // bytes of one string
 constexpr size_t kMaxName = 256;        // bytes of one name
-constexpr size_t kMaxWord = 64;         // characters of a number or keyword
 constexpr int64_t kMaxObjectNumber = (int64_t{1} << 31) - 1;
+constexpr size_t kMaxItems = 1 << 24;  // values of one array, entries of one dictionary
 
 // The classes of PDF characters, by byte.
 enum CharClass : unsigned char { kRegular, kWhite, kDelimiter, kDigit };
@@ -35,10 +35,15 @@ constexpr auto kClasses = [] {
 bool IsWhite(int c) {
     return c >= 0 && kClasses[static_cast<unsigned char>(c)] == kWhite;
 }
+constexpr auto kRegulars = [] {
+    std::array<bool, 256> regular{};
+    for (size_t c = 0; c < regular.size(); ++c)
+        regular[c] = kClasses[c] == kRegular || kClasses[c] == kDigit;
+    return regular;
+}();
 // Digits are regular characters too; -1 (the end of the source) is none.
 bool IsRegular(int c) {
-    return c >= 0 && (kClasses[static_cast<unsigned char>(c)] == kRegular ||
-                      kClasses[static_cast<unsigned char>(c)] == kDigit);
+    return c >= 0 && kRegulars[static_cast<unsigned char>(c)];
 }
 
 int HexValue(int c) {
@@ -51,9 +56,28 @@ int HexValue(int c) {
     return -1;
 }
 
-// A number when the word holds only sign, point and digit characters and a digit; else a keyword.
+// A number when the word (never empty) holds only sign, point and digit characters and a digit;
+// else a keyword.
 Token Classify(std::string_view word) {
     Token token;
+    if (char first = word[0]; kClasses[static_cast<unsigned char>(first)] != kDigit && first != '+' &&
+                              first != '-' && first != '.') {
+        token.kind = Token::kKeyword;  // as most words that are not plain digits are
+        token.text = word;
+        return token;
+    }
+    constexpr size_t kSafeDigits = 18;  // no overflow of int64_t
+    if (word.size() <= kSafeDigits) {   // most numbers are plain digits
+        int64_t value = 0;
+        size_t k = 0;
+        for (; k < word.size() && word[k] >= '0' && word[k] <= '9'; ++k)
+            value = value * 10 + (word[k] - '0');
+        if (k == word.size() && k > 0) {
+            token.kind = Token::kInteger;
+            token.integer = value;
+            return token;
+        }
+    }
     bool signsAndPoints = true, digit = false, point = false;
     for (char c : word) {
         bool isDigit = kClasses[static_cast<unsigned char>(c)] == kDigit;
@@ -88,7 +112,7 @@ Token Classify(std::string_view word) {
 // of an escape).
 size_t RegularRun(std::span<const char> bytes, bool stopAtHash) {
     size_t k = 0;
-    while (k < bytes.size() && IsRegular(static_cast<unsigned char>(bytes[k])) &&
+    while (k < bytes.size() && kRegulars[static_cast<unsigned char>(bytes[k])] &&
            !(stopAtHash && bytes[k] == '#'))
         ++k;
     return k;
@@ -96,45 +120,43 @@ size_t RegularRun(std::span<const char> bytes, bool stopAtHash) {
 
 }  // namespace
 
-Parser::Parser(const ByteSource& source, uint64_t position, uint64_t budget)
-    : cursor_(source, position), end_(position + budget) {}
+Parser::Parser(const ByteSource& source, uint64_t position, uint64_t budget, Arena& arena)
+    : cursor_(source, position), end_(position + budget), arena_(arena) {}
 
 void Parser::CheckBudget() const {
     if (cursor_.Position() > end_)
         ThrowRead(PDFRAS_ERR_LIMIT, "an object runs past %llu bytes", static_cast<unsigned long long>(end_));
 }
 
-void Parser::SkipWhitespace() {
+std::span<const char> Parser::SkipWhitespace() {
     for (;;) {
-        CheckBudget();
         std::span<const char> bytes = cursor_.Available();
         size_t k = 0;
         while (k < bytes.size() && IsWhite(static_cast<unsigned char>(bytes[k])))
             ++k;
         cursor_.Skip(k);
+        CheckBudget();
         if (k < bytes.size() && bytes[k] == '%') {
-            int c = cursor_.Peek();
-            while (c >= 0 && c != '\n' && c != '\r') {
+            for (int c = cursor_.Peek(); c >= 0 && c != '\n' && c != '\r'; c = cursor_.Peek()) {
                 cursor_.Get();
-                c = cursor_.Peek();
                 CheckBudget();
             }
-        } else if (k == bytes.size() && !bytes.empty()) {
-            continue;  // the block ended in white space
-        } else {
-            CheckBudget();
-            return;
-        }
+        } else if (k < bytes.size() || bytes.empty()) {
+            return bytes.subspan(k);
+        }  // else the block ended in white space
     }
 }
 
 Token Parser::Next() {
-    SkipWhitespace();
+    std::span<const char> bytes = SkipWhitespace();
     Token token;
-    int c = cursor_.Get();
+    if (bytes.empty())
+        return token;  // the end of the source
+    auto c = static_cast<unsigned char>(bytes[0]);
+    if (kRegulars[c])
+        return Word(bytes);
+    cursor_.Skip(1);
     switch (c) {
-        case -1:
-            return token;
         case '[':
             token.kind = Token::kArrayOpen;
             return token;
@@ -147,7 +169,7 @@ Token Parser::Next() {
             return token;
         case '/':
             token.kind = Token::kName;
-            token.text = NameText();
+            token.text = NameText(bytes.subspan(1));
             return token;
         case '<':
             if (cursor_.Peek() == '<') {
@@ -164,28 +186,34 @@ Token Parser::Next() {
             token.kind = Token::kDictClose;
             return token;
         default:
-            break;
+            ThrowRead(PDFRAS_ERR_SYNTAX, "unexpected character '%c'", c);
     }
-    if (!IsRegular(c))
-        ThrowRead(PDFRAS_ERR_SYNTAX, "unexpected character '%c'", c);
-    char word[kMaxWord];
-    word[0] = static_cast<char>(c);
-    size_t length = 1;
-    for (std::span<const char> bytes = cursor_.Available(); !bytes.empty(); bytes = cursor_.Available()) {
+}
+
+// A number or keyword: where it lies when it ends inside the block, as most do, else gathered
+// into word_.
+Token Parser::Word(std::span<const char> bytes) {
+    if (size_t k = RegularRun(bytes, false); k < bytes.size() && k <= kMaxWord) {
+        cursor_.Skip(k);
+        return Classify({bytes.data(), k});
+    }
+    size_t length = 0;
+    for (; !bytes.empty(); bytes = cursor_.Available()) {
         size_t k = RegularRun(bytes, false);
         if (k > kMaxWord - length)
             ThrowRead(PDFRAS_ERR_SYNTAX, "a word of more than %zu characters", kMaxWord);
-        std::memcpy(word + length, bytes.data(), k);
+        std::memcpy(word_ + length, bytes.data(), k);
         length += k;
         cursor_.Skip(k);
         if (k < bytes.size())
             break;
     }
-    return Classify({word, length});
+    return Classify({word_, length});
 }
 
-std::string Parser::LiteralString() {
-    std::string text;
+std::string_view Parser::LiteralString() {
+    std::string& text = text_;
+    text.clear();
     int depth = 1;
     for (;;) {
         // A run of bytes that stand for themselves, taken at once.
@@ -228,8 +256,9 @@ std::string Parser::LiteralString() {
     }
 }
 
-std::string Parser::HexString() {
-    std::string text;
+std::string_view Parser::HexString() {
+    std::string& text = text_;
+    text.clear();
     int high = -1;
     for (;;) {
         if (text.size() >= kMaxString)
@@ -254,8 +283,13 @@ std::string Parser::HexString() {
     return text;
 }
 
-std::string Parser::NameText() {
-    std::string text;
+std::string_view Parser::NameText(std::span<const char> bytes) {
+    if (size_t k = RegularRun(bytes, true); k < bytes.size() && bytes[k] != '#' && k <= kMaxName) {
+        cursor_.Skip(k);  // a name without escapes that ends inside the block, as most do
+        return {bytes.data(), k};
+    }
+    std::string& text = text_;
+    text.clear();
     while (IsRegular(cursor_.Peek())) {
         std::span<const char> bytes = cursor_.Available();
         size_t k = RegularRun(bytes, true);
@@ -290,69 +324,73 @@ void Parser::ExpectKeyword(std::string_view word) {
                   word.data(), static_cast<unsigned long long>(Position()));
 }
 
-Object Parser::ParseFrom(Token token, int depth) {
+Object Parser::ParseValue() {
+    arena_.items.clear();  // of a parse that failed
+    arena_.entries.clear();
+    return ParseFrom(Next(), 0);
+}
+
+// Pops what the stack holds from start on into the arena.
+template <class T>
+std::span<const T> Parser::Collect(std::vector<T>& stack, size_t start) {
+    if (stack.size() - start > kMaxItems)
+        ThrowRead(PDFRAS_ERR_LIMIT, "an array or dictionary of more than %zu values", kMaxItems);
+    std::span<const T> copy = arena_.Copy(std::span<const T>(stack).subspan(start));
+    stack.resize(start);
+    return copy;
+}
+
+Object Parser::ParseFrom(const Token& token, int depth) {
     if (depth > kMaxDepth)
         ThrowRead(PDFRAS_ERR_LIMIT, "objects nested more than %d deep", kMaxDepth);
-    Object object;
     switch (token.kind) {
         case Token::kInteger: {
             // Two integers and R make a reference; anything else leaves the integer alone.
-            SkipWhitespace();
+            std::span<const char> next = SkipWhitespace();
             uint64_t after = Position();
-            int next = cursor_.Peek();
-            if (next < '0' || next > '9') {
-                object.value = token.integer;
-                return object;
-            }
+            if (next.empty() || next[0] < '0' || next[0] > '9')
+                return Object::Integer(token.integer);
+            int64_t number = token.integer;
             Token generation = Next();
-            if (generation.kind == Token::kInteger && token.integer >= 0 &&
-                token.integer <= kMaxObjectNumber && generation.integer >= 0 && generation.integer <= 65535 &&
-                Next().IsKeyword("R")) {
-                object.value =
-                    Ref{static_cast<uint32_t>(token.integer), static_cast<uint32_t>(generation.integer)};
-                return object;
-            }
+            if (generation.kind == Token::kInteger && number >= 0 && number <= kMaxObjectNumber &&
+                generation.integer >= 0 && generation.integer <= 65535 && Next().IsKeyword("R"))
+                return Object::Reference(
+                    {static_cast<uint32_t>(number), static_cast<uint32_t>(generation.integer)});
             Seek(after);
-            object.value = token.integer;
-            return object;
+            return Object::Integer(number);
         }
         case Token::kReal:
-            object.value = token.real;
-            return object;
+            return Object::Real(token.real);
         case Token::kString:
-            object.value = std::move(token.text);
-            return object;
+            return Object::String(arena_.Copy(token.text));
         case Token::kName:
-            object.value = Name{std::move(token.text)};
-            return object;
+            return Object::NameOf(arena_.Copy(token.text));
         case Token::kArrayOpen: {
-            Array array;
-            array.reserve(4);  // boxes, colour spaces and white points hold up to four
-            for (Token next = Next(); next.kind != Token::kArrayClose; next = Next())
-                array.push_back(ParseFrom(std::move(next), depth + 1));
-            object.value = std::move(array);
-            return object;
+            size_t start = arena_.items.size();
+            for (Token next = Next(); next.kind != Token::kArrayClose; next = Next()) {
+                Object value = ParseFrom(next, depth + 1);
+                arena_.items.push_back(value);
+            }
+            return Object::ArrayOf(Collect(arena_.items, start));
         }
         case Token::kDictOpen: {
-            Dict dict;
-            dict.reserve(8);
+            size_t start = arena_.entries.size();
             for (Token key = Next(); key.kind != Token::kDictClose; key = Next()) {
                 if (key.kind != Token::kName)
                     ThrowRead(PDFRAS_ERR_SYNTAX, "a dictionary key that is not a name");
+                std::string_view name = arena_.Copy(key.text);  // before the value's tokens move on
                 Object value = ParseFrom(Next(), depth + 1);
-                dict.push_back({std::move(key.text), std::move(value)});
+                arena_.entries.push_back({name, value});
             }
-            object.value = std::move(dict);
-            return object;
+            return Object::DictOf(Collect(arena_.entries, start));
         }
         case Token::kKeyword:
-            if (token.text == "true" || token.text == "false") {
-                object.value = token.text == "true";
-                return object;
-            }
+            if (token.text == "true" || token.text == "false")
+                return Object::Boolean(token.text == "true");
             if (token.text == "null")
-                return object;
-            ThrowRead(PDFRAS_ERR_SYNTAX, "unexpected '%s' at offset %llu", token.text.c_str(),
+                return Object();
+            ThrowRead(PDFRAS_ERR_SYNTAX, "unexpected '%.*s' at offset %llu",
+                      static_cast<int>(token.text.size()), token.text.data(),
                       static_cast<unsigned long long>(Position()));
         case Token::kEnd:
             ThrowRead(PDFRAS_ERR_SYNTAX, "the file ends inside an object");

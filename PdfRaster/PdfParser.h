@@ -3,9 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "PdfRaster/Arena.h"
 #include "PdfRaster/ByteSource.h"
 #include "PdfRaster/PdfObject.h"
 
@@ -27,38 +30,49 @@ struct Token {
     Kind kind = kEnd;
     int64_t integer = 0;
     double real = 0;
-    std::string text;  // string bytes, name or keyword
+    std::string_view text;  // string bytes, name or keyword, valid until the parser's next call
 
     bool IsKeyword(std::string_view word) const { return kind == kKeyword && text == word; }
 };
 
 class Parser {
   public:
-    // Parses from position on, consuming at most budget bytes.
-    Parser(const ByteSource& source, uint64_t position, uint64_t budget);
+    // Parses from position on, consuming at most budget bytes; values are made in arena.
+    Parser(const ByteSource& source, uint64_t position, uint64_t budget, Arena& arena);
 
     uint64_t Position() const { return cursor_.Position(); }
     void Seek(uint64_t position) { cursor_.Seek(position); }
     Cursor& Bytes() { return cursor_; }
 
-    void SkipWhitespace();  // white space and comments
+    // Skips white space and comments; the bytes held from the next token on (none at the end).
+    std::span<const char> SkipWhitespace();
     Token Next();
     // The next token must be an integer (in [0, limit]) or the keyword word.
     int64_t ExpectInteger(int64_t limit);
     void ExpectKeyword(std::string_view word);
 
     // A whole value; "n g R" becomes a reference.
-    Object ParseValue() { return ParseFrom(Next(), 0); }
+    Object ParseValue();
 
   private:
-    Object ParseFrom(Token token, int depth);
+    static constexpr size_t kMaxWord = 64;  // characters of a number or keyword
+
+    Object ParseFrom(const Token& token, int depth);
+    template <class T>
+    std::span<const T> Collect(std::vector<T>& stack, size_t start);
     void CheckBudget() const;
-    std::string LiteralString();
-    std::string HexString();
-    std::string NameText();
+    // Each returns its text, held in text_ when it needed gathering; bytes are what the cursor
+    // holds from the position on.
+    std::string_view LiteralString();
+    std::string_view HexString();
+    std::string_view NameText(std::span<const char> bytes);
+    Token Word(std::span<const char> bytes);
 
     Cursor cursor_;
     uint64_t end_;
+    Arena& arena_;
+    std::string text_;     // of the last string or name token
+    char word_[kMaxWord];  // of the last number or keyword token
 };
 
 }  // namespace pdfraster

@@ -162,7 +162,8 @@ TEST(Reader, ReadsBackWhatTheEncoderWrote) {
 }
 
 // Pages read ahead together: strips that straddle the end of what was read at once, pages
-// visited backwards and a page whose strips are too large to read ahead all give their bytes.
+// visited forwards and backwards and a page whose strips are too large to read ahead all give
+// their bytes.
 TEST(Reader, StripsReadAheadComeBackWhole) {
     std::vector<TestPage> pages;
     for (int p = 0; p < 40; ++p) {
@@ -179,7 +180,9 @@ TEST(Reader, StripsReadAheadComeBackWhole) {
     MemorySource source{SampleDocument(pages)};
     pdfras_reader* reader = OpenMemory(source);
     ASSERT_NE(reader, nullptr);
-    for (int p = static_cast<int>(pages.size()); p-- > 0;) {
+    int count = static_cast<int>(pages.size());
+    for (int visit = 0; visit < 2 * count; ++visit) {
+        int p = visit < count ? visit : 2 * count - 1 - visit;
         ASSERT_EQ(pdfras_reader_page_strip_count(reader, p), 3);
         for (int s = 0; s < 3; ++s) {
             Bytes data(pdfras_reader_page_max_strip_size(reader, p));
@@ -313,6 +316,25 @@ TEST(Reader, TakesStripsInNumberOrderUpToTheFirstGap) {
     EXPECT_EQ(pdfras_reader_page_height(reader, 0), 4);
     EXPECT_EQ(pdfras_reader_page_vertical_dpi(reader, 0), 8.0);
     pdfras_reader_destroy(reader);
+}
+
+// The reader takes what it parses in reads of a few hundred bytes: whatever token a read ends
+// in, a name with an escape, a real, a reference or a keyword, it is read whole.
+TEST(Reader, TokensAcrossTheEndOfAReadAreReadWhole) {
+    const std::string page =
+        "<< /Type /Page /Parent 1 0 R /MediaBox [0 0 72.0 18] /Na#6De true /Resources << /XObject << "
+        "/strip0 4 0 R >> >> /Contents 5 0 R >>";
+    for (size_t padding = 300; padding < 520; ++padding) {
+        std::map<int, std::string> objects = SmallFile();
+        objects[3] = "%" + std::string(padding, 'x') + "\n" + page;
+        MemorySource source{Assemble(objects)};
+        pdfras_reader* reader = OpenMemory(source);
+        ASSERT_NE(reader, nullptr) << padding;
+        EXPECT_EQ(pdfras_reader_page_strip_count(reader, 0), 1) << padding;
+        EXPECT_EQ(pdfras_reader_page_horizontal_dpi(reader, 0), 8.0) << padding;
+        EXPECT_EQ(pdfras_reader_page_vertical_dpi(reader, 0), 8.0) << padding;
+        pdfras_reader_destroy(reader);
+    }
 }
 
 TEST(Reader, RefusesLoopsHugeCountsAndBadReferences) {
