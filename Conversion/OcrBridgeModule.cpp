@@ -73,9 +73,9 @@ const lk::ModuleResources kResources{lk::Resource::Of(101, kAppIdScript),
                                      lk::Resource::Of(107, kPageScript),
                                      lk::Resource::Of(1, kLibrary),
                                      OcrStrings(),
-                                     OcrPageDialog(),
-                                     OcrSavePresetDialog(),
-                                     OcrPresetMenu(),
+                                     OcrDialog(300),
+                                     OcrDialog(203),
+                                     OcrMenu(),
                                      OcrTreeBitmap()};
 
 class COcrBridgeModule : public lk::link::ServerModule {

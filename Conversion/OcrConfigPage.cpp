@@ -31,6 +31,14 @@ std::string Text(UINT id) {
     return LoadResourceString(id);
 }
 
+// The string with its one insert "%s" replaced by the text.
+std::string TextWith(UINT id, const std::string& insert) {
+    std::string text = Text(id);
+    if (const size_t at = text.find("%s"); at != std::string::npos)
+        text.replace(at, 2, insert);
+    return text;
+}
+
 int Ask(HWND owner, const std::string& text, UINT caption, UINT style) {
     return MessageBoxA(owner, text.c_str(), Text(caption).c_str(), style);
 }
@@ -385,10 +393,7 @@ void CFREngine_OCRConfig::SavePresetAs() {
 
 void CFREngine_OCRConfig::DeletePreset() {
     const std::string name = currentPreset_;
-    std::string question = Text(1010);
-    if (const size_t at = question.find("%s"); at != std::string::npos)
-        question.replace(at, 2, name);
-    if (Ask(Window(), question, 1011, MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (Ask(Window(), TextWith(1010, name), 1011, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     presets_.erase(std::remove(presets_.begin(), presets_.end(), name), presets_.end());
     FillPresetBox();
@@ -480,21 +485,22 @@ bool CFREngine_SavePreset::Validate(const std::string& name) {
     constexpr char kForbidden[] = "\\/:*?\"<>|";
     std::string problem;
     if (name.empty())
-        problem = "File name cannot be blank.";
+        problem = Text(1017);
     else if (name.size() >= 256)
-        problem = "The input exceeds the maximum length allowed for the field.";
+        problem = Text(1018);
     else if (name.find_first_of(kForbidden) != std::string::npos || !IsPresetName(name))
-        problem = std::string("File name cannot contain the following characters: ") + kForbidden;
+        problem = TextWith(1019, kForbidden);
     if (problem.empty())
         return true;
     const WString text = Wide(problem);
+    const WString title = Wide(Text(1020));
     EDITBALLOONTIP tip;
-    tip.pszTitle = u"Invalid Input";
+    tip.pszTitle = title.c_str();
     tip.pszText = text.c_str();
     tip.ttiIcon = TTI_ERROR;
     if (!SendDlgItemMessageW(Window(), IDC_OCR_PRESET_NAME, EM_SHOWBALLOONTIP, 0,
                              reinterpret_cast<LPARAM>(&tip)))
-        MessageBoxW(Window(), text.c_str(), u"Invalid Input", MB_OK | MB_ICONERROR);
+        MessageBoxW(Window(), text.c_str(), title.c_str(), MB_OK | MB_ICONERROR);
     return false;
 }
 
@@ -513,9 +519,7 @@ INT_PTR CFREngine_SavePreset::OnMessage(UINT message, WPARAM wParam, LPARAM) {
     } else if (id == IDOK && code == BN_CLICKED && Validate(name)) {
         const bool exists = std::any_of(presets_.begin(), presets_.end(),
                                         [&](const std::string& preset) { return EqualNoCase(preset, name); });
-        const std::string question = "Do you wish to ovewrite preset \"" + name + "\"?";
-        if (exists &&
-            MessageBoxA(Window(), question.c_str(), "Overwrite Preset?", MB_YESNO | MB_ICONQUESTION) != IDYES)
+        if (exists && Ask(Window(), TextWith(1021, name), 1022, MB_YESNO | MB_ICONQUESTION) != IDYES)
             return TRUE;
         name_ = name;
         EndDialog(IDOK);

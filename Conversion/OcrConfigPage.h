@@ -37,11 +37,8 @@ enum OcrPageControl : int {
 inline constexpr UINT kLanguagesChangedMessage = WM_USER + 291;
 inline constexpr UINT kChangedAgainMessage = WM_USER + 292;
 
-// The page's dialog 300, the preset name dialog 203, the preset menu 202 and the tree's bitmap
-// 201, for the module's resources.
-lk::Resource OcrPageDialog();
-lk::Resource OcrSavePresetDialog();
-lk::Resource OcrPresetMenu();
+// The language tree's bitmap 201, for the module's resources (the dialogs and the menu are
+// Conversion/OcrLanguage.h's).
 lk::Resource OcrTreeBitmap();
 
 class CFREngine_OCRConfig : public lk::com::ComObject<CFREngine_OCRConfig, lk::ui::PropertyPageBase>,

@@ -1,8 +1,48 @@
 #include "Conversion/OcrResources.h"
 
+#include <algorithm>
+
+#include "Conversion/OcrLanguage.h"
 #include "Conversion/RecognitionLanguages.h"
 #include "Platform/Ui/Language.h"
 #include "Platform/Ui/Resources.h"
+
+namespace {
+
+const OcrDialogTexts kEnglishTexts{
+    .languages = u"Languages in document:",
+    .presets = u"Presets",
+    .currentPreset = u"Current preset:",
+    .defaults = u"Defaults",
+    .orientation = u"Correct orientation",
+    .skew = u"Correct skew",
+    .discardColors = u"Discard colors",
+    .vertical = u"Detect vertical text",
+    .matrix = u"Detect matrix printed and porous text",
+    .quality = u"Recognition quality:",
+    .fast = u"Fast",
+    .accurate = u"Accurate",
+    .savePreset = u"Save Preset",
+    .presetName = u"Preset name:",
+    .ok = u"OK",
+    .cancel = u"Cancel",
+    .save = u"Save",
+    .saveAs = u"Save As ...",
+    .remove = u"Delete",
+};
+
+// The dialogs and the menu in English serve every language without its own (neutral); made on
+// first use, as the module's table is made before this file's objects may be.
+const LanguageResources::Dialogs& EnglishDialogs() {
+    static const LanguageResources::Dialogs dialogs = OcrDialogs(kEnglishTexts);
+    return dialogs;
+}
+const LanguageResources::Menus& EnglishMenus() {
+    static const LanguageResources::Menus menus = OcrMenus(kEnglishTexts);
+    return menus;
+}
+
+}  // namespace
 
 lk::Resource OcrStrings() {
     static const lk::ui::StringTable kEnglish{
@@ -28,10 +68,36 @@ lk::Resource OcrStrings() {
                  u"No languages are selected. At least one option must be selected under 'Languages in "
                  u"document'"},
                 {1016, u"Warning"},
+                // The preset name dialog's.
+                {1017, u"File name cannot be blank."},
+                {1018, u"The input exceeds the maximum length allowed for the field."},
+                {1019, u"File name cannot contain the following characters: %s"},
+                {1020, u"Invalid Input"},
+                {1021, u"Do you wish to ovewrite preset \"%s\"?"},
+                {1022, u"Overwrite Preset?"},
             };
             const auto& languages = LanguageStrings();
             strings.insert(strings.end(), languages.begin(), languages.end());
             return strings;
         }()};
     return lk::ui::Strings(kEnglish);
+}
+
+lk::Resource OcrDialog(DWORD id) {
+    const auto dialog =
+        std::ranges::find(EnglishDialogs(), id, &LanguageResources::Dialogs::value_type::first);
+    return lk::ui::Dialog(id, dialog->second);
+}
+
+lk::Resource OcrMenu() {
+    const auto& [id, menu] = EnglishMenus().front();
+    return lk::ui::Menu(id, menu);
+}
+
+LanguageResources OcrLanguage(LANGID language, std::vector<std::pair<UINT, const char16_t*>> strings,
+                              const OcrDialogTexts& texts, const OcrLanguageNames& names) {
+    const auto rows = RecognitionLanguageRows();
+    for (size_t i = 0; i < rows.size(); ++i)
+        strings.emplace_back(rows[i].stringId, names[i]);
+    return LanguageResources(language, std::move(strings), OcrDialogs(texts), OcrMenus(texts));
 }

@@ -59,6 +59,26 @@ TEST_F(LogAndMessages, TheStoragePageAsksInTheUsersLanguage) {
     }
 }
 
+TEST_F(LogAndMessages, TheOcrPageWarnsInTheUsersLanguage) {
+    // The stored languages tick nothing (no engine knows the name), and picking a preset makes
+    // Apply check them. The English run leaves the preset "Global" for every later language.
+    ASSERT_EQ(RunProgram("lkreg",
+                         {"add", "HKCU\\SOFTWARE\\Qelvane\\FR11SDK", "/v", "Languages", "/d", "None", "/f"})
+                  .exitCode,
+              0);
+    const std::vector<std::string> apply{"page", "QelLK4.FREngine_OCRConfig", "--pick", "207=Global",
+                                         "--apply"};
+    const std::string english = LineOf(InLanguage("en-US", apply).out, "message box");
+    ASSERT_NE(english.find("\"Warning\": \"No languages are selected."), std::string::npos) << english;
+    for (const char* language : lk::languages::kTags) {
+        SCOPED_TRACE(language);
+        const std::string warned = LineOf(InLanguage(language, apply).out, "message box");
+        ASSERT_FALSE(warned.empty());
+        EXPECT_EQ(warned.find("Warning"), std::string::npos) << warned;
+        EXPECT_EQ(warned.find("No languages"), std::string::npos) << warned;
+    }
+}
+
 TEST_F(LogAndMessages, ANewConfigurationIsNamedInTheUsersLanguage) {
     const std::pair<const char*, const char*> kNames[] = {{"en-US", "New configuration"},
                                                           {"de-DE", "Neue Konfiguration"},

@@ -8,7 +8,8 @@
 
 #include "Languages/tests/Texts.h"
 #include "Platform/Base/Text.h"
-#include "Platform/Testing/FreshRoot.h"
+#include "Platform/Files/KnownFolders.h"
+#include "Platform/Testing/InstalledRoot.h"
 #include "Platform/Ui/Language.h"
 
 namespace {
@@ -18,6 +19,10 @@ using namespace lk::languages;
 struct Page {
     const char* name;
     std::vector<std::string> arguments;
+    // A folder below the local application data that the page fills with files named in the
+    // language it runs in, emptied before each run: the OCR page copies its default preset
+    // under the language's name of the default preset.
+    const char* localData = nullptr;
 };
 
 // Each page with the objects it works on; a configuration page on a configuration of its own.
@@ -37,6 +42,7 @@ const Page kPages[] = {
      {"page", "LK4ClaridexLib.LK4ClaridexConfig", "--scanner", "Flatbed", "--config", "Scans"}},
     {"UploadLinkConfiguration",
      {"page", "QelLK4.UploadLinkConfiguration", "--scanner", "Flatbed", "--config", "Scans"}},
+    {"OCRConfig", {"page", "QelLK4.FREngine_OCRConfig"}, "Qelvane\\FR11SDK"},
 };
 
 // The quoted texts of a listing, line by line (a line may show none).
@@ -59,10 +65,10 @@ std::vector<std::vector<std::u16string>> Texts(const std::string& listing) {
     return lines;
 }
 
-class PageLanguages : public lk::testing::FreshRoot, public ::testing::WithParamInterface<Page> {
+class PageLanguages : public lk::testing::InstalledRoot, public ::testing::WithParamInterface<Page> {
   protected:
     void SetUp() override {
-        FreshRoot::SetUp();
+        InstalledRoot::SetUp();
         std::setlocale(LC_CTYPE, "C.UTF-8");
         ASSERT_EQ(RunProgram("lkhost", {"setup"}).exitCode, 0);
         ASSERT_EQ(RunProgram("lkhost", {"config", "--driver", "{5C0A3B2E-7D41-4E8A-9B6F-2A1C3D4E5F60}",
@@ -72,11 +78,14 @@ class PageLanguages : public lk::testing::FreshRoot, public ::testing::WithParam
     }
     void TearDown() override {
         ::unsetenv("LARKSPAN_UI_LANGUAGE");
-        FreshRoot::TearDown();
+        InstalledRoot::TearDown();
     }
     // The page's listing in that language (the installed link manager's).
     std::string Listing(const char* language) {
         ::setenv("LARKSPAN_UI_LANGUAGE", language, 1);
+        if (GetParam().localData)
+            std::filesystem::remove_all(
+                Native(lk::KnownFolderPath(CSIDL_LOCAL_APPDATA) + "\\" + GetParam().localData));
         Run run = RunProgram("lkhost", GetParam().arguments);
         EXPECT_EQ(run.exitCode, 0) << language << ": " << run.err;
         // What the page shows and the dialogs it asked with, not how the run ended.

@@ -26,7 +26,7 @@ using namespace lk::languages;
 // The modules whose texts are translated; a component joins with its first translation.
 const char* const kModules[] = {"libStorage.so",      "libSMTP.so",     "libUploadLink.so",
                                 "libLK4Claridex.so",  "libRegistry.so", "libPlainPictures.so",
-                                "libAppLaunchLink.so"};
+                                "libAppLaunchLink.so", "libOcrBridge.so"};
 constexpr DWORD kLeftNoWordWrap = 0x000C;  // SS_LEFTNOWORDWRAP
 
 std::string Narrow(std::u16string_view text) {

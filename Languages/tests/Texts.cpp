@@ -69,15 +69,96 @@ std::optional<char16_t> Accelerator(std::u16string_view text) {
 }
 
 bool MaySameAsEnglish(std::u16string_view text, LANGID language) {
-    static const std::u16string_view kNames[] = {u"SMTP", u"FTP",    u"SFTP", u"FTPS",         u"CD-ROM",
-                                                 u"OK",   u"E-mail", u"TLS",  u"TLS/STARTTLS", u"Bayer"};
+    static const std::u16string_view kNames[] = {u"SMTP",         u"FTP",   u"SFTP",   u"FTPS",
+                                                 u"CD-ROM",       u"OK",    u"E-mail", u"TLS",
+                                                 u"TLS/STARTTLS", u"Bayer", u"OCR"};
+    // Recognition languages that the languages in Latin letters name as English does (the name
+    // of a small language is mostly its own).
+    static const std::u16string_view kLanguageNames[] = {u"Afrikaans",
+                                                         u"Agul",
+                                                         u"Altai",
+                                                         u"Avar",
+                                                         u"Aymara",
+                                                         u"Bashkir",
+                                                         u"Basque",
+                                                         u"Bemba",
+                                                         u"Blackfoot",
+                                                         u"Breton",
+                                                         u"Bugotu",
+                                                         u"Catalan",
+                                                         u"Cebuano",
+                                                         u"Chamorro",
+                                                         u"Crow",
+                                                         u"Dakota",
+                                                         u"Dargwa",
+                                                         u"Dungan",
+                                                         u"Esperanto",
+                                                         u"Even",
+                                                         u"Evenki",
+                                                         u"Gagauz",
+                                                         u"Ganda",
+                                                         u"Guarani",
+                                                         u"Hani",
+                                                         u"Hausa",
+                                                         u"Ido",
+                                                         u"Interlingua",
+                                                         u"Jingpo",
+                                                         u"Karakalpak",
+                                                         u"Kawa",
+                                                         u"Kazakh",
+                                                         u"Khakas",
+                                                         u"Khanty",
+                                                         u"Kikuyu",
+                                                         u"Kongo",
+                                                         u"Koryak",
+                                                         u"Kpelle",
+                                                         u"Kumyk",
+                                                         u"Lak",
+                                                         u"Latin",
+                                                         u"Luba",
+                                                         u"Malinke",
+                                                         u"Maltese",
+                                                         u"Mansi",
+                                                         u"Maori",
+                                                         u"Mari",
+                                                         u"Maya",
+                                                         u"Miao",
+                                                         u"Minangkabau",
+                                                         u"Mohawk",
+                                                         u"Mongol",
+                                                         u"Nahuatl",
+                                                         u"Nenets",
+                                                         u"Nivkh",
+                                                         u"Nyanja",
+                                                         u"Occidental",
+                                                         u"Papiamento",
+                                                         u"Quechua (Bolivia)",
+                                                         u"Samoan",
+                                                         u"Selkup",
+                                                         u"Shona",
+                                                         u"Somali",
+                                                         u"Sotho",
+                                                         u"Swahili",
+                                                         u"Swazi",
+                                                         u"Tabassaran",
+                                                         u"Tagalog",
+                                                         u"Tatar",
+                                                         u"Tok Pisin",
+                                                         u"Tswana",
+                                                         u"Tun",
+                                                         u"Wolof",
+                                                         u"Xhosa",
+                                                         u"Yiddish",
+                                                         u"Zulu"};
     static const std::pair<LANGID, std::u16string_view> kShared[] = {
-        {0x0C0A, u"Error"},    {0x0407, u"Port"},   {0x040C, u"Port"},  {0x040C, u"Message"},
-        {0x0410, u"Password"}, {0x0407, u"Server"}, {0x0410, u"Server"}};
+        {0x0C0A, u"Error"},    {0x0407, u"Port"},   {0x040C, u"Port"},   {0x040C, u"Message"},
+        {0x0410, u"Password"}, {0x0407, u"Server"}, {0x0410, u"Server"}, {0x0407, u"Global"},
+        {0x040C, u"Global"},   {0x0C0A, u"Global"}, {0x0416, u"Global"}};
     if (std::none_of(text.begin(), text.end(),
                      [](char16_t c) { return std::iswalpha(static_cast<wint_t>(c)); }))
         return true;
-    if (std::find(std::begin(kNames), std::end(kNames), text) != std::end(kNames))
+    if (std::find(std::begin(kNames), std::end(kNames), text) != std::end(kNames) ||
+        std::find(std::begin(kLanguageNames), std::end(kLanguageNames), text) != std::end(kLanguageNames))
         return true;
     return std::find(std::begin(kShared), std::end(kShared), std::pair{language, text}) != std::end(kShared);
 }

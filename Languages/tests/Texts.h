@@ -24,7 +24,8 @@ std::vector<std::u16string> Placeholders(std::u16string_view text);
 std::optional<char16_t> Accelerator(std::u16string_view text);
 
 // True when the language may write the text as English does: no letters, a name such as
-// "SMTP" or "CD-ROM", or a word both languages share.
+// "SMTP" or "CD-ROM", a language's name that most languages share, or a word both languages
+// share.
 bool MaySameAsEnglish(std::u16string_view text, LANGID language);
 
 // The width of the text on one line in dialog units of an 8-point Tahoma dialog: the font's
