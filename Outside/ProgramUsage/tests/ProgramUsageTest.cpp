@@ -26,6 +26,7 @@ const std::vector<std::vector<std::string>> kPrograms = {
     {"lkhost", "links"},
     {"lkhost", "transfer"},
     {"lkhost", "setup"},
+    {"lkhost", "ocr"},
     {"lkreg"},
     {"lkreg", "query"},
     {"lksamplepages"},
