@@ -6,13 +6,64 @@
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <map>
 #include <memory>
 
 namespace {
 
-thread_local UINT t_codePage = CP_UTF8;
+// The process's locale, as the C library reads it: the first of these that is set.
+std::string_view LocaleName() {
+    for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"})
+        if (const char* value = std::getenv(variable); value && *value)
+            return value;
+    return {};
+}
+
+UINT ProcessAnsiCodePage() {
+    static const UINT codePage = AnsiCodePageOfLocale(LocaleName());
+    return codePage;
+}
+
+thread_local UINT t_codePage = ProcessAnsiCodePage();
+
+// A character set's name folded for lookup: lower case, without "-" and "_".
+std::string FoldedCharset(std::string_view name) {
+    std::string folded;
+    for (char c : name)
+        if (c != '-' && c != '_')
+            folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return folded;
+}
+
+struct CharsetCodePage {
+    const char* charset;
+    UINT codePage;
+};
+constexpr CharsetCodePage kCharsets[] = {
+    {"utf8", CP_UTF8},   {"cp1250", 1250},      {"windows1250", 1250}, {"iso88592", 1250},
+    {"cp1251", 1251},    {"windows1251", 1251}, {"iso88595", 1251},    {"koi8r", 1251},
+    {"koi8u", 1251},     {"cp1252", 1252},      {"windows1252", 1252}, {"iso88591", 1252},
+    {"iso885915", 1252}, {"cp1253", 1253},      {"windows1253", 1253}, {"iso88597", 1253},
+    {"cp1254", 1254},    {"windows1254", 1254}, {"iso88599", 1254},    {"cp932", 932},
+    {"sjis", 932},       {"shiftjis", 932},     {"eucjp", 932},        {"cp936", 936},
+    {"gbk", 936},        {"gb2312", 936},       {"gb18030", 936},      {"euccn", 936},
+    {"cp949", 949},      {"euckr", 949},        {"cp950", 950},        {"big5", 950},
+    {"big5hkscs", 950},
+};
+
+// The ANSI code page of a language (and country) as Windows gives it.
+struct LanguageCodePage {
+    const char* language;
+    UINT codePage;
+};
+constexpr LanguageCodePage kLanguages[] = {
+    {"pl", 1250}, {"cs", 1250}, {"sk", 1250}, {"hu", 1250}, {"sl", 1250}, {"hr", 1250}, {"ro", 1250},
+    {"sq", 1250}, {"bs", 1250}, {"ru", 1251}, {"uk", 1251}, {"be", 1251}, {"bg", 1251}, {"mk", 1251},
+    {"sr", 1251}, {"el", 1253}, {"tr", 1254}, {"az", 1254}, {"ja", 932},  {"ko", 949},  {"zh", 936},
+};
 
 UINT Resolve(UINT codePage) {
     return codePage == CP_ACP ? t_codePage : codePage;
@@ -212,6 +263,28 @@ int CompareFolded(const WString& a, const WString& b) {
 }
 
 }  // namespace
+
+UINT AnsiCodePageOfLocale(std::string_view locale) {
+    locale = locale.substr(0, locale.find('@'));
+    if (locale.empty() || locale == "C" || locale == "POSIX" || locale.starts_with("C."))
+        return CP_UTF8;
+    if (const size_t dot = locale.find('.'); dot != std::string_view::npos) {
+        const std::string charset = FoldedCharset(locale.substr(dot + 1));
+        for (const CharsetCodePage& c : kCharsets)
+            if (charset == c.charset)
+                return c.codePage;
+        locale = locale.substr(0, dot);
+    }
+    const std::string_view language = locale.substr(0, locale.find('_'));
+    const std::string_view country =
+        locale.size() > language.size() ? locale.substr(language.size() + 1) : "";
+    if (language == "zh" && (country == "TW" || country == "HK" || country == "MO"))
+        return 950;
+    for (const LanguageCodePage& l : kLanguages)
+        if (language == l.language)
+            return l.codePage;
+    return CP_1252;
+}
 
 UINT GetACP() {
     return t_codePage;

@@ -18,6 +18,12 @@ inline constexpr UINT CP_UTF8 = 65001;
 UINT GetACP();
 bool SetThreadAnsiCodePage(UINT codePage);
 
+// The ANSI code page every thread starts with comes from the process's locale (LC_ALL, LC_CTYPE,
+// LANG): the character set the locale names ("ru_RU.CP1251", "zh_TW.Big5"), else the Windows code
+// page of its language ("de_DE" 1252, "ru_RU" 1251, "tr_TR" 1254, "ko_KR" 949, "zh_CN" 936,
+// "zh_TW" 950). A UTF-8 locale, the C locale and no locale keep UTF-8.
+UINT AnsiCodePageOfLocale(std::string_view locale);
+
 // ANSI text in codePage (CP_ACP: the thread's) to UTF-16 and back. Bytes that are not valid in
 // the code page become U+FFFD; characters the code page lacks become '?'.
 WString AnsiToWide(std::string_view text, UINT codePage = CP_ACP);

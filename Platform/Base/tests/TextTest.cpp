@@ -105,3 +105,23 @@ TEST(Text, CodePagesOfTheOtherLanguages) {
     EXPECT_EQ(AnsiToWide("A\x93", 932), u"A\uFFFD");      // a lead byte at the end
     EXPECT_FALSE(SetThreadAnsiCodePage(437));
 }
+
+// The ANSI code page a process starts with follows its locale: the character set it names, else
+// its language's Windows code page; UTF-8 and the C locale keep UTF-8.
+TEST(AnsiCodePage, FollowsTheLocale) {
+    const struct {
+        const char* locale;
+        UINT codePage;
+    } cases[] = {
+        {"", CP_UTF8},          {"C", CP_UTF8},           {"POSIX", CP_UTF8},
+        {"C.UTF-8", CP_UTF8},   {"de_DE.UTF-8", CP_UTF8}, {"ru_RU.utf8", CP_UTF8},
+        {"de_DE", 1252},        {"fr_FR@euro", 1252},     {"de_DE.ISO-8859-15@euro", 1252},
+        {"pl_PL", 1250},        {"ru_RU", 1251},          {"ru_RU.KOI8-R", 1251},
+        {"ru_RU.CP1251", 1251}, {"el_GR", 1253},          {"tr_TR.ISO-8859-9", 1254},
+        {"ko_KR.EUC-KR", 949},  {"ko_KR", 949},           {"zh_CN.GB18030", 936},
+        {"zh_CN", 936},         {"zh_SG", 936},           {"zh_TW.Big5", 950},
+        {"zh_HK", 950},         {"ja_JP.SJIS", 932},      {"pt_BR", 1252},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AnsiCodePageOfLocale(c.locale), c.codePage) << c.locale;
+}
