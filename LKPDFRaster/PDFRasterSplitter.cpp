@@ -121,7 +121,7 @@ bool CPDFRasterSplitter::Run() {
         return true;
     } catch (const SplitFailure& failure) {
         errorCode_ = failure.code;
-        errorText_ = Utf8ToWide(SplitterErrorText(failure.code));
+        errorText_ = SplitterErrorText(failure.code);
         return false;
     }
 }

@@ -12,6 +12,7 @@
 #include <optional>
 #include <thread>
 
+#include "LKPDFRaster/ErrorTexts.h"
 #include "LKPDFRaster/PassThroughProbe.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Files/FileIo.h"
@@ -71,8 +72,7 @@ UniqueFile OpenForReading(WStringView path, WriterError& error) {
             return UniqueFile(file);
         int reason = errno;
         if (attempt == kAttempts) {
-            error.Record(kImageOpen, FormatText("Unable to open '%s' for reading with error: %i",
-                                                Utf8(path).c_str(), reason));
+            error.Record(kImageOpen, IDS_IMAGE_OPEN, Utf8(path).c_str(), reason);
             return nullptr;
         }
         std::this_thread::sleep_for(kRetryDelay);
@@ -94,7 +94,7 @@ bool ReadAt(FILE* file, uint64_t offset, uint8_t* buffer, size_t count) {
 std::unique_ptr<uint8_t[]> Allocate(uint64_t bytes, WStringView path, WriterError& error) {
     std::unique_ptr<uint8_t[]> block(new (std::nothrow) uint8_t[bytes]);
     if (!block)
-        error.Record(kOutOfMemory, FormatText("Out of memory when reading '%s'", Utf8(path).c_str()));
+        error.Record(kOutOfMemory, IDS_OUT_OF_MEMORY, Utf8(path).c_str());
     return block;
 }
 
@@ -265,9 +265,8 @@ class PageImagePreparation::Pass {
         if (status == Ok)
             return true;
         image_.reset();
-        error_.Record(status == OutOfMemory ? kOutOfMemory : kImageLoad,
-                      FormatText("Could not create GDIPlus image from '%s' file(Status=%i).",
-                                 Utf8(path_).c_str(), static_cast<int>(status)));
+        error_.Record(status == OutOfMemory ? kOutOfMemory : kImageLoad, IDS_IMAGE_LOAD, Utf8(path_).c_str(),
+                      static_cast<int>(status));
         return false;
     }
 
@@ -320,20 +319,17 @@ class PageImagePreparation::Pass {
             return false;
         std::string path = Utf8(path_);
         if (scratch_.stripOffsets.empty()) {
-            error_.Record(kNoStripOffsets,
-                          FormatText("There is no StripOffsets in '%s' file.", path.c_str()));
+            error_.Record(kNoStripOffsets, IDS_NO_STRIP_OFFSETS, path.c_str());
             return false;
         }
         if (scratch_.stripByteCounts.empty()) {
-            error_.Record(kNoStripByteCounts,
-                          FormatText("There is no StripBytesCount in '%s' file.", path.c_str()));
+            error_.Record(kNoStripByteCounts, IDS_NO_STRIP_BYTE_COUNTS, path.c_str());
             return false;
         }
         if (scratch_.stripOffsets.size() != scratch_.stripByteCounts.size()) {
-            error_.Record(kStripCountsDiffer,
-                          FormatText("StripOffsets(%i) != StripBytesCount(%i) in '%s' file.",
-                                     static_cast<int>(scratch_.stripOffsets.size()),
-                                     static_cast<int>(scratch_.stripByteCounts.size()), path.c_str()));
+            error_.Record(kStripCountsDiffer, IDS_STRIP_COUNTS_DIFFER,
+                          static_cast<int>(scratch_.stripOffsets.size()),
+                          static_cast<int>(scratch_.stripByteCounts.size()), path.c_str());
             return false;
         }
         return true;
@@ -351,11 +347,9 @@ class PageImagePreparation::Pass {
         }
         std::string path = Utf8(path_);
         if (size == 0)
-            error_.Record(tag.readFailure - 1,
-                          FormatText("Could not get the size of %s from '%s' file.", tag.name, path.c_str()));
+            error_.Record(tag.readFailure - 1, IDS_TAG_SIZE, tag.name, path.c_str());
         else
-            error_.Record(tag.readFailure, FormatText("Could not get %s from '%s' file(Status=%i).", tag.name,
-                                                      path.c_str(), static_cast<int>(status)));
+            error_.Record(tag.readFailure, IDS_TAG_READ, tag.name, path.c_str(), static_cast<int>(status));
         return false;
     }
 
@@ -401,9 +395,8 @@ class PageImagePreparation::Pass {
                                      {EncoderColorDepth, 1}});
         }
         if (status != Ok) {
-            error_.Record(status == OutOfMemory ? kOutOfMemory : failureCode,
-                          FormatText("Error during convertion to %s stat=%i, ExceptionCode=%08X", kind,
-                                     static_cast<int>(status), 0u));
+            error_.Record(status == OutOfMemory ? kOutOfMemory : failureCode, IDS_CONVERSION, kind,
+                          static_cast<int>(status), 0u);
             return false;
         }
         scratch_.temporaryPath = temporary;
@@ -458,9 +451,8 @@ bool PageImagePreparation::AddImagePage(pdfras_encoder* encoder, WStringView pat
     }
     bool added = false;
     if (prepared && !UsableResolution(xdpi, ydpi))
-        error.Record(kResolution,
-                     FormatText("The resolution of '%s' file (%i x %i dpi) is not valid.", Utf8(path).c_str(),
-                                static_cast<int>(xdpi), static_cast<int>(ydpi)));
+        error.Record(kResolution, IDS_RESOLUTION, Utf8(path).c_str(), static_cast<int>(xdpi),
+                     static_cast<int>(ydpi));
     else if (!scratch_.jpegSource.empty())
         added = WriteJpegPage(encoder, error);
     else if (!scratch_.g4Source.empty())
@@ -518,8 +510,7 @@ bool PageImagePreparation::WriteG4Page(pdfras_encoder* encoder, WriterError& err
         uint64_t done = k * rowsPerStrip;
         // Offsets and counts come from the file: a strip must lie inside it and hold rows.
         if (count == 0 || offset + count > fileSize || done >= s.height) {
-            error.Record(kStripOutsideFile, FormatText("Strip %i of '%s' lies outside the file or the image.",
-                                                       static_cast<int>(k), Utf8(s.g4Source).c_str()));
+            error.Record(kStripOutsideFile, IDS_STRIP_OUTSIDE, static_cast<int>(k), Utf8(s.g4Source).c_str());
             written = false;
             break;
         }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "LKPDFRaster/ErrorTexts.h"
 #include "LKPDFRaster/PDFRasterSplitter.h"
 #include "LKPDFRaster/XmpPacket.h"
 #include "PdfRaster/PdfSyntax.h"
@@ -59,7 +60,7 @@ HRESULT PdfRasterWriter::CreateDocumentFile(WStringView path) {
         CloseDocumentFile();
     WString text(path);
     if (output_.Open(text) != ERROR_SUCCESS) {
-        error_.Record(kOutputOpen, FormatText("Unable to open %s for writing", Utf8(path).c_str()));
+        error_.Record(kOutputOpen, IDS_OUTPUT_OPEN, Utf8(path).c_str());
         return E_FAIL;
     }
     os_.writeoutcookie = output_.Stream();
@@ -67,8 +68,7 @@ HRESULT PdfRasterWriter::CreateDocumentFile(WStringView path) {
     writeFailureRecorded_ = false;
     encoder_ = pdfras_encoder_create(PDFRAS_API_LEVEL, &os_);
     if (!encoder_) {
-        error_.Record(kEncoderCreate,
-                      FormatText("Unable to create PDF encoder(PDFRAS_API_LEVEL=%i", PDFRAS_API_LEVEL));
+        error_.Record(kEncoderCreate, IDS_ENCODER_CREATE, PDFRAS_API_LEVEL);
         return E_FAIL;
     }
     return S_OK;
@@ -76,10 +76,8 @@ HRESULT PdfRasterWriter::CreateDocumentFile(WStringView path) {
 
 HRESULT PdfRasterWriter::SetMetadata(Metadata field, WStringView text) {
     if (imageCounter_ != 0) {
-        error_.Record(kLateCreator - static_cast<LONG>(field),
-                      FormatText("Wrong sequence. Could not set '%s' after any images have been "
-                                 "added(ImageCounter=%i).",
-                                 kInfoNames[field], static_cast<int>(imageCounter_)));
+        error_.Record(kLateCreator - static_cast<LONG>(field), IDS_LATE_METADATA, kInfoNames[field],
+                      static_cast<int>(imageCounter_));
         return E_FAIL;
     }
     metadata_[field] = text;
@@ -100,11 +98,11 @@ void PdfRasterWriter::WriteMetadata() {
 
 HRESULT PdfRasterWriter::AddImageFile(WStringView path) {
     if (!output_.Stream()) {
-        error_.Record(kNoDocument, "There is no created PDF document");
+        error_.Record(kNoDocument, IDS_NO_DOCUMENT);
         return E_FAIL;
     }
     if (!encoder_) {
-        error_.Record(kNoEncoder, "There is no created PDF encoder");
+        error_.Record(kNoEncoder, IDS_NO_ENCODER);
         return E_FAIL;
     }
     if (imageCounter_ == 0)
@@ -119,7 +117,7 @@ HRESULT PdfRasterWriter::AddPages(WStringView path) {
         CPDFRasterSplitter splitter{WString(path), encoder_};
         if (splitter.Run())
             return S_OK;
-        error_.Record(kAppendFailed, Utf8(splitter.ErrorText()));
+        error_.Record(kAppendFailed, splitter.ErrorText());
         return E_FAIL;
     }
     return pages_.AddImagePage(encoder_, path, settings_, error_) ? S_OK : E_FAIL;
@@ -134,7 +132,7 @@ bool PdfRasterWriter::CheckOutput() {
 
 void PdfRasterWriter::RecordWriteFailure() {
     if (!writeFailureRecorded_)
-        error_.Record(kOutputWrite, FormatText("Unable to write %s", Utf8(outputPath_).c_str()));
+        error_.Record(kOutputWrite, IDS_OUTPUT_WRITE, Utf8(outputPath_).c_str());
     writeFailureRecorded_ = true;
 }
 

@@ -26,5 +26,6 @@ enum SplitterError : LONG {
     kSplitOutputOpen = 4116,
 };
 
-// The text of a code: empty for 0, "unknown error" for a code outside the vocabulary.
-const char* SplitterErrorText(LONG code);
+// The text of a code in the user's UI language (ErrorTexts.h): empty for 0, "unknown error"
+// for a code outside the vocabulary.
+WString SplitterErrorText(LONG code);

@@ -3,23 +3,34 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "LKPDFRaster/ErrorTexts.h"
 #include "Platform/Base/Text.h"
 
-std::string FormatText(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
+namespace {
+
+// vprintf into a string of whatever length the text needs.
+std::string FormatText(const std::string& format, va_list args) {
     va_list again;
     va_copy(again, args);
-    int length = std::vsnprintf(nullptr, 0, format, args);
-    va_end(args);
+    const int length = std::vsnprintf(nullptr, 0, format.c_str(), args);
     std::string text(length > 0 ? static_cast<size_t>(length) : 0, '\0');
     if (length > 0)
-        std::vsnprintf(text.data(), text.size() + 1, format, again);
+        std::vsnprintf(text.data(), text.size() + 1, format.c_str(), again);
     va_end(again);
     return text;
 }
 
-void WriterError::Record(LONG newCode, const std::string& utf8Text) {
+}  // namespace
+
+void WriterError::Record(LONG newCode, UINT textId, ...) {
+    va_list args;
+    va_start(args, textId);
+    const std::string formatted = FormatText(WideToUtf8(ErrorText(textId)), args);
+    va_end(args);
+    Record(newCode, Utf8ToWide(formatted));
+}
+
+void WriterError::Record(LONG newCode, WString newText) {
     code = newCode;
-    text = Utf8ToWide(utf8Text);
+    text = std::move(newText);
 }

@@ -1,5 +1,6 @@
 // The last error of the PDF raster writer: a numeric code and its text, which later successes
-// never clear, and the bounded printf-style formatting of the texts (in the "C" locale).
+// never clear. The texts are the component's string table in the user's UI language
+// (ErrorTexts.h), printf-formatted (in the "C" locale); the codes are the same in every language.
 #pragma once
 
 #include <string>
@@ -36,12 +37,12 @@ enum WriterErrorCode : LONG {
     kAppendFailed = -60,
 };
 
-// printf into a string of whatever length the text needs.
-std::string FormatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
-
 struct WriterError {
     LONG code = 0;
     WString text;
 
-    void Record(LONG newCode, const std::string& utf8Text);
+    // The text of that number formatted with the arguments (UTF-8 for a "%s").
+    void Record(LONG newCode, UINT textId, ...);
+    // A text as it stands: the splitter's, for an appended PDF/raster input.
+    void Record(LONG newCode, WString newText);
 };

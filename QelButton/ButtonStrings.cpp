@@ -42,9 +42,7 @@ const lk::ModuleResources kStrings{lk::ui::Strings(kEnglish)};
 }  // namespace
 
 WString ButtonText(UINT id) {
-    const WCHAR* text = nullptr;
-    int length = LoadStringW(lk::this_module::Handle(), id, reinterpret_cast<LPWSTR>(&text), 0);
-    return length > 0 ? WString(text, static_cast<size_t>(length)) : WString();
+    return lk::ui::ModuleString(lk::this_module::Handle(), id);
 }
 
 }  // namespace lk::qelbutton

@@ -1,6 +1,7 @@
 // In every language a transfer's log keeps its fixed lines, while the message boxes that the
-// user reads speak the user's language.
+// user reads, and the error texts that a caller shows, speak the user's language.
 #include <cstdlib>
+#include <fstream>
 
 #include "Languages/tests/Texts.h"
 #include "Platform/Testing/FreshRoot.h"
@@ -76,6 +77,28 @@ TEST_F(LogAndMessages, TheOcrPageWarnsInTheUsersLanguage) {
         ASSERT_FALSE(warned.empty());
         EXPECT_EQ(warned.find("Warning"), std::string::npos) << warned;
         EXPECT_EQ(warned.find("No languages"), std::string::npos) << warned;
+    }
+}
+
+TEST_F(LogAndMessages, ThePdfRasterServerReportsInTheUsersLanguage) {
+    // A file that is no image: the splitter refuses it (4101), the writer cannot load it (-14).
+    const std::string bad = (root() / "bad.jpg").string();
+    std::ofstream(bad) << "no image";
+    const std::vector<std::string> split{"pdf", "split", bad, (root() / "pages").string()};
+    const std::vector<std::string> build{"pdf", "build", (root() / "out.pdf").string(), bad};
+    ASSERT_NE(InLanguage("en-US", split).err.find("error 4101: input file is not a PDF/raster file"),
+              std::string::npos);
+    ASSERT_NE(InLanguage("en-US", build).err.find("error -14: Could not create GDIPlus image from '"),
+              std::string::npos);
+    for (const char* language : lk::languages::kTags) {
+        SCOPED_TRACE(language);
+        const std::string refused = InLanguage(language, split).err;
+        EXPECT_NE(refused.find("error 4101: "), std::string::npos) << refused;  // the code kept
+        EXPECT_EQ(refused.find("input file is not"), std::string::npos) << refused;
+        const std::string failed = InLanguage(language, build).err;
+        EXPECT_NE(failed.find("error -14: "), std::string::npos) << failed;
+        EXPECT_EQ(failed.find("Could not create"), std::string::npos) << failed;
+        EXPECT_NE(failed.find("bad.jpg"), std::string::npos) << failed;  // the insert kept
     }
 }
 

@@ -24,9 +24,9 @@ using lk::ui::StringTable;
 using namespace lk::languages;
 
 // The modules whose texts are translated; a component joins with its first translation.
-const char* const kModules[] = {"libStorage.so",      "libSMTP.so",     "libUploadLink.so",
-                                "libLK4Claridex.so",  "libRegistry.so", "libPlainPictures.so",
-                                "libAppLaunchLink.so", "libOcrBridge.so"};
+const char* const kModules[] = {"libStorage.so",       "libSMTP.so",      "libUploadLink.so",
+                                "libLK4Claridex.so",   "libRegistry.so",  "libPlainPictures.so",
+                                "libAppLaunchLink.so", "libOcrBridge.so", "libLKPDFRaster.so"};
 constexpr DWORD kLeftNoWordWrap = 0x000C;  // SS_LEFTNOWORDWRAP
 
 std::string Narrow(std::u16string_view text) {

@@ -148,6 +148,11 @@ std::optional<DWORD> ResourceNumber(LPCSTR name) {
     return NumberOf(name);
 }
 
+WString ModuleString(HMODULE module, UINT id) {
+    const char16_t* text = FindString(module, id);
+    return text ? WString(text) : WString();
+}
+
 }  // namespace lk::ui
 
 int LoadStringW(HINSTANCE instance, UINT id, LPWSTR buffer, int max) {

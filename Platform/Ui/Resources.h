@@ -75,6 +75,10 @@ const T* FindLocalised(HMODULE module, DWORD id) {
 std::optional<DWORD> ResourceNumber(LPCWSTR name);
 std::optional<DWORD> ResourceNumber(LPCSTR name);
 
+// The string of that number in the module's table in the user's UI language (as LoadStringW
+// finds it), empty when there is none. A component passes lk::this_module::Handle().
+WString ModuleString(HMODULE module, UINT id);
+
 }  // namespace lk::ui
 
 // A string of the module's table in the user's UI language. With a buffer of `max` characters
