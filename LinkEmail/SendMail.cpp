@@ -1,7 +1,8 @@
 // LKSendMail: hands the files of its command line to the default mail client as the
 // attachments of a new message, through Simple MAPI, and records the outcome in the link log
 // under the link name "Email". It shows nothing itself (the mail client shows its compose
-// window); the exit code is always 0 and the outcome is known from the log alone.
+// window); the exit code is always 0 and the outcome is known from the log alone. Its texts are
+// log lines and read the same in every language (SendMailStrings.cpp).
 #include <string>
 #include <vector>
 

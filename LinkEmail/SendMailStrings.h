@@ -1,4 +1,4 @@
-// The numbers of LKSendMail's string table.
+// The numbers of LKSendMail's string table: the results it logs, fixed in every language.
 #pragma once
 
 #include "Platform/Base/Types.h"

@@ -2,6 +2,7 @@
 // library in the system folder and the mail client stand-in as the default client.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -198,6 +199,19 @@ TEST_F(SendMailTest, AMissingDocumentIsRefusedByTheClient) {
     EXPECT_EQ(log.messages,
               std::vector<std::string>{"The specified attachment was not found. No message was sent."});
     EXPECT_EQ(log.closing, std::string("False,1,") + kFailed);
+}
+
+TEST_F(SendMailTest, TheLogReadsTheSameInEveryLanguage) {
+    for (const char* language : {"de-DE", "ru-RU", "zh-TW"}) {
+        SCOPED_TRACE(language);
+        ::setenv("LARKSPAN_UI_LANGUAGE", language, 1);
+        Send("\"C:\\Docs\\gone.tif\"");
+        const Log log = NewestLog();
+        EXPECT_EQ(log.messages,
+                  std::vector<std::string>{"The specified attachment was not found. No message was sent."});
+        EXPECT_EQ(log.closing, std::string("False,1,") + kFailed);
+    }
+    ::unsetenv("LARKSPAN_UI_LANGUAGE");
 }
 
 TEST_F(SendMailTest, ALineBreakInTheCommandTextForgesNoLogLine) {
