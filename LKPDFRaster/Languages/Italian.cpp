@@ -31,7 +31,7 @@ const LanguageResources kItalian{
         {IDS_SPLIT_UNKNOWN, u"Errore sconosciuto"},
         {kSplitArguments, u"Argomenti della riga di comando non validi"},
         {kSplitInputMissing, u"Il file di input non esiste o non è leggibile"},
-        {kSplitAppendOpen, u"Impossibile aprire il file in aggiunta"},
+        {kSplitAppendOpen, u"Impossibile aprire il file in modalità di aggiunta"},
         {kSplitReaderCreate, u"Impossibile creare l’handle pdfras_reader"},
         {kSplitNotRaster, u"Il file di input non è un file PDF/raster"},
         {kSplitReaderOpen, u"Impossibile aprire l’handle pdfras_reader"},

@@ -10,14 +10,14 @@ namespace {
 const LanguageResources kTurkish{
     LANG_TURKISH_TURKEY,
     {
-        {IDS_OUTPUT_OPEN, u"%s yazma için açılamıyor"},
+        {IDS_OUTPUT_OPEN, u"%s yazmak için açılamıyor"},
         {IDS_ENCODER_CREATE, u"PDF kodlayıcısı oluşturulamıyor (PDFRAS_API_LEVEL=%i)"},
         {IDS_NO_DOCUMENT, u"Oluşturulmuş bir PDF belgesi yok"},
         {IDS_NO_ENCODER, u"Oluşturulmuş bir PDF kodlayıcısı yok"},
         {IDS_LATE_METADATA, u"Yanlış sıra. Görüntüler eklendikten sonra “%s” ayarlanamaz (ImageCounter=%i)."},
         {IDS_OUTPUT_WRITE, u"%s yazılamıyor"},
         {IDS_IMAGE_LOAD, u"“%s” dosyasından GDIPlus görüntüsü oluşturulamadı (Status=%i)."},
-        {IDS_IMAGE_OPEN, u"“%s” okuma için açılamıyor. Hata: %i"},
+        {IDS_IMAGE_OPEN, u"“%s” okumak için açılamıyor. Hata: %i"},
         {IDS_OUT_OF_MEMORY, u"“%s” okunurken bellek yetersiz"},
         {IDS_TAG_SIZE, u"%s boyutu “%s” dosyasından alınamadı."},
         {IDS_TAG_READ, u"%s, “%s” dosyasından alınamadı (Status=%i)."},
@@ -30,7 +30,7 @@ const LanguageResources kTurkish{
         {IDS_SPLIT_UNKNOWN, u"Bilinmeyen hata"},
         {kSplitArguments, u"Komut satırı bağımsız değişkenleri geçerli değil"},
         {kSplitInputMissing, u"Giriş dosyası yok veya okunamıyor"},
-        {kSplitAppendOpen, u"Dosya ekleme için açılamadı"},
+        {kSplitAppendOpen, u"Dosya eklemek için açılamadı"},
         {kSplitReaderCreate, u"pdfras_reader tanıtıcısı oluşturulamıyor"},
         {kSplitNotRaster, u"Giriş dosyası bir PDF/raster dosyası değil"},
         {kSplitReaderOpen, u"pdfras_reader tanıtıcısı açılamıyor"},
@@ -46,8 +46,8 @@ const LanguageResources kTurkish{
         {kSplitMaxStripSize, u"Sayfanın en büyük şerit boyutu geçersiz"},
         {kSplitCompression, u"Sayfa sıkıştırması geçersiz"},
         {kSplitWrite, u"Dosyaya yazılamadı"},
-        {kSplitInputOpen, u"Dosya okuma için açılamadı"},
-        {kSplitOutputOpen, u"Dosya yazma için açılamadı"},
+        {kSplitInputOpen, u"Dosya okumak için açılamadı"},
+        {kSplitOutputOpen, u"Dosya yazmak için açılamadı"},
     }};
 
 }  // namespace
