@@ -104,8 +104,10 @@ function(lk_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   lk_warnings(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "LK_BIN=${CMAKE_BINARY_DIR}/bin;LK_SOURCE=${PROJECT_SOURCE_DIR}")
+  # One variable only: the discovery would split a list of them into further properties (the
+  # tests find the source tree they were built from on their own; the language and the locale
+  # they expect are set by the test presets).
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "LK_BIN=${CMAKE_BINARY_DIR}/bin")
 endfunction()
 
 # lk_bench(NAME SOURCES ... DEPS ...): a Google Benchmark program under bench/, not run by CTest.
