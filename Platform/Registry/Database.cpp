@@ -201,6 +201,9 @@ void Open() {
         return;
     if (g_db)
         Close();
+    // SQLite keeps no count of its memory for us: the count takes a lock at every allocation.
+    // (Set once, before SQLite's first use in the process; SQLite refuses it after.)
+    [[maybe_unused]] static const int noMemoryCount = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     const std::string path = RegistryPath().string();
     int rc = sqlite3_open_v2(path.c_str(), &g_db,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
