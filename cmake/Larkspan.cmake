@@ -28,6 +28,13 @@ function(lk_install target)
   endif()
 endfunction()
 
+# lk_build_rpath(TARGET FOLDER...): a program or library that is used away from the build's bin/
+# (a test copies it into a root, or it is loaded through a link) finds its libraries in the
+# FOLDERs while it is in the build; installed, it finds them beside itself.
+function(lk_build_rpath target)
+  set_target_properties(${target} PROPERTIES BUILD_WITH_INSTALL_RPATH OFF BUILD_RPATH "${ARGN}")
+endfunction()
+
 # lk_library(NAME [SHARED|STATIC] SOURCES ... DEPS ...): a library of the system. Platform
 # modules are shared so that their process-wide state (registry connection, loaded COM
 # servers, last error) exists once per process, however many servers link them.
@@ -81,12 +88,47 @@ function(lk_version_record target type version description)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
 endfunction()
 
+# lk_link_closure(RESULT TARGET...): the targets and, followed through, those they pass on to
+# whatever links them.
+function(lk_link_closure result)
+  set(closure "")
+  set(todo ${ARGN})
+  while(todo)
+    list(POP_FRONT todo item)
+    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" item "${item}")
+    if(NOT TARGET ${item} OR item IN_LIST closure)
+      continue()
+    endif()
+    list(APPEND closure ${item})
+    get_target_property(next ${item} INTERFACE_LINK_LIBRARIES)
+    if(next)
+      list(APPEND todo ${next})
+    endif()
+  endwhile()
+  set(${result} ${closure} PARENT_SCOPE)
+endfunction()
+
 # lk_program(NAME SOURCES ... DEPS ... [VERSION a.b.c.d] [DESCRIPTION text]): a program of the
 # system or a stand-in, with its version record.
+#
+# The standard library, and SQLite for a program that uses the registry, come first among the
+# program's libraries. The loader looks every symbol up in the order of the program's libraries
+# (breadth first), and most lookups at a start are these two libraries' references to their own
+# symbols: named after ours, each such lookup first went through all of ours. (An eighth of the
+# instructions of lkhost's start.) The program itself need not call them, so the linker keeps
+# them even where it drops the libraries a program does not use (--as-needed).
+set(CMAKE_LINK_LIBRARY_USING_LOOKUP_FIRST "LINKER:--push-state,--no-as-needed" "<LINK_ITEM>" "LINKER:--pop-state")
+set(CMAKE_LINK_LIBRARY_USING_LOOKUP_FIRST_SUPPORTED TRUE)
 function(lk_program name)
   cmake_parse_arguments(ARG "" "OUTPUT_NAME;VERSION;DESCRIPTION" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  lk_link_closure(closure ${ARG_DEPS})
+  set(first stdc++)
+  if(lkregistry IN_LIST closure)
+    list(APPEND first SQLite::SQLite3)
+  endif()
+  list(JOIN first "," first)
+  target_link_libraries(${name} PRIVATE "$<LINK_LIBRARY:LOOKUP_FIRST,${first}>" ${ARG_DEPS})
   if(ARG_OUTPUT_NAME)
     set_target_properties(${name} PROPERTIES OUTPUT_NAME ${ARG_OUTPUT_NAME})
   endif()
@@ -133,6 +175,9 @@ function(lk_com_server name)
   set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   # Static libraries linked in stay private to the server too: only the Dll* exports leave it.
   target_link_options(${name} PRIVATE -Wl,--exclude-libs,ALL)
+  # A copy of a server elsewhere (a test installs one in a root) still finds our libraries in the
+  # build. The longer path costs a loaded server nothing: its libraries are the process's by then.
+  lk_build_rpath(${name} "$ORIGIN" "${CMAKE_BINARY_DIR}/bin")
   lk_warnings(${name})
   lk_install(${name})
   # The servers of an installation, which lkhost setup registers (lkhost-servers.txt).

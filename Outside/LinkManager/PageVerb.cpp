@@ -17,15 +17,17 @@
 // default answer (with a line on standard error); so does the frame itself once the actions
 // are done and it is still open, else it is cancelled.
 #include <unistd.h>
+#include <ext/stdio_sync_filebuf.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <deque>
 #include <functional>
-#include <iostream>
+#include <istream>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -56,6 +58,22 @@ struct Action {
     int id = 0;
     std::string text;
 };
+
+// The terminal as streams, made when a page is driven from it: they pass straight through to
+// standard input and output, as std::cin and std::cout do, which would set up the standard
+// streams at every start of lkhost, whatever the verb.
+struct TerminalStreams {
+    __gnu_cxx::stdio_sync_filebuf<char> input{stdin};
+    __gnu_cxx::stdio_sync_filebuf<char> output{stdout};
+    std::istream in{&input};
+    std::ostream out{&output};
+    TerminalStreams() { in.tie(&out); }
+};
+
+TerminalStreams& Terminal() {
+    static TerminalStreams streams;
+    return streams;
+}
 
 struct Request;
 
@@ -336,7 +354,7 @@ class PageResponder : public lk::ui::Responder {
     PageResponder(std::deque<std::string> answers, std::function<void(HWND)> drive)
         : answers_(std::move(answers)), driveFrame_(std::move(drive)) {
         if (isatty(STDIN_FILENO))
-            terminal_.emplace(std::cin, std::cout);
+            terminal_.emplace(Terminal().in, Terminal().out);
         lk::ui::SetResponder(this);
     }
     ~PageResponder() override { lk::ui::SetResponder(nullptr); }
@@ -555,7 +573,7 @@ int Page(const Verb& verb, Arguments args) {
             }
         }
         if (!failed && responder.Interactive()) {
-            drive::Console(frame, std::cin, std::cout);
+            drive::Console(frame, Terminal().in, Terminal().out);
             look();
         }
         if (!lk::ui::DialogEnded(frame))

@@ -139,12 +139,14 @@ void Close() {
             sqlite3_finalize(stmt);
         idle.clear();  // the lists stay: running queries hold their address
     }
+    // The last connection to close folds the log into the database; this empties the log too.
+    sqlite3_exec(g_db, "PRAGMA journal_size_limit=0", nullptr, nullptr, nullptr);
     sqlite3_close_v2(g_db);
     g_db = nullptr;
 }
 
 // Closes the connection when the process ends: the last connection to close folds the log into
-// the database and removes it, so that the next process opens the file without reading the
+// the database and empties it, so that the next process opens the file without reading the
 // whole log to rebuild its index. (Defined after the connection's state, so it goes first.)
 // A child forked from the process (that ends with exit rather than _exit) leaves the parent's
 // connection alone: its locks are not the child's, and closing could remove the parent's log.
@@ -199,6 +201,9 @@ void Open() {
         return;
     if (g_db)
         Close();
+    // SQLite keeps no count of its memory for us: the count takes a lock at every allocation.
+    // (Set once, before SQLite's first use in the process; SQLite refuses it after.)
+    [[maybe_unused]] static const int noMemoryCount = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     const std::string path = RegistryPath().string();
     int rc = sqlite3_open_v2(path.c_str(), &g_db,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -206,6 +211,11 @@ void Open() {
         Check(rc);
         sqlite3_extended_result_codes(g_db, 1);
         sqlite3_busy_timeout(g_db, kBusyTimeoutMs);
+        // The log and its index stay when the last connection closes (the log emptied): made
+        // anew at each start and removed at each end, they cost a short program more time
+        // than all else it asks of the file system.
+        int keepLog = 1;
+        sqlite3_file_control(g_db, "main", SQLITE_FCNTL_PERSIST_WAL, &keepLog);
         Exec("PRAGMA journal_mode=WAL");
         Exec("PRAGMA synchronous=NORMAL");
         Exec("PRAGMA cache_size=-16384");  // 16 MiB: a tree copy stays in memory

@@ -1,5 +1,6 @@
 #include "Platform/Ui/DesktopIcons.h"
 
+#include <dlfcn.h>
 #include <png.h>
 #include <unistd.h>
 
@@ -126,23 +127,57 @@ std::optional<fs::path> DesktopIconFile(const fs::path& program) {
     return std::nullopt;
 }
 
+namespace {
+
+// The PNG library's reading calls. It is loaded at the first icon read, not with every program
+// that links this library: few of them ever show a desktop program's icon, and each library a
+// program loads costs its start (two with the one the PNG library needs).
+struct PngReader {
+    decltype(&png_image_begin_read_from_file) begin = nullptr;
+    decltype(&png_image_finish_read) finish = nullptr;
+    decltype(&png_image_free) free = nullptr;
+};
+
+#define LK_STRINGIFY(x) #x
+#define LK_PNG_LIBRARY(dll, so) "libpng" LK_STRINGIFY(dll) ".so." LK_STRINGIFY(so)
+
+// The reading calls, nothing when the library is missing.
+const PngReader* Png() {
+    static const PngReader reader = [] {
+        PngReader calls;
+        void* library =
+            dlopen(LK_PNG_LIBRARY(PNG_LIBPNG_VER_DLLNUM, PNG_LIBPNG_VER_SONUM), RTLD_NOW | RTLD_LOCAL);
+        if (library) {
+            calls.begin =
+                reinterpret_cast<decltype(calls.begin)>(dlsym(library, "png_image_begin_read_from_file"));
+            calls.finish = reinterpret_cast<decltype(calls.finish)>(dlsym(library, "png_image_finish_read"));
+            calls.free = reinterpret_cast<decltype(calls.free)>(dlsym(library, "png_image_free"));
+        }
+        return calls;
+    }();
+    return reader.begin && reader.finish && reader.free ? &reader : nullptr;
+}
+
+}  // namespace
+
 std::optional<IconPixels> ReadPngIcon(const fs::path& png) {
+    const PngReader* reader = Png();
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, png.c_str()))
+    if (!reader || !reader->begin(&image, png.c_str()))
         return std::nullopt;
     // BGRA bytes are ARGB words on this little-endian machine.
     image.format = PNG_FORMAT_BGRA;
     constexpr png_uint_32 kLargestIcon = 1024;
     if (image.width > kLargestIcon || image.height > kLargestIcon) {
-        png_image_free(&image);
+        reader->free(&image);
         return std::nullopt;
     }
     IconPixels icon{static_cast<LONG>(image.width), static_cast<LONG>(image.height),
                     std::vector<DWORD>(static_cast<size_t>(image.width) * image.height)};
-    if (icon.pixels.empty() || !png_image_finish_read(&image, nullptr, icon.pixels.data(),
-                                                      static_cast<png_int_32>(image.width * 4), nullptr)) {
-        png_image_free(&image);
+    if (icon.pixels.empty() || !reader->finish(&image, nullptr, icon.pixels.data(),
+                                               static_cast<png_int_32>(image.width * 4), nullptr)) {
+        reader->free(&image);
         return std::nullopt;
     }
     return icon;

@@ -74,7 +74,8 @@ TEST_F(Lkreg, AsksBeforeOverwritingOrDeleting) {
 // open), so that the next program opens the file without reading a log first.
 TEST_F(Lkreg, AProgramLeavesNoLogBehind) {
     ASSERT_EQ(Reg({"add", "HKCU\\Software\\Tool", "/v", "Name", "/d", "hello"}).exitCode, 0);
-    EXPECT_FALSE(std::filesystem::exists(RegistryPath().string() + "-wal"));
+    const std::string log = RegistryPath().string() + "-wal";
+    EXPECT_TRUE(!std::filesystem::exists(log) || std::filesystem::file_size(log) == 0);
     EXPECT_NE(Reg({"query", "HKCU\\Software\\Tool", "/v", "Name"}).out.find("hello"), std::string::npos);
 }
 
