@@ -6,6 +6,7 @@
 #include "ConfigStore/ConfigEnums.h"
 #include "Conversion/DocumentProfile.h"
 #include "Conversion/OcrStatus.h"
+#include "Conversion/StatusTexts.h"
 #include "LinkSupport/Bstr.h"
 #include "LinkSupport/LogLines.h"
 #include "Platform/Base/Text.h"
@@ -134,7 +135,7 @@ void CFREngineGlue::StartEngineLog() {
 
 HRESULT CFREngineGlue::PrepareEngineProfile() {
     if (!engine_.Engine())
-        return Report(E_POINTER, "The engine is not started");
+        return Report(E_POINTER, StatusText(IDS_STATUS_ENGINE_NOT_STARTED));
     RemoveTempProfile();
     DocumentProfile profile;
     std::string error;
@@ -147,7 +148,7 @@ HRESULT CFREngineGlue::PrepareEngineProfile() {
     BSTR path = AnsiBstr(profile.path);
     HRESULT hr = path ? engine_.Engine()->LoadProfile(path) : E_OUTOFMEMORY;
     SysFreeString(path);
-    return FAILED(hr) ? Report(hr, "The engine cannot load the profile " + profile.path) : S_OK;
+    return FAILED(hr) ? Report(hr, StatusText(IDS_STATUS_PROFILE_NOT_LOADED, {profile.path})) : S_OK;
 }
 
 void CFREngineGlue::RemoveTempProfile() {
@@ -158,16 +159,15 @@ void CFREngineGlue::RemoveTempProfile() {
 
 HRESULT CFREngineGlue::StartDocument(LPCSTR firstPageFile, LPCSTR outputFile) {
     if (!firstPageFile || !outputFile)
-        return Report(E_POINTER, "No page or output file is named");
+        return Report(E_POINTER, StatusText(IDS_STATUS_NO_PAGE_OR_OUTPUT));
     if (run_.Running())
-        return Report(E_UNEXPECTED, "A document is running");
+        return Report(E_UNEXPECTED, StatusText(IDS_STATUS_DOCUMENT_RUNNING));
     if (!engine_.Engine())
-        return Report(E_FAIL, "The engine is not started");
+        return Report(E_FAIL, StatusText(IDS_STATUS_ENGINE_NOT_STARTED));
     FREngine::FileExportFormatEnum format;
     if (!ExportFormatOf(outputType_, format))
-        return Report(E_INVALIDARG,
-                      "The engine writes no documents of output type " + std::to_string(outputType_), nullptr,
-                      OCRSTATUS_BAD_TYPE);
+        return Report(E_INVALIDARG, StatusText(IDS_STATUS_TYPE_NOT_WRITTEN, {std::to_string(outputType_)}),
+                      nullptr, OCRSTATUS_BAD_TYPE);
     StartEngineLog();
     if (HRESULT hr = PrepareEngineProfile(); FAILED(hr))
         return hr;
@@ -186,7 +186,7 @@ HRESULT CFREngineGlue::StartDocument(LPCSTR firstPageFile, LPCSTR outputFile) {
         hr = SetParam(params.Get(), u"Title", property_);
     if (FAILED(hr)) {
         RemoveTempProfile();
-        return Report(hr, "The engine cannot make a document");
+        return Report(hr, StatusText(IDS_STATUS_NO_ENGINE_DOCUMENT));
     }
     BSTR output = AnsiBstr(outputFile);
     hr = output ? document->BeginExport(output, format, params.Get()) : E_OUTOFMEMORY;

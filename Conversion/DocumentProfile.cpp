@@ -6,6 +6,7 @@
 #include "Conversion/OcrPresets.h"
 #include "Conversion/OcrSettings.h"
 #include "Conversion/RecognitionLanguages.h"
+#include "Conversion/StatusTexts.h"
 #include "Platform/Base/Guid.h"
 #include "Platform/Files/FileOps.h"
 #include "Platform/Files/Ini.h"
@@ -98,7 +99,7 @@ bool PrepareDocumentProfile(LONG outputType, DocumentProfile& profile, std::stri
     if (languages.empty())
         languages = DefaultLanguage();
     if (!IsLanguagesText(languages)) {
-        error = "The stored recognition languages hold a line break";
+        error = StatusText(IDS_STATUS_LANGUAGES_LINE_BREAK);
         return false;
     }
     PresetFolder();  // made when missing
@@ -110,7 +111,7 @@ bool PrepareDocumentProfile(LONG outputType, DocumentProfile& profile, std::stri
     const std::string fallback = DefaultPresetName();
     const std::string name = value ? ReadOcrSetting(value, fallback) : fallback;
     if (!IsPresetName(name)) {
-        error = "The preset name \"" + name + "\" cannot name a preset file";
+        error = StatusText(IDS_STATUS_BAD_PRESET_NAME, {name});
         return false;
     }
     std::string source = PresetFile(name);
@@ -122,7 +123,7 @@ bool PrepareDocumentProfile(LONG outputType, DocumentProfile& profile, std::stri
     }
     const std::string copy = MakeTempProfilePath();
     if (copy.empty() || !CopyFileA(source.c_str(), copy.c_str(), FALSE)) {
-        error = "The profile " + source + " cannot be copied to the temporary folder";
+        error = StatusText(IDS_STATUS_PROFILE_NOT_COPIED, {source});
         return false;
     }
     WriteFormatKeys(outputType, copy);

@@ -1,5 +1,6 @@
 #include "Conversion/DocumentRun.h"
 
+#include "Conversion/StatusTexts.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Com/Object.h"
 #include "Platform/Process/Sync.h"
@@ -105,7 +106,8 @@ void DocumentRun::Fail(HRESULT code) {
     std::lock_guard lock(mutex_);
     if (SUCCEEDED(failure_)) {
         failure_ = code;
-        failureText_ = code == E_ABORT ? "The document was cancelled" : DocumentMessage(document_.Get());
+        failureText_ =
+            code == E_ABORT ? StatusText(IDS_STATUS_DOCUMENT_CANCELLED) : DocumentMessage(document_.Get());
     }
 }
 

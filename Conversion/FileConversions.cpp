@@ -5,6 +5,7 @@
 
 #include "Conversion/CFREngineGlue.h"
 #include "Conversion/OcrStatus.h"
+#include "Conversion/StatusTexts.h"
 #include "LKPDFRaster/ILKQelPDFRaster.h"
 #include "LinkSupport/Bstr.h"
 #include "Platform/Com/Activation.h"
@@ -29,11 +30,16 @@ bool ReadPageList(const std::string& listFile, std::vector<std::string>& pages) 
     return true;
 }
 
+// The writer's or splitter's error text with its code, as the status text carries it.
+std::string WithCode(const std::string& text, LONG code) {
+    return text + " (" + std::to_string(code) + ")";
+}
+
 std::string WriterError(ILKQelPDFRaster* writer) {
     LONG code = 0;
     ReceivedBstr text;
     writer->GetLastError(&code, text.Out());
-    return text.Ansi() + " (" + std::to_string(code) + ")";
+    return WithCode(text.Ansi(), code);
 }
 
 }  // namespace
@@ -48,9 +54,9 @@ HRESULT CFREngineGlue::InitializeEngine(LONG* status) {
 HRESULT CFREngineGlue::Convert(const std::vector<std::string>& pages, LPCSTR outputFile, LONG transferType,
                                LONG* status) {
     if (pages.empty())
-        return Report(E_INVALIDARG, "No page file is named", status);
+        return Report(E_INVALIDARG, StatusText(IDS_STATUS_NO_PAGE), status);
     if (HRESULT hr = engine_.Start(); FAILED(hr)) {
-        return Report(hr, "The OCR engine cannot be started", status, OCRSTATUS_NO_ENGINE);
+        return Report(hr, StatusText(IDS_STATUS_ENGINE_START_FAILED), status, OCRSTATUS_NO_ENGINE);
     }
     SetTransferType(transferType);
     HRESULT hr = StartDocument(pages.front().c_str(), outputFile);
@@ -67,16 +73,16 @@ HRESULT CFREngineGlue::Convert(const std::vector<std::string>& pages, LPCSTR out
 
 HRESULT CFREngineGlue::ConvertFile(LPCSTR inputFile, LPCSTR outputFile, LONG transferType, LONG* status) {
     if (!inputFile || !outputFile)
-        return Report(E_POINTER, "No input or output file is named", status);
+        return Report(E_POINTER, StatusText(IDS_STATUS_NO_INPUT_OR_OUTPUT), status);
     return Convert({inputFile}, outputFile, transferType, status);
 }
 
 HRESULT CFREngineGlue::ConvertFileList(LPCSTR listFile, LPCSTR outputFile, LONG transferType, LONG* status) {
     if (!listFile || !outputFile)
-        return Report(E_POINTER, "No list or output file is named", status);
+        return Report(E_POINTER, StatusText(IDS_STATUS_NO_LIST_OR_OUTPUT), status);
     std::vector<std::string> pages;
     if (!ReadPageList(listFile, pages)) {
-        return Report(E_INVALIDARG, std::string("The list file ") + listFile + " cannot be read", status,
+        return Report(E_INVALIDARG, StatusText(IDS_STATUS_LIST_UNREADABLE, {listFile}), status,
                       OCRSTATUS_BAD_INPUT);
     }
     return Convert(pages, outputFile, transferType, status);
@@ -85,13 +91,13 @@ HRESULT CFREngineGlue::ConvertFileList(LPCSTR listFile, LPCSTR outputFile, LONG 
 HRESULT CFREngineGlue::OpenPdfWriter(ComPtr<ILKQelPDFRaster>& writer, LONG* status) {
     const HRESULT hr = CoCreateInstance(CLSID_LKQelPDFRaster, nullptr, CLSCTX_INPROC_SERVER,
                                         IID_ILKQelPDFRaster, writer.AsOut());
-    return FAILED(hr) ? Report(hr, "The PDF raster writer is not registered", status, OCRSTATUS_NO_PDF_WRITER)
+    return FAILED(hr) ? Report(hr, StatusText(IDS_STATUS_NO_PDF_WRITER), status, OCRSTATUS_NO_PDF_WRITER)
                       : hr;
 }
 
 HRESULT CFREngineGlue::ConvertToImagePdf(LPCSTR inputFile, LPCSTR outputFile, LONG* status) {
     if (!inputFile || !outputFile)
-        return Report(E_POINTER, "No input or output file is named", status);
+        return Report(E_POINTER, StatusText(IDS_STATUS_NO_INPUT_OR_OUTPUT), status);
     ComPtr<ILKQelPDFRaster> writer;
     if (HRESULT hr = OpenPdfWriter(writer, status); FAILED(hr))
         return hr;
@@ -105,7 +111,7 @@ HRESULT CFREngineGlue::ConvertToImagePdf(LPCSTR inputFile, LPCSTR outputFile, LO
     SysFreeString(output);
     SysFreeString(input);
     if (FAILED(hr)) {
-        return Report(hr, "The image PDF cannot be written: " + WriterError(writer.Get()), status,
+        return Report(hr, StatusText(IDS_STATUS_IMAGE_PDF_FAILED, {WriterError(writer.Get())}), status,
                       OCRSTATUS_WRITE_FAILED);
     }
     return Report(S_OK, "", status);
@@ -113,7 +119,7 @@ HRESULT CFREngineGlue::ConvertToImagePdf(LPCSTR inputFile, LPCSTR outputFile, LO
 
 HRESULT CFREngineGlue::SplitPages(LPCSTR inputFile, LPCSTR outputFolder, LONG* pageCount, LONG* status) {
     if (!inputFile || !outputFolder)
-        return Report(E_POINTER, "No input file or output folder is named", status);
+        return Report(E_POINTER, StatusText(IDS_STATUS_NO_INPUT_OR_FOLDER), status);
     ComPtr<ILKQelPDFRaster> writer;
     if (HRESULT hr = OpenPdfWriter(writer, status); FAILED(hr))
         return hr;
@@ -126,10 +132,9 @@ HRESULT CFREngineGlue::SplitPages(LPCSTR inputFile, LPCSTR outputFolder, LONG* p
     if (pageCount)
         *pageCount = pages;
     if (FAILED(hr) || error != 0) {
-        return Report(
-            FAILED(hr) ? hr : E_FAIL,
-            "The document cannot be split: " + description.Ansi() + " (" + std::to_string(error) + ")",
-            status, OCRSTATUS_BAD_INPUT);
+        return Report(FAILED(hr) ? hr : E_FAIL,
+                      StatusText(IDS_STATUS_SPLIT_FAILED, {WithCode(description.Ansi(), error)}), status,
+                      OCRSTATUS_BAD_INPUT);
     }
     return Report(S_OK, "", status);
 }

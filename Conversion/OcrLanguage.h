@@ -1,7 +1,7 @@
 // What a translation of the OCR bridge gives: the texts of the settings page (dialog 300), of
-// the preset name dialog 203 and of the preset menu 202, the page's strings by id, and the
-// display texts of the 193 recognition languages in the order of their table (the engine's
-// names never change). The translations are Conversion/Languages/*.cpp.
+// the preset name dialog 203 and of the preset menu 202, the page's strings and the texts of the
+// last status by id, and the display texts of the 193 recognition languages in the order of
+// their table (the engine's names never change). The translations are Conversion/Languages/*.cpp.
 #pragma once
 
 #include <array>
@@ -38,7 +38,8 @@ using OcrLanguageNames = std::array<const char16_t*, 193>;
 LanguageResources::Dialogs OcrDialogs(const OcrDialogTexts& texts);
 LanguageResources::Menus OcrMenus(const OcrDialogTexts& texts);
 
-// One language of the component: the page's strings (101 to 1022), the language names under
-// their ids, and the dialogs and menu.
+// One language of the component: the page's strings (101 to 1022) and the texts of the last
+// status (1100 and up, Conversion/StatusTexts.h) by id, the language names under their ids, and
+// the dialogs and menu.
 LanguageResources OcrLanguage(LANGID language, std::vector<std::pair<UINT, const char16_t*>> strings,
                               const OcrDialogTexts& texts, const OcrLanguageNames& names);

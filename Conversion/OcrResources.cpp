@@ -4,6 +4,7 @@
 
 #include "Conversion/OcrLanguage.h"
 #include "Conversion/RecognitionLanguages.h"
+#include "Conversion/StatusTexts.h"
 #include "Platform/Ui/Language.h"
 #include "Platform/Ui/Resources.h"
 
@@ -76,6 +77,8 @@ lk::Resource OcrStrings() {
                 {1021, u"Do you wish to ovewrite preset \"%s\"?"},
                 {1022, u"Overwrite Preset?"},
             };
+            const auto& statuses = StatusStrings();
+            strings.insert(strings.end(), statuses.begin(), statuses.end());
             const auto& languages = LanguageStrings();
             strings.insert(strings.end(), languages.begin(), languages.end());
             return strings;

@@ -1,5 +1,6 @@
 // The OcrBridge module's English resources: the settings page's strings, the default preset
-// name and the display texts of the recognition languages; the page's dialogs and menu. The
+// name, the texts of the last status (Conversion/StatusTexts.h) and the display texts of the
+// recognition languages; the page's dialogs and menu. The
 // other languages are Conversion/Languages/*.cpp (Conversion/OcrLanguage.h).
 #pragma once
 

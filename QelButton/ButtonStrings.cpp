@@ -6,7 +6,7 @@
 namespace lk::qelbutton {
 namespace {
 
-// The program's own language; the translations are Languages/*.cpp.
+// The tool's own language; the translations are Languages/*.cpp, in this library with it.
 const lk::ui::StringTable kEnglish{
     LANG_ENGLISH_US,
     {

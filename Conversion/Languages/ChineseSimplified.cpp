@@ -1,8 +1,9 @@
-// The Simplified Chinese texts of the OCR bridge: the settings page, the preset name dialog and the
-// preset menu, the page's strings and the names of the recognition languages (in the order of
-// their table; the comment gives the engine's name, which never changes). Placeholders (%s)
-// stay as they are.
+// The Simplified Chinese texts of the OCR bridge: the settings page, the preset name dialog and
+// the preset menu, the page's strings, the texts of the last status and the names of the
+// recognition languages (in the order of their table; the comment gives the engine's name, which
+// never changes). Placeholders (%s) stay as they are; so do the names OCR, PDF and PDF raster.
 #include "Conversion/OcrLanguage.h"
+#include "Conversion/StatusTexts.h"
 
 namespace {
 
@@ -250,6 +251,26 @@ const LanguageResources kChineseSimplified =
                     {1020, u"输入无效"},
                     {1021, u"是否覆盖预设“%s”？"},
                     {1022, u"覆盖预设？"},
+                    // The texts of the last status.
+                    {IDS_STATUS_ENGINE_NOT_STARTED, u"引擎未启动"},
+                    {IDS_STATUS_PROFILE_NOT_LOADED, u"引擎无法加载配置文件 %s"},
+                    {IDS_STATUS_NO_PAGE_OR_OUTPUT, u"未指定页面或输出文件"},
+                    {IDS_STATUS_DOCUMENT_RUNNING, u"已有文档正在处理"},
+                    {IDS_STATUS_TYPE_NOT_WRITTEN, u"引擎不写入输出类型为 %s 的文档"},
+                    {IDS_STATUS_NO_ENGINE_DOCUMENT, u"引擎无法创建文档"},
+                    {IDS_STATUS_DOCUMENT_CANCELLED, u"文档已取消"},
+                    {IDS_STATUS_LANGUAGES_LINE_BREAK, u"存储的识别语言包含换行符"},
+                    {IDS_STATUS_BAD_PRESET_NAME, u"预设名称“%s”不能用作预设文件的名称"},
+                    {IDS_STATUS_PROFILE_NOT_COPIED, u"无法将配置文件 %s 复制到临时文件夹"},
+                    {IDS_STATUS_NO_PAGE, u"未指定页面文件"},
+                    {IDS_STATUS_ENGINE_START_FAILED, u"无法启动 OCR 引擎"},
+                    {IDS_STATUS_NO_INPUT_OR_OUTPUT, u"未指定输入或输出文件"},
+                    {IDS_STATUS_NO_LIST_OR_OUTPUT, u"未指定列表或输出文件"},
+                    {IDS_STATUS_LIST_UNREADABLE, u"无法读取列表文件 %s"},
+                    {IDS_STATUS_NO_PDF_WRITER, u"PDF raster 写入模块未注册"},
+                    {IDS_STATUS_IMAGE_PDF_FAILED, u"无法写入图像 PDF：%s"},
+                    {IDS_STATUS_NO_INPUT_OR_FOLDER, u"未指定输入文件或输出文件夹"},
+                    {IDS_STATUS_SPLIT_FAILED, u"无法拆分文档：%s"},
                 },
                 kDialogTexts, kNames);
 

@@ -1,8 +1,9 @@
-// The Traditional Chinese texts of the OCR bridge: the settings page, the preset name dialog and the
-// preset menu, the page's strings and the names of the recognition languages (in the order of
-// their table; the comment gives the engine's name, which never changes). Placeholders (%s)
-// stay as they are.
+// The Traditional Chinese texts of the OCR bridge: the settings page, the preset name dialog and
+// the preset menu, the page's strings, the texts of the last status and the names of the
+// recognition languages (in the order of their table; the comment gives the engine's name, which
+// never changes). Placeholders (%s) stay as they are; so do the names OCR, PDF and PDF raster.
 #include "Conversion/OcrLanguage.h"
+#include "Conversion/StatusTexts.h"
 
 namespace {
 
@@ -250,6 +251,26 @@ const LanguageResources kChineseTraditional =
                     {1020, u"輸入無效"},
                     {1021, u"是否要覆寫預設集「%s」？"},
                     {1022, u"覆寫預設集？"},
+                    // The texts of the last status.
+                    {IDS_STATUS_ENGINE_NOT_STARTED, u"引擎未啟動"},
+                    {IDS_STATUS_PROFILE_NOT_LOADED, u"引擎無法載入設定檔 %s"},
+                    {IDS_STATUS_NO_PAGE_OR_OUTPUT, u"未指定頁面或輸出檔案"},
+                    {IDS_STATUS_DOCUMENT_RUNNING, u"已有文件正在處理"},
+                    {IDS_STATUS_TYPE_NOT_WRITTEN, u"引擎不會寫入輸出類型為 %s 的文件"},
+                    {IDS_STATUS_NO_ENGINE_DOCUMENT, u"引擎無法建立文件"},
+                    {IDS_STATUS_DOCUMENT_CANCELLED, u"文件已取消"},
+                    {IDS_STATUS_LANGUAGES_LINE_BREAK, u"儲存的辨識語言包含換行字元"},
+                    {IDS_STATUS_BAD_PRESET_NAME, u"預設集名稱「%s」不能用作預設集檔案的名稱"},
+                    {IDS_STATUS_PROFILE_NOT_COPIED, u"無法將設定檔 %s 複製到暫存資料夾"},
+                    {IDS_STATUS_NO_PAGE, u"未指定頁面檔案"},
+                    {IDS_STATUS_ENGINE_START_FAILED, u"無法啟動 OCR 引擎"},
+                    {IDS_STATUS_NO_INPUT_OR_OUTPUT, u"未指定輸入或輸出檔案"},
+                    {IDS_STATUS_NO_LIST_OR_OUTPUT, u"未指定清單或輸出檔案"},
+                    {IDS_STATUS_LIST_UNREADABLE, u"無法讀取清單檔案 %s"},
+                    {IDS_STATUS_NO_PDF_WRITER, u"PDF raster 寫入模組未註冊"},
+                    {IDS_STATUS_IMAGE_PDF_FAILED, u"無法寫入影像 PDF：%s"},
+                    {IDS_STATUS_NO_INPUT_OR_FOLDER, u"未指定輸入檔案或輸出資料夾"},
+                    {IDS_STATUS_SPLIT_FAILED, u"無法分割文件：%s"},
                 },
                 kDialogTexts, kNames);
 

@@ -1,8 +1,9 @@
-// The French texts of the OCR bridge: the settings page, the preset name dialog and the
-// preset menu, the page's strings and the names of the recognition languages (in the order of
-// their table; the comment gives the engine's name, which never changes). Placeholders (%s)
-// stay as they are.
+// The French texts of the OCR bridge: the settings page, the preset name dialog and the preset
+// menu, the page's strings, the texts of the last status and the names of the recognition
+// languages (in the order of their table; the comment gives the engine's name, which never
+// changes). Placeholders (%s) stay as they are; so do the names OCR, PDF and PDF raster.
 #include "Conversion/OcrLanguage.h"
+#include "Conversion/StatusTexts.h"
 
 namespace {
 
@@ -253,6 +254,28 @@ const LanguageResources kFrench = OcrLanguage(
         {1020, u"Saisie non valide"},
         {1021, u"Voulez-vous remplacer le préréglage «\u00A0%s\u00A0»\u00A0?"},
         {1022, u"Remplacer le préréglage\u00A0?"},
+        // The texts of the last status.
+        {IDS_STATUS_ENGINE_NOT_STARTED, u"Le moteur n’est pas démarré"},
+        {IDS_STATUS_PROFILE_NOT_LOADED, u"Le moteur ne peut pas charger le profil %s"},
+        {IDS_STATUS_NO_PAGE_OR_OUTPUT, u"Aucune page ni aucun fichier de sortie n’est indiqué"},
+        {IDS_STATUS_DOCUMENT_RUNNING, u"Un document est déjà en cours de traitement"},
+        {IDS_STATUS_TYPE_NOT_WRITTEN, u"Le moteur n’écrit aucun document du type de sortie %s"},
+        {IDS_STATUS_NO_ENGINE_DOCUMENT, u"Le moteur ne peut pas créer de document"},
+        {IDS_STATUS_DOCUMENT_CANCELLED, u"Le document a été annulé"},
+        {IDS_STATUS_LANGUAGES_LINE_BREAK,
+         u"Les langues de reconnaissance enregistrées contiennent un saut de ligne"},
+        {IDS_STATUS_BAD_PRESET_NAME,
+         u"Le nom de préréglage «\u00A0%s\u00A0» ne peut pas servir de nom de fichier de préréglage"},
+        {IDS_STATUS_PROFILE_NOT_COPIED, u"Le profil %s ne peut pas être copié dans le dossier temporaire"},
+        {IDS_STATUS_NO_PAGE, u"Aucun fichier de page n’est indiqué"},
+        {IDS_STATUS_ENGINE_START_FAILED, u"Le moteur OCR ne peut pas être démarré"},
+        {IDS_STATUS_NO_INPUT_OR_OUTPUT, u"Aucun fichier d’entrée ou de sortie n’est indiqué"},
+        {IDS_STATUS_NO_LIST_OR_OUTPUT, u"Aucun fichier de liste ou de sortie n’est indiqué"},
+        {IDS_STATUS_LIST_UNREADABLE, u"Le fichier de liste %s ne peut pas être lu"},
+        {IDS_STATUS_NO_PDF_WRITER, u"Le module d’écriture PDF raster n’est pas enregistré"},
+        {IDS_STATUS_IMAGE_PDF_FAILED, u"Le PDF image ne peut pas être écrit\u00A0: %s"},
+        {IDS_STATUS_NO_INPUT_OR_FOLDER, u"Aucun fichier d’entrée ni aucun dossier de sortie n’est indiqué"},
+        {IDS_STATUS_SPLIT_FAILED, u"Le document ne peut pas être fractionné\u00A0: %s"},
     },
     kDialogTexts, kNames);
 

@@ -1,8 +1,9 @@
-// The German texts of the OCR bridge: the settings page, the preset name dialog and the
-// preset menu, the page's strings and the names of the recognition languages (in the order of
-// their table; the comment gives the engine's name, which never changes). Placeholders (%s)
-// stay as they are.
+// The German texts of the OCR bridge: the settings page, the preset name dialog and the preset
+// menu, the page's strings, the texts of the last status and the names of the recognition
+// languages (in the order of their table; the comment gives the engine's name, which never
+// changes). Placeholders (%s) stay as they are; so do the names OCR, PDF and PDF raster.
 #include "Conversion/OcrLanguage.h"
+#include "Conversion/StatusTexts.h"
 
 namespace {
 
@@ -252,6 +253,28 @@ const LanguageResources kGerman = OcrLanguage(
         {1020, u"Ungültige Eingabe"},
         {1021, u"Möchten Sie die Voreinstellung „%s“ überschreiben?"},
         {1022, u"Voreinstellung überschreiben?"},
+        // The texts of the last status.
+        {IDS_STATUS_ENGINE_NOT_STARTED, u"Die Engine ist nicht gestartet"},
+        {IDS_STATUS_PROFILE_NOT_LOADED, u"Die Engine kann das Profil %s nicht laden"},
+        {IDS_STATUS_NO_PAGE_OR_OUTPUT, u"Es ist keine Seite oder Ausgabedatei angegeben"},
+        {IDS_STATUS_DOCUMENT_RUNNING, u"Es wird bereits ein Dokument verarbeitet"},
+        {IDS_STATUS_TYPE_NOT_WRITTEN, u"Die Engine schreibt keine Dokumente des Ausgabetyps %s"},
+        {IDS_STATUS_NO_ENGINE_DOCUMENT, u"Die Engine kann kein Dokument erstellen"},
+        {IDS_STATUS_DOCUMENT_CANCELLED, u"Das Dokument wurde abgebrochen"},
+        {IDS_STATUS_LANGUAGES_LINE_BREAK,
+         u"Die gespeicherten Erkennungssprachen enthalten einen Zeilenumbruch"},
+        {IDS_STATUS_BAD_PRESET_NAME,
+         u"Der Name der Voreinstellung „%s“ kann nicht als Dateiname einer Voreinstellung dienen"},
+        {IDS_STATUS_PROFILE_NOT_COPIED, u"Das Profil %s kann nicht in den temporären Ordner kopiert werden"},
+        {IDS_STATUS_NO_PAGE, u"Es ist keine Seitendatei angegeben"},
+        {IDS_STATUS_ENGINE_START_FAILED, u"Die OCR-Engine kann nicht gestartet werden"},
+        {IDS_STATUS_NO_INPUT_OR_OUTPUT, u"Es ist keine Eingabe- oder Ausgabedatei angegeben"},
+        {IDS_STATUS_NO_LIST_OR_OUTPUT, u"Es ist keine Listen- oder Ausgabedatei angegeben"},
+        {IDS_STATUS_LIST_UNREADABLE, u"Die Listendatei %s kann nicht gelesen werden"},
+        {IDS_STATUS_NO_PDF_WRITER, u"Das Schreibmodul für PDF raster ist nicht registriert"},
+        {IDS_STATUS_IMAGE_PDF_FAILED, u"Das Bild-PDF kann nicht geschrieben werden: %s"},
+        {IDS_STATUS_NO_INPUT_OR_FOLDER, u"Es ist keine Eingabedatei oder kein Ausgabeordner angegeben"},
+        {IDS_STATUS_SPLIT_FAILED, u"Das Dokument kann nicht geteilt werden: %s"},
     },
     kDialogTexts, kNames);
 

@@ -1,8 +1,9 @@
-// The Italian texts of the OCR bridge: the settings page, the preset name dialog and the
-// preset menu, the page's strings and the names of the recognition languages (in the order of
-// their table; the comment gives the engine's name, which never changes). Placeholders (%s)
-// stay as they are.
+// The Italian texts of the OCR bridge: the settings page, the preset name dialog and the preset
+// menu, the page's strings, the texts of the last status and the names of the recognition
+// languages (in the order of their table; the comment gives the engine's name, which never
+// changes). Placeholders (%s) stay as they are; so do the names OCR, PDF and PDF raster.
 #include "Conversion/OcrLanguage.h"
+#include "Conversion/StatusTexts.h"
 
 namespace {
 
@@ -250,6 +251,28 @@ const LanguageResources kItalian = OcrLanguage(
         {1020, u"Input non valido"},
         {1021, u"Sovrascrivere la preimpostazione “%s”?"},
         {1022, u"Sovrascrivere la preimpostazione?"},
+        // The texts of the last status.
+        {IDS_STATUS_ENGINE_NOT_STARTED, u"Il motore non è avviato"},
+        {IDS_STATUS_PROFILE_NOT_LOADED, u"Il motore non può caricare il profilo %s"},
+        {IDS_STATUS_NO_PAGE_OR_OUTPUT, u"Nessuna pagina o file di output specificato"},
+        {IDS_STATUS_DOCUMENT_RUNNING, u"È già in corso l’elaborazione di un documento"},
+        {IDS_STATUS_TYPE_NOT_WRITTEN, u"Il motore non scrive documenti del tipo di output %s"},
+        {IDS_STATUS_NO_ENGINE_DOCUMENT, u"Il motore non può creare un documento"},
+        {IDS_STATUS_DOCUMENT_CANCELLED, u"Il documento è stato annullato"},
+        {IDS_STATUS_LANGUAGES_LINE_BREAK,
+         u"Le lingue di riconoscimento memorizzate contengono un’interruzione di riga"},
+        {IDS_STATUS_BAD_PRESET_NAME,
+         u"Il nome di preimpostazione “%s” non può essere usato come nome di un file di preimpostazione"},
+        {IDS_STATUS_PROFILE_NOT_COPIED, u"Impossibile copiare il profilo %s nella cartella temporanea"},
+        {IDS_STATUS_NO_PAGE, u"Nessun file di pagina specificato"},
+        {IDS_STATUS_ENGINE_START_FAILED, u"Impossibile avviare il motore OCR"},
+        {IDS_STATUS_NO_INPUT_OR_OUTPUT, u"Nessun file di input o di output specificato"},
+        {IDS_STATUS_NO_LIST_OR_OUTPUT, u"Nessun file di elenco o di output specificato"},
+        {IDS_STATUS_LIST_UNREADABLE, u"Impossibile leggere il file di elenco %s"},
+        {IDS_STATUS_NO_PDF_WRITER, u"Il modulo di scrittura PDF raster non è registrato"},
+        {IDS_STATUS_IMAGE_PDF_FAILED, u"Impossibile scrivere il PDF di immagini: %s"},
+        {IDS_STATUS_NO_INPUT_OR_FOLDER, u"Nessun file di input o cartella di output specificati"},
+        {IDS_STATUS_SPLIT_FAILED, u"Impossibile dividere il documento: %s"},
     },
     kDialogTexts, kNames);
 

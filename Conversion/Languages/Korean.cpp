@@ -1,8 +1,9 @@
-// The Korean texts of the OCR bridge: the settings page, the preset name dialog and the
-// preset menu, the page's strings and the names of the recognition languages (in the order of
-// their table; the comment gives the engine's name, which never changes). Placeholders (%s)
-// stay as they are.
+// The Korean texts of the OCR bridge: the settings page, the preset name dialog and the preset
+// menu, the page's strings, the texts of the last status and the names of the recognition
+// languages (in the order of their table; the comment gives the engine's name, which never
+// changes). Placeholders (%s) stay as they are; so do the names OCR, PDF and PDF raster.
 #include "Conversion/OcrLanguage.h"
+#include "Conversion/StatusTexts.h"
 
 namespace {
 
@@ -250,6 +251,27 @@ const LanguageResources kKorean =
                     {1020, u"잘못된 입력"},
                     {1021, u"사전 설정 “%s”을(를) 덮어쓰시겠습니까?"},
                     {1022, u"사전 설정을 덮어쓰시겠습니까?"},
+                    // The texts of the last status.
+                    {IDS_STATUS_ENGINE_NOT_STARTED, u"엔진이 시작되지 않았습니다"},
+                    {IDS_STATUS_PROFILE_NOT_LOADED, u"엔진에서 프로필 %s을(를) 로드할 수 없습니다"},
+                    {IDS_STATUS_NO_PAGE_OR_OUTPUT, u"페이지 또는 출력 파일이 지정되지 않았습니다"},
+                    {IDS_STATUS_DOCUMENT_RUNNING, u"이미 문서를 처리하고 있습니다"},
+                    {IDS_STATUS_TYPE_NOT_WRITTEN, u"엔진은 출력 형식 %s의 문서를 쓰지 않습니다"},
+                    {IDS_STATUS_NO_ENGINE_DOCUMENT, u"엔진에서 문서를 만들 수 없습니다"},
+                    {IDS_STATUS_DOCUMENT_CANCELLED, u"문서가 취소되었습니다"},
+                    {IDS_STATUS_LANGUAGES_LINE_BREAK, u"저장된 인식 언어에 줄 바꿈이 있습니다"},
+                    {IDS_STATUS_BAD_PRESET_NAME,
+                     u"사전 설정 이름 “%s”은(는) 사전 설정 파일의 이름으로 사용할 수 없습니다"},
+                    {IDS_STATUS_PROFILE_NOT_COPIED, u"프로필 %s을(를) 임시 폴더에 복사할 수 없습니다"},
+                    {IDS_STATUS_NO_PAGE, u"페이지 파일이 지정되지 않았습니다"},
+                    {IDS_STATUS_ENGINE_START_FAILED, u"OCR 엔진을 시작할 수 없습니다"},
+                    {IDS_STATUS_NO_INPUT_OR_OUTPUT, u"입력 또는 출력 파일이 지정되지 않았습니다"},
+                    {IDS_STATUS_NO_LIST_OR_OUTPUT, u"목록 또는 출력 파일이 지정되지 않았습니다"},
+                    {IDS_STATUS_LIST_UNREADABLE, u"목록 파일 %s을(를) 읽을 수 없습니다"},
+                    {IDS_STATUS_NO_PDF_WRITER, u"PDF raster 쓰기 모듈이 등록되어 있지 않습니다"},
+                    {IDS_STATUS_IMAGE_PDF_FAILED, u"이미지 PDF를 쓸 수 없습니다: %s"},
+                    {IDS_STATUS_NO_INPUT_OR_FOLDER, u"입력 파일 또는 출력 폴더가 지정되지 않았습니다"},
+                    {IDS_STATUS_SPLIT_FAILED, u"문서를 분할할 수 없습니다: %s"},
                 },
                 kDialogTexts, kNames);
 

@@ -1,8 +1,9 @@
-// The Brazilian Portuguese texts of the OCR bridge: the settings page, the preset name dialog and the
-// preset menu, the page's strings and the names of the recognition languages (in the order of
-// their table; the comment gives the engine's name, which never changes). Placeholders (%s)
-// stay as they are.
+// The Brazilian Portuguese texts of the OCR bridge: the settings page, the preset name dialog and
+// the preset menu, the page's strings, the texts of the last status and the names of the
+// recognition languages (in the order of their table; the comment gives the engine's name, which
+// never changes). Placeholders (%s) stay as they are; so do the names OCR, PDF and PDF raster.
 #include "Conversion/OcrLanguage.h"
+#include "Conversion/StatusTexts.h"
 
 namespace {
 
@@ -250,6 +251,28 @@ const LanguageResources kPortugueseBrazil = OcrLanguage(
         {1020, u"Entrada inválida"},
         {1021, u"Deseja substituir a predefinição “%s”?"},
         {1022, u"Substituir predefinição?"},
+        // The texts of the last status.
+        {IDS_STATUS_ENGINE_NOT_STARTED, u"O mecanismo não foi iniciado"},
+        {IDS_STATUS_PROFILE_NOT_LOADED, u"O mecanismo não consegue carregar o perfil %s"},
+        {IDS_STATUS_NO_PAGE_OR_OUTPUT, u"Nenhuma página ou arquivo de saída foi indicado"},
+        {IDS_STATUS_DOCUMENT_RUNNING, u"Um documento já está em processamento"},
+        {IDS_STATUS_TYPE_NOT_WRITTEN, u"O mecanismo não grava documentos do tipo de saída %s"},
+        {IDS_STATUS_NO_ENGINE_DOCUMENT, u"O mecanismo não consegue criar um documento"},
+        {IDS_STATUS_DOCUMENT_CANCELLED, u"O documento foi cancelado"},
+        {IDS_STATUS_LANGUAGES_LINE_BREAK,
+         u"Os idiomas de reconhecimento armazenados contêm uma quebra de linha"},
+        {IDS_STATUS_BAD_PRESET_NAME,
+         u"O nome de predefinição “%s” não pode ser usado como nome de um arquivo de predefinição"},
+        {IDS_STATUS_PROFILE_NOT_COPIED, u"Não é possível copiar o perfil %s para a pasta temporária"},
+        {IDS_STATUS_NO_PAGE, u"Nenhum arquivo de página foi indicado"},
+        {IDS_STATUS_ENGINE_START_FAILED, u"Não é possível iniciar o mecanismo de OCR"},
+        {IDS_STATUS_NO_INPUT_OR_OUTPUT, u"Nenhum arquivo de entrada ou de saída foi indicado"},
+        {IDS_STATUS_NO_LIST_OR_OUTPUT, u"Nenhum arquivo de lista ou de saída foi indicado"},
+        {IDS_STATUS_LIST_UNREADABLE, u"Não é possível ler o arquivo de lista %s"},
+        {IDS_STATUS_NO_PDF_WRITER, u"O gravador de PDF raster não está registrado"},
+        {IDS_STATUS_IMAGE_PDF_FAILED, u"Não é possível gravar o PDF de imagem: %s"},
+        {IDS_STATUS_NO_INPUT_OR_FOLDER, u"Nenhum arquivo de entrada ou pasta de saída foi indicado"},
+        {IDS_STATUS_SPLIT_FAILED, u"Não é possível dividir o documento: %s"},
     },
     kDialogTexts, kNames);
 

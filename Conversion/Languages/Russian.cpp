@@ -1,8 +1,9 @@
-// The Russian texts of the OCR bridge: the settings page, the preset name dialog and the
-// preset menu, the page's strings and the names of the recognition languages (in the order of
-// their table; the comment gives the engine's name, which never changes). Placeholders (%s)
-// stay as they are.
+// The Russian texts of the OCR bridge: the settings page, the preset name dialog and the preset
+// menu, the page's strings, the texts of the last status and the names of the recognition
+// languages (in the order of their table; the comment gives the engine's name, which never
+// changes). Placeholders (%s) stay as they are; so do the names OCR, PDF and PDF raster.
 #include "Conversion/OcrLanguage.h"
+#include "Conversion/StatusTexts.h"
 
 namespace {
 
@@ -224,33 +225,54 @@ const OcrLanguageNames kNames{
     u"Зулу",                                 // Zulu
 };
 
-const LanguageResources kRussian =
-    OcrLanguage(LANG_RUSSIAN_RUSSIA,
-                {
-                    {101, u"OCR"},
-                    {1000, u"Свойства OCR"},
-                    {1001, u"Формат файла"},
-                    {1002, u"Предустановка"},
-                    {1003, u"Простой текст"},
-                    {1004, u"Формат RTF"},
-                    {1005, u"Документ Word (DOC)"},
-                    {1006, u"Документ Word (DOCX)"},
-                    {1007, u"С разделителями-запятыми"},
-                    {1008, u"Лист Excel"},
-                    {1009, u"PDF с возможностью поиска"},
-                    {1010, u"Вы действительно хотите удалить предустановку «%s»?"},
-                    {1011, u"Подтверждение удаления"},
-                    {1012, u"Текущие параметры были изменены.\nСохранить изменения?"},
-                    {1014, u"Общая"},
-                    {1015, u"Не выбран ни один язык. Выберите хотя бы один язык в списке «Языки документа»."},
-                    {1016, u"Предупреждение"},
-                    {1017, u"Имя файла не может быть пустым."},
-                    {1018, u"Введенное значение превышает максимальную длину, допустимую для этого поля."},
-                    {1019, u"Имя файла не может содержать следующие символы: %s"},
-                    {1020, u"Недопустимое значение"},
-                    {1021, u"Перезаписать предустановку «%s»?"},
-                    {1022, u"Перезаписать предустановку?"},
-                },
-                kDialogTexts, kNames);
+const LanguageResources kRussian = OcrLanguage(
+    LANG_RUSSIAN_RUSSIA,
+    {
+        {101, u"OCR"},
+        {1000, u"Свойства OCR"},
+        {1001, u"Формат файла"},
+        {1002, u"Предустановка"},
+        {1003, u"Простой текст"},
+        {1004, u"Формат RTF"},
+        {1005, u"Документ Word (DOC)"},
+        {1006, u"Документ Word (DOCX)"},
+        {1007, u"С разделителями-запятыми"},
+        {1008, u"Лист Excel"},
+        {1009, u"PDF с возможностью поиска"},
+        {1010, u"Вы действительно хотите удалить предустановку «%s»?"},
+        {1011, u"Подтверждение удаления"},
+        {1012, u"Текущие параметры были изменены.\nСохранить изменения?"},
+        {1014, u"Общая"},
+        {1015, u"Не выбран ни один язык. Выберите хотя бы один язык в списке «Языки документа»."},
+        {1016, u"Предупреждение"},
+        {1017, u"Имя файла не может быть пустым."},
+        {1018, u"Введенное значение превышает максимальную длину, допустимую для этого поля."},
+        {1019, u"Имя файла не может содержать следующие символы: %s"},
+        {1020, u"Недопустимое значение"},
+        {1021, u"Перезаписать предустановку «%s»?"},
+        {1022, u"Перезаписать предустановку?"},
+        // The texts of the last status.
+        {IDS_STATUS_ENGINE_NOT_STARTED, u"Модуль распознавания не запущен"},
+        {IDS_STATUS_PROFILE_NOT_LOADED, u"Модулю распознавания не удается загрузить профиль %s"},
+        {IDS_STATUS_NO_PAGE_OR_OUTPUT, u"Не указана страница или выходной файл"},
+        {IDS_STATUS_DOCUMENT_RUNNING, u"Документ уже обрабатывается"},
+        {IDS_STATUS_TYPE_NOT_WRITTEN, u"Модуль распознавания не создает документы выходного типа %s"},
+        {IDS_STATUS_NO_ENGINE_DOCUMENT, u"Модулю распознавания не удается создать документ"},
+        {IDS_STATUS_DOCUMENT_CANCELLED, u"Обработка документа отменена"},
+        {IDS_STATUS_LANGUAGES_LINE_BREAK, u"Сохраненные языки распознавания содержат разрыв строки"},
+        {IDS_STATUS_BAD_PRESET_NAME,
+         u"Имя предустановки «%s» нельзя использовать как имя файла предустановки"},
+        {IDS_STATUS_PROFILE_NOT_COPIED, u"Не удается скопировать профиль %s во временную папку"},
+        {IDS_STATUS_NO_PAGE, u"Не указан файл страницы"},
+        {IDS_STATUS_ENGINE_START_FAILED, u"Не удается запустить модуль распознавания OCR"},
+        {IDS_STATUS_NO_INPUT_OR_OUTPUT, u"Не указан входной или выходной файл"},
+        {IDS_STATUS_NO_LIST_OR_OUTPUT, u"Не указан файл списка или выходной файл"},
+        {IDS_STATUS_LIST_UNREADABLE, u"Не удается прочитать файл списка %s"},
+        {IDS_STATUS_NO_PDF_WRITER, u"Модуль записи PDF raster не зарегистрирован"},
+        {IDS_STATUS_IMAGE_PDF_FAILED, u"Не удается записать PDF-файл из изображений: %s"},
+        {IDS_STATUS_NO_INPUT_OR_FOLDER, u"Не указан входной файл или выходная папка"},
+        {IDS_STATUS_SPLIT_FAILED, u"Не удается разделить документ: %s"},
+    },
+    kDialogTexts, kNames);
 
 }  // namespace

@@ -1,8 +1,9 @@
-// The Spanish texts of the OCR bridge: the settings page, the preset name dialog and the
-// preset menu, the page's strings and the names of the recognition languages (in the order of
-// their table; the comment gives the engine's name, which never changes). Placeholders (%s)
-// stay as they are.
+// The Spanish texts of the OCR bridge: the settings page, the preset name dialog and the preset
+// menu, the page's strings, the texts of the last status and the names of the recognition
+// languages (in the order of their table; the comment gives the engine's name, which never
+// changes). Placeholders (%s) stay as they are; so do the names OCR, PDF and PDF raster.
 #include "Conversion/OcrLanguage.h"
+#include "Conversion/StatusTexts.h"
 
 namespace {
 
@@ -250,6 +251,28 @@ const LanguageResources kSpanish = OcrLanguage(
         {1020, u"Entrada no válida"},
         {1021, u"¿Desea sobrescribir el preajuste «%s»?"},
         {1022, u"¿Sobrescribir preajuste?"},
+        // The texts of the last status.
+        {IDS_STATUS_ENGINE_NOT_STARTED, u"El motor no está iniciado"},
+        {IDS_STATUS_PROFILE_NOT_LOADED, u"El motor no puede cargar el perfil %s"},
+        {IDS_STATUS_NO_PAGE_OR_OUTPUT, u"No se ha indicado ninguna página ni archivo de salida"},
+        {IDS_STATUS_DOCUMENT_RUNNING, u"Ya se está procesando un documento"},
+        {IDS_STATUS_TYPE_NOT_WRITTEN, u"El motor no escribe documentos del tipo de salida %s"},
+        {IDS_STATUS_NO_ENGINE_DOCUMENT, u"El motor no puede crear un documento"},
+        {IDS_STATUS_DOCUMENT_CANCELLED, u"Se canceló el documento"},
+        {IDS_STATUS_LANGUAGES_LINE_BREAK,
+         u"Los idiomas de reconocimiento guardados contienen un salto de línea"},
+        {IDS_STATUS_BAD_PRESET_NAME,
+         u"El nombre de preajuste «%s» no puede usarse como nombre de un archivo de preajuste"},
+        {IDS_STATUS_PROFILE_NOT_COPIED, u"No se puede copiar el perfil %s en la carpeta temporal"},
+        {IDS_STATUS_NO_PAGE, u"No se ha indicado ningún archivo de página"},
+        {IDS_STATUS_ENGINE_START_FAILED, u"No se puede iniciar el motor de OCR"},
+        {IDS_STATUS_NO_INPUT_OR_OUTPUT, u"No se ha indicado ningún archivo de entrada o de salida"},
+        {IDS_STATUS_NO_LIST_OR_OUTPUT, u"No se ha indicado ningún archivo de lista o de salida"},
+        {IDS_STATUS_LIST_UNREADABLE, u"No se puede leer el archivo de lista %s"},
+        {IDS_STATUS_NO_PDF_WRITER, u"El módulo de escritura PDF raster no está registrado"},
+        {IDS_STATUS_IMAGE_PDF_FAILED, u"No se puede escribir el PDF de imagen: %s"},
+        {IDS_STATUS_NO_INPUT_OR_FOLDER, u"No se ha indicado ningún archivo de entrada ni carpeta de salida"},
+        {IDS_STATUS_SPLIT_FAILED, u"No se puede dividir el documento: %s"},
     },
     kDialogTexts, kNames);
 

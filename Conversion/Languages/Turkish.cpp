@@ -1,8 +1,9 @@
-// The Turkish texts of the OCR bridge: the settings page, the preset name dialog and the
-// preset menu, the page's strings and the names of the recognition languages (in the order of
-// their table; the comment gives the engine's name, which never changes). Placeholders (%s)
-// stay as they are.
+// The Turkish texts of the OCR bridge: the settings page, the preset name dialog and the preset
+// menu, the page's strings, the texts of the last status and the names of the recognition
+// languages (in the order of their table; the comment gives the engine's name, which never
+// changes). Placeholders (%s) stay as they are; so do the names OCR, PDF and PDF raster.
 #include "Conversion/OcrLanguage.h"
+#include "Conversion/StatusTexts.h"
 
 namespace {
 
@@ -250,6 +251,26 @@ const LanguageResources kTurkish = OcrLanguage(
         {1020, u"Geçersiz Giriş"},
         {1021, u"“%s” ön ayarının üzerine yazmak istiyor musunuz?"},
         {1022, u"Ön Ayarın Üzerine Yazılsın mı?"},
+        // The texts of the last status.
+        {IDS_STATUS_ENGINE_NOT_STARTED, u"Motor başlatılmadı"},
+        {IDS_STATUS_PROFILE_NOT_LOADED, u"Motor %s profilini yükleyemiyor"},
+        {IDS_STATUS_NO_PAGE_OR_OUTPUT, u"Sayfa veya çıkış dosyası belirtilmedi"},
+        {IDS_STATUS_DOCUMENT_RUNNING, u"Bir belge zaten işleniyor"},
+        {IDS_STATUS_TYPE_NOT_WRITTEN, u"Motor %s çıkış türünde belge yazmıyor"},
+        {IDS_STATUS_NO_ENGINE_DOCUMENT, u"Motor belge oluşturamıyor"},
+        {IDS_STATUS_DOCUMENT_CANCELLED, u"Belge iptal edildi"},
+        {IDS_STATUS_LANGUAGES_LINE_BREAK, u"Kayıtlı tanıma dilleri satır sonu içeriyor"},
+        {IDS_STATUS_BAD_PRESET_NAME, u"“%s” ön ayar adı bir ön ayar dosyasının adı olarak kullanılamaz"},
+        {IDS_STATUS_PROFILE_NOT_COPIED, u"%s profili geçici klasöre kopyalanamıyor"},
+        {IDS_STATUS_NO_PAGE, u"Sayfa dosyası belirtilmedi"},
+        {IDS_STATUS_ENGINE_START_FAILED, u"OCR motoru başlatılamıyor"},
+        {IDS_STATUS_NO_INPUT_OR_OUTPUT, u"Giriş veya çıkış dosyası belirtilmedi"},
+        {IDS_STATUS_NO_LIST_OR_OUTPUT, u"Liste veya çıkış dosyası belirtilmedi"},
+        {IDS_STATUS_LIST_UNREADABLE, u"%s liste dosyası okunamıyor"},
+        {IDS_STATUS_NO_PDF_WRITER, u"PDF raster yazma modülü kayıtlı değil"},
+        {IDS_STATUS_IMAGE_PDF_FAILED, u"Görüntü PDF’si yazılamıyor: %s"},
+        {IDS_STATUS_NO_INPUT_OR_FOLDER, u"Giriş dosyası veya çıkış klasörü belirtilmedi"},
+        {IDS_STATUS_SPLIT_FAILED, u"Belge bölünemiyor: %s"},
     },
     kDialogTexts, kNames);
 

@@ -3,7 +3,13 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "Conversion/OcrInterfaces.h"
+#include "Conversion/OcrStatus.h"
 #include "Languages/tests/Texts.h"
+#include "Platform/Base/Text.h"
+#include "Platform/Com/Activation.h"
+#include "Platform/Com/ComPtr.h"
+#include "Platform/Files/Paths.h"
 #include "Platform/Testing/FreshRoot.h"
 
 namespace {
@@ -100,6 +106,48 @@ TEST_F(LogAndMessages, ThePdfRasterServerReportsInTheUsersLanguage) {
         EXPECT_EQ(failed.find("Could not create"), std::string::npos) << failed;
         EXPECT_NE(failed.find("bad.jpg"), std::string::npos) << failed;  // the insert kept
     }
+}
+
+TEST_F(LogAndMessages, TheOcrBridgesStatusSpeaksTheUsersLanguage) {
+    // The OCR host asks the bridge in this process for an image PDF of a file that is no image:
+    // the bridge's status text holds the PDF raster writer's, both in the user's language,
+    // while the result, the status code (-8) and the writer's code (-14) stay.
+    const std::string bad = (root() / "bad.jpg").string();
+    std::ofstream(bad) << "no image";
+    const std::string input = lk::WindowsPath(bad), output = lk::WindowsPath(root() / "out.pdf");
+    CoInitialize(nullptr);
+    {
+        ComPtr<ISDKConvert> convert;
+        ASSERT_EQ(CoCreateInstance(CLSID_FREngineGlue, nullptr, CLSCTX_INPROC_SERVER, IID_ISDKConvert,
+                                   convert.AsOut()),
+                  S_OK);
+        auto failure = [&](const char* language) {
+            ::setenv("LARKSPAN_UI_LANGUAGE", language, 1);
+            LONG status = 0, last = 0;
+            EXPECT_EQ(convert->ConvertToImagePdf(input.c_str(), output.c_str(), &status), E_FAIL);
+            EXPECT_EQ(status, OCRSTATUS_WRITE_FAILED);
+            BSTR text = nullptr;
+            convert->GetLastStatus(&last, &text);
+            EXPECT_EQ(last, OCRSTATUS_WRITE_FAILED);
+            std::string message = text ? WideToUtf8(WStringView(text, SysStringLen(text))) : "";
+            SysFreeString(text);
+            return message;
+        };
+        const std::string english = failure("en-US");
+        EXPECT_TRUE(
+            english.starts_with("The image PDF cannot be written: Could not create GDIPlus image from '"))
+            << english;
+        EXPECT_TRUE(english.ends_with(" (-14)")) << english;
+        for (const char* language : lk::languages::kTags) {
+            SCOPED_TRACE(language);
+            const std::string failed = failure(language);
+            EXPECT_EQ(failed.find("The image PDF"), std::string::npos) << failed;
+            EXPECT_EQ(failed.find("Could not create"), std::string::npos) << failed;
+            EXPECT_NE(failed.find("bad.jpg"), std::string::npos) << failed;  // the inserts kept
+            EXPECT_TRUE(failed.ends_with(" (-14)")) << failed;
+        }
+    }
+    CoUninitialize();
 }
 
 TEST_F(LogAndMessages, ANewConfigurationIsNamedInTheUsersLanguage) {

@@ -23,10 +23,12 @@ using lk::ui::DialogTemplate;
 using lk::ui::StringTable;
 using namespace lk::languages;
 
-// The modules whose texts are translated; a component joins with its first translation.
-const char* const kModules[] = {"libStorage.so",       "libSMTP.so",      "libUploadLink.so",
-                                "libLK4Claridex.so",   "libRegistry.so",  "libPlainPictures.so",
-                                "libAppLaunchLink.so", "libOcrBridge.so", "libLKPDFRaster.so"};
+// The modules whose texts are translated; a component joins with its first translation (a
+// program with the library that holds its texts).
+const char* const kModules[] = {"libStorage.so",        "libSMTP.so",      "libUploadLink.so",
+                                "libLK4Claridex.so",    "libRegistry.so",  "libPlainPictures.so",
+                                "libAppLaunchLink.so",  "libOcrBridge.so", "libLKPDFRaster.so",
+                                "libqelbutton_texts.so"};
 constexpr DWORD kLeftNoWordWrap = 0x000C;  // SS_LEFTNOWORDWRAP
 
 std::string Narrow(std::u16string_view text) {
