@@ -22,11 +22,57 @@ constexpr int kMaxReferenceChain = 16;         // references followed to reach o
 constexpr int kMaxTreeDepth = 64;              // levels of the page tree
 constexpr int64_t kMaxDimension = 1 << 24;     // pixels, per strip side
 constexpr size_t kXrefEntryBytes = 18;         // the least an entry takes: "0 0 n" padded
+constexpr int64_t kXrefReserve = 1 << 16;      // entries made room for before they are read
 constexpr uint64_t kEndstreamBytes = 64;       // where "endstream" must be found after the data
 constexpr uint64_t kAfterStream = 4096;        // read with it: the next object's start
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\0';
+}
+
+struct XrefEntry {
+    int64_t offset;
+    bool inUse;
+};
+
+// An entry spelt as the table's format has it, ten digits of offset, five of generation and n
+// or f with single spaces between, read from the held bytes in one go; none for any other
+// spelling, which is read token by token.
+std::optional<XrefEntry> PlainXrefEntry(Cursor& bytes) {
+    constexpr size_t kLength = 18;  // "oooooooooo ggggg n"
+    std::span<const char> held = bytes.Available();
+    size_t k = 0;
+    while (k < held.size() && IsSpace(held[k]))
+        ++k;
+    bytes.Skip(k);
+    held = held.subspan(k);
+    if (held.size() <= kLength || held[10] != ' ' || held[16] != ' ' ||
+        (held[17] != 'n' && held[17] != 'f') || !IsSpace(held[kLength]))
+        return std::nullopt;
+    int64_t offset = 0, generation = 0;
+    for (size_t i = 0; i < 16; ++i) {
+        if (i == 10)
+            continue;
+        if (held[i] < '0' || held[i] > '9')
+            return std::nullopt;
+        int64_t& value = i < 10 ? offset : generation;
+        value = value * 10 + (held[i] - '0');
+    }
+    if (generation > 65535)
+        return std::nullopt;
+    bytes.Skip(kLength);
+    return XrefEntry{offset, held[17] == 'n'};
+}
+
+XrefEntry ReadXrefEntry(Parser& parser) {
+    if (std::optional<XrefEntry> entry = PlainXrefEntry(parser.Bytes()))
+        return *entry;
+    int64_t offset = parser.ExpectInteger(kMaxOffset);
+    parser.ExpectInteger(65535);
+    Token kind = parser.Next();
+    if (!kind.IsKeyword("n") && !kind.IsKeyword("f"))
+        ThrowRead(PDFRAS_ERR_SYNTAX, "a bad cross-reference entry");
+    return {offset, kind.IsKeyword("n")};
 }
 
 std::string ReadTail(const ByteSource& source) {
@@ -143,17 +189,14 @@ void Document::ReadXref(uint64_t offset) {
         if (static_cast<uint64_t>(count) > left / kXrefEntryBytes)
             ThrowRead(PDFRAS_ERR_SYNTAX, "%lld cross-reference entries cannot fit in the file",
                       static_cast<long long>(count));
+        offsets_.reserve(offsets_.size() + static_cast<size_t>(std::min<int64_t>(count, kXrefReserve)));
         for (int64_t i = 0; i < count; ++i) {
-            int64_t at = parser.ExpectInteger(kMaxOffset);
-            parser.ExpectInteger(65535);
-            Token kind = parser.Next();
-            if (!kind.IsKeyword("n") && !kind.IsKeyword("f"))
-                ThrowRead(PDFRAS_ERR_SYNTAX, "a bad cross-reference entry");
-            if (kind.IsKeyword("n") && first + i > 0) {
-                if (static_cast<uint64_t>(at) >= source_.Size())
+            XrefEntry entry = ReadXrefEntry(parser);
+            if (entry.inUse && first + i > 0) {
+                if (static_cast<uint64_t>(entry.offset) >= source_.Size())
                     ThrowRead(PDFRAS_ERR_SYNTAX, "object %lld lies beyond the end of the file",
                               static_cast<long long>(first + i));
-                offsets_[static_cast<uint32_t>(first + i)] = static_cast<uint64_t>(at);
+                offsets_[static_cast<uint32_t>(first + i)] = static_cast<uint64_t>(entry.offset);
             }
         }
     }
