@@ -43,6 +43,12 @@ constexpr auto kRegulars = [] {
         regular[c] = kClasses[c] == kRegular || kClasses[c] == kDigit;
     return regular;
 }();
+// The regular characters a name holds as they are: all but the '#' of an escape.
+constexpr auto kNameBytes = [] {
+    std::array<bool, 256> name = kRegulars;
+    name['#'] = false;
+    return name;
+}();
 // Digits are regular characters too; -1 (the end of the source) is none.
 bool IsRegular(int c) {
     return c >= 0 && kRegulars[static_cast<unsigned char>(c)];
@@ -152,7 +158,7 @@ const char* WordEnd(const char* at, const char* end) {
 // or one that runs to the end of the bytes.
 const char* PlainNameEnd(const char* at, const char* end) {
     const char* stop = at;
-    while (stop < end && IsPlainRegular(*stop) && *stop != '#')
+    while (stop < end && kNameBytes[static_cast<unsigned char>(*stop)])
         ++stop;
     if (stop == end || *stop == '#' || static_cast<size_t>(stop - at) > kMaxName)
         return nullptr;
@@ -167,33 +173,32 @@ struct PlainNumber {
     double value = 0;
 };
 
+// The caller has seen a digit or a minus sign at at.
 PlainNumber ReadPlainNumber(const char* at, const char* end) {
     PlainNumber number;
-    const char* stop = WordEnd(at, end);
-    if (!stop || static_cast<size_t>(stop - at) > Parser::kMaxWord)
-        return number;
     const char* digits = at + (*at == '-');
-    const char* point = digits;
+    const char* stop = digits;
     uint64_t value = 0;
-    for (; point < stop && IsPlainDigit(*point); ++point)
-        value = value * 10 + static_cast<uint64_t>(*point - '0');
-    size_t whole = static_cast<size_t>(point - digits);
-    if (whole == 0)
+    for (; stop < end && IsPlainDigit(*stop); ++stop)
+        value = value * 10 + static_cast<uint64_t>(*stop - '0');
+    auto whole = static_cast<size_t>(stop - digits);
+    if (whole == 0 || stop == end)
         return number;
-    if (point == stop) {
-        if (whole > kSafeDigits)
-            return number;
-        number.integer = *at == '-' ? -static_cast<int64_t>(value) : static_cast<int64_t>(value);
-    } else {
-        const char* fraction = point + 1;
-        while (fraction < stop && IsPlainDigit(*fraction))
-            ++fraction;
-        if (*point != '.' || fraction == point + 1 || fraction != stop)
+    if (*stop == '.') {
+        const char* fraction = ++stop;
+        while (stop < end && IsPlainDigit(*stop))
+            ++stop;
+        if (stop == fraction || stop == end || IsPlainRegular(*stop) ||
+            static_cast<size_t>(stop - at) > Parser::kMaxWord)
             return number;
         auto [parsed, error] = std::from_chars(at, stop, number.value);
         if (error != std::errc() || parsed != stop)
             return number;
         number.real = true;
+    } else {
+        if (IsPlainRegular(*stop) || whole > kSafeDigits)
+            return number;
+        number.integer = *at == '-' ? -static_cast<int64_t>(value) : static_cast<int64_t>(value);
     }
     number.stop = stop;
     return number;
