@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -22,7 +23,6 @@ constexpr int kMaxReferenceChain = 16;         // references followed to reach o
 constexpr int kMaxTreeDepth = 64;              // levels of the page tree
 constexpr int64_t kMaxDimension = 1 << 24;     // pixels, per strip side
 constexpr size_t kXrefEntryBytes = 18;         // the least an entry takes: "0 0 n" padded
-constexpr int64_t kXrefReserve = 1 << 16;      // entries made room for before they are read
 constexpr uint64_t kEndstreamBytes = 64;       // where "endstream" must be found after the data
 constexpr uint64_t kAfterStream = 4096;        // read with it: the next object's start
 
@@ -141,10 +141,7 @@ bool LooksLikeRaster(const ByteSource& source) {
 
 Document::Document(const ByteSource& source) : source_(source) {
     ReadXref(StartXref());
-    sortedOffsets_.reserve(offsets_.size());
-    for (const auto& [number, offset] : offsets_)
-        sortedOffsets_.push_back(offset);
-    std::sort(sortedOffsets_.begin(), sortedOffsets_.end());
+    IndexOffsets();
     if (Find(trailer_, "Prev"))
         ThrowRead(PDFRAS_ERR_UNSUPPORTED, "an updated file (the trailer has /Prev)");
     if (Find(trailer_, "Encrypt"))
@@ -189,14 +186,13 @@ void Document::ReadXref(uint64_t offset) {
         if (static_cast<uint64_t>(count) > left / kXrefEntryBytes)
             ThrowRead(PDFRAS_ERR_SYNTAX, "%lld cross-reference entries cannot fit in the file",
                       static_cast<long long>(count));
-        offsets_.reserve(offsets_.size() + static_cast<size_t>(std::min<int64_t>(count, kXrefReserve)));
         for (int64_t i = 0; i < count; ++i) {
             XrefEntry entry = ReadXrefEntry(parser);
             if (entry.inUse && first + i > 0) {
                 if (static_cast<uint64_t>(entry.offset) >= source_.Size())
                     ThrowRead(PDFRAS_ERR_SYNTAX, "object %lld lies beyond the end of the file",
                               static_cast<long long>(first + i));
-                offsets_[static_cast<uint32_t>(first + i)] = static_cast<uint64_t>(entry.offset);
+                offsets_.push_back({static_cast<uint32_t>(first + i), static_cast<uint64_t>(entry.offset)});
             }
         }
     }
@@ -206,13 +202,39 @@ void Document::ReadXref(uint64_t offset) {
     trailer_ = *trailer;
 }
 
+// The entries in number order, the last read of several for one number standing, as a table
+// that gives a number again means; and their offsets in file order.
+void Document::IndexOffsets() {
+    auto byNumber = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (!std::is_sorted(offsets_.begin(), offsets_.end(), byNumber))
+        std::stable_sort(offsets_.begin(), offsets_.end(), byNumber);
+    auto kept = offsets_.begin();
+    for (const auto& entry : offsets_) {
+        if (kept != offsets_.begin() && std::prev(kept)->first == entry.first)
+            *std::prev(kept) = entry;
+        else
+            *kept++ = entry;
+    }
+    offsets_.erase(kept, offsets_.end());
+    sortedOffsets_.reserve(offsets_.size());
+    for (const auto& [number, offset] : offsets_)
+        sortedOffsets_.push_back(offset);
+    std::sort(sortedOffsets_.begin(), sortedOffsets_.end());
+}
+
+const uint64_t* Document::OffsetOf(uint32_t number) const {
+    auto found = std::lower_bound(offsets_.begin(), offsets_.end(), number,
+                                  [](const auto& entry, uint32_t n) { return entry.first < n; });
+    return found != offsets_.end() && found->first == number ? &found->second : nullptr;
+}
+
 Document::Loaded Document::Load(uint32_t number, int depth) const {
     if (depth > kMaxReferenceChain)
         ThrowRead(PDFRAS_ERR_LIMIT, "references to object %u nest too deep or loop", number);
-    auto found = offsets_.find(number);
-    if (found == offsets_.end())
+    const uint64_t* offset = OffsetOf(number);
+    if (!offset)
         ThrowRead(PDFRAS_ERR_SYNTAX, "object %u is not in the cross-reference table", number);
-    Parser parser(source_, found->second, kObjectBudget, *objects_);
+    Parser parser(source_, *offset, kObjectBudget, *objects_);
     if (parser.ExpectInteger(kMaxObjectNumber) != number)
         ThrowRead(PDFRAS_ERR_SYNTAX, "the offset of object %u points at another object", number);
     parser.ExpectInteger(65535);
@@ -364,11 +386,11 @@ void Document::PrefetchStrips(const std::vector<const Object*>& strips) const {
     uint64_t first = UINT64_MAX, last = 0;
     for (size_t i = 0; i < strips.size() && strips[i]; ++i) {
         const Ref* ref = strips[i]->AsRef();
-        auto found = ref ? offsets_.find(ref->number) : offsets_.end();
-        if (found == offsets_.end())
+        const uint64_t* offset = ref ? OffsetOf(ref->number) : nullptr;
+        if (!offset)
             continue;
-        first = std::min(first, found->second);
-        last = std::max(last, found->second);
+        first = std::min(first, *offset);
+        last = std::max(last, *offset);
     }
     if (first > last)
         return;

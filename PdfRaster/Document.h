@@ -4,8 +4,8 @@
 
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "PdfRaster/Arena.h"
@@ -65,6 +65,8 @@ class Document {
 
     uint64_t StartXref() const;
     void ReadXref(uint64_t offset);
+    void IndexOffsets();
+    const uint64_t* OffsetOf(uint32_t number) const;
     Loaded Load(uint32_t number, int depth) const;
     Loaded Resolve(const Object& object, int depth = 0) const;
     Dict ResolveDict(const Object* object, const char* what) const;
@@ -82,8 +84,9 @@ class Document {
     Arena documentObjects_;
     mutable Arena pageObjects_;
     Arena* objects_ = &documentObjects_;
-    std::unordered_map<uint32_t, uint64_t> offsets_;
-    std::vector<uint64_t> sortedOffsets_;   // where each object begins, in file order
+    // Where each object begins: by object number, one entry for each, and in file order.
+    std::vector<std::pair<uint32_t, uint64_t>> offsets_;
+    std::vector<uint64_t> sortedOffsets_;
     std::unordered_set<uint32_t> visited_;  // page tree nodes seen
     Dict trailer_;
     std::vector<PageNode> pages_;
