@@ -216,13 +216,25 @@ void Document::IndexOffsets() {
             *kept++ = entry;
     }
     offsets_.erase(kept, offsets_.end());
-    sortedOffsets_.reserve(offsets_.size());
+    dense_ = !offsets_.empty() && offsets_.back().first - offsets_.front().first == offsets_.size() - 1;
+
+    // Objects mostly lie in number order: those that do are kept as they come, the few others
+    // sorted apart and merged in.
+    std::vector<uint64_t> inOrder, others;
+    inOrder.reserve(offsets_.size());
     for (const auto& [number, offset] : offsets_)
-        sortedOffsets_.push_back(offset);
-    std::sort(sortedOffsets_.begin(), sortedOffsets_.end());
+        (inOrder.empty() || offset >= inOrder.back() ? inOrder : others).push_back(offset);
+    std::sort(others.begin(), others.end());
+    sortedOffsets_.resize(offsets_.size());
+    std::merge(inOrder.begin(), inOrder.end(), others.begin(), others.end(), sortedOffsets_.begin());
 }
 
 const uint64_t* Document::OffsetOf(uint32_t number) const {
+    if (dense_) {  // as a table of one section has it
+        uint32_t first = offsets_.front().first;
+        return number >= first && number - first < offsets_.size() ? &offsets_[number - first].second
+                                                                   : nullptr;
+    }
     auto found = std::lower_bound(offsets_.begin(), offsets_.end(), number,
                                   [](const auto& entry, uint32_t n) { return entry.first < n; });
     return found != offsets_.end() && found->first == number ? &found->second : nullptr;

@@ -87,6 +87,7 @@ class Document {
     // Where each object begins: by object number, one entry for each, and in file order.
     std::vector<std::pair<uint32_t, uint64_t>> offsets_;
     std::vector<uint64_t> sortedOffsets_;
+    bool dense_ = false;                    // offsets_ holds every number from its first to its last
     std::unordered_set<uint32_t> visited_;  // page tree nodes seen
     Dict trailer_;
     std::vector<PageNode> pages_;
