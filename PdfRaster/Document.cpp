@@ -286,13 +286,7 @@ Document::Loaded Document::Load(uint32_t number, int depth) const {
     return loaded;
 }
 
-Document::Loaded Document::Resolve(const Object& object, int depth) const {
-    const Ref* ref = object.AsRef();
-    if (!ref) {
-        Loaded direct;
-        direct.value = object;
-        return direct;
-    }
+Document::Loaded Document::ResolveReference(const Ref* ref, int depth) const {
     Loaded loaded = Load(ref->number, depth);
     while (const Ref* next = loaded.value.AsRef())
         loaded = Load(next->number, ++depth);

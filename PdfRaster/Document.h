@@ -68,7 +68,12 @@ class Document {
     void IndexOffsets();
     const uint64_t* OffsetOf(uint32_t number) const;
     Loaded Load(uint32_t number, int depth) const;
-    Loaded Resolve(const Object& object, int depth = 0) const;
+    // The object itself, or the one its reference (and any it leads to in turn) gives.
+    Loaded Resolve(const Object& object, int depth = 0) const {
+        const Ref* ref = object.AsRef();
+        return ref ? ResolveReference(ref, depth) : Loaded{object};
+    }
+    Loaded ResolveReference(const Ref* ref, int depth) const;
     Dict ResolveDict(const Object* object, const char* what) const;
     int64_t Integer(Dict dict, const char* key, int64_t low, int64_t high) const;
     void CollectPages(const Object& node, Inherited inherited, int depth);
