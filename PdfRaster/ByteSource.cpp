@@ -53,20 +53,23 @@ void ByteSource::Prefetch(uint64_t offset, uint64_t count, uint64_t ahead) const
 }
 
 int Cursor::Refill() {
-    if (position_ >= source_.Size())
+    uint64_t position = Position();
+    if (position >= source_.Size())
         return -1;
-    blockStart_ = position_;
-    generation_ = source_.Generation();
-    if (std::span<const char> held = source_.Held(position_); !held.empty()) {
+    if (std::span<const char> held = source_.Held(position); !held.empty()) {
         block_ = held.data();
-        blockLength_ = held.size();
+        end_ = block_ + held.size();
     } else {
-        blockLength_ = static_cast<size_t>(std::min<uint64_t>(source_.Size() - position_, refill_));
+        auto length = static_cast<size_t>(std::min<uint64_t>(source_.Size() - position, refill_));
         refill_ = std::min(refill_ * 2, kBuffer);
-        source_.Read(blockStart_, buffer_, blockLength_);
+        source_.Read(position, buffer_, length);
         block_ = buffer_;
+        end_ = buffer_ + length;
     }
-    return static_cast<unsigned char>(block_[0]);
+    blockStart_ = position;
+    generation_ = source_.Generation();
+    at_ = block_;
+    return static_cast<unsigned char>(*at_);
 }
 
 }  // namespace pdfraster

@@ -50,34 +50,40 @@ class ByteSource {
 
 class Cursor {
   public:
-    Cursor(const ByteSource& source, uint64_t position) : source_(source), position_(position) {}
+    Cursor(const ByteSource& source, uint64_t position) : source_(source), blockStart_(position) {}
     Cursor(const Cursor&) = delete;  // the block may point into the cursor's own buffer
     Cursor& operator=(const Cursor&) = delete;
 
-    uint64_t Position() const { return position_; }
-    void Seek(uint64_t position) { position_ = position; }
+    uint64_t Position() const { return blockStart_ + static_cast<uint64_t>(at_ - block_); }
+    void Seek(uint64_t position) {
+        if (position >= blockStart_ && position - blockStart_ <= static_cast<uint64_t>(end_ - block_)) {
+            at_ = block_ + (position - blockStart_);
+        } else {
+            blockStart_ = position;
+            block_ = at_ = end_ = nullptr;
+        }
+    }
     // The byte at the position, -1 at the end of the source.
     int Peek() {
-        // The first test is also false when position_ < blockStart_.
-        if (position_ - blockStart_ < blockLength_ && generation_ == source_.Generation())
-            return static_cast<unsigned char>(block_[position_ - blockStart_]);
+        if (at_ < end_ && generation_ == source_.Generation())
+            return static_cast<unsigned char>(*at_);
         return Refill();
     }
     // The same, moving past it.
     int Get() {
         int byte = Peek();
         if (byte >= 0)
-            ++position_;
+            ++at_;
         return byte;
     }
     // The bytes held from the position on: at least one unless the source has ended.
     std::span<const char> Available() {
         if (Peek() < 0)
             return {};
-        auto at = static_cast<size_t>(position_ - blockStart_);
-        return {block_ + at, blockLength_ - at};
+        return {at_, static_cast<size_t>(end_ - at_)};
     }
-    void Skip(size_t count) { position_ += count; }
+    // Moves past count of the bytes Available holds.
+    void Skip(size_t count) { at_ += count; }
 
   private:
     // Points the block at the position, in the source's window when it holds the position, else
@@ -88,11 +94,12 @@ class Cursor {
     static constexpr size_t kFirstRefill = 512, kBuffer = 4096;
     size_t refill_ = kFirstRefill;
     const ByteSource& source_;
-    uint64_t position_;
-    uint64_t blockStart_ = 0;
-    size_t blockLength_ = 0;
-    uint64_t generation_ = 0;  // of the window the block was taken from
+    // The block holds the bytes [blockStart_, blockStart_ + (end_ - block_)); at_ is the position.
+    uint64_t blockStart_;
     const char* block_ = nullptr;
+    const char* at_ = nullptr;
+    const char* end_ = nullptr;
+    uint64_t generation_ = 0;  // of the window the block was taken from
     char buffer_[kBuffer];
 };
 

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,51 @@ constexpr uint64_t kAfterStream = 4096;        // read with it: the next object'
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\0';
+}
+
+struct XrefEntry {
+    int64_t offset;
+    bool inUse;
+};
+
+// An entry spelt as the table's format has it, ten digits of offset, five of generation and n
+// or f with single spaces between, read from the held bytes in one go; none for any other
+// spelling, which is read token by token.
+std::optional<XrefEntry> PlainXrefEntry(Cursor& bytes) {
+    constexpr size_t kLength = 18;  // "oooooooooo ggggg n"
+    std::span<const char> held = bytes.Available();
+    size_t k = 0;
+    while (k < held.size() && IsSpace(held[k]))
+        ++k;
+    bytes.Skip(k);
+    held = held.subspan(k);
+    if (held.size() <= kLength || held[10] != ' ' || held[16] != ' ' ||
+        (held[17] != 'n' && held[17] != 'f') || !IsSpace(held[kLength]))
+        return std::nullopt;
+    int64_t offset = 0, generation = 0;
+    for (size_t i = 0; i < 16; ++i) {
+        if (i == 10)
+            continue;
+        if (held[i] < '0' || held[i] > '9')
+            return std::nullopt;
+        int64_t& value = i < 10 ? offset : generation;
+        value = value * 10 + (held[i] - '0');
+    }
+    if (generation > 65535)
+        return std::nullopt;
+    bytes.Skip(kLength);
+    return XrefEntry{offset, held[17] == 'n'};
+}
+
+XrefEntry ReadXrefEntry(Parser& parser) {
+    if (std::optional<XrefEntry> entry = PlainXrefEntry(parser.Bytes()))
+        return *entry;
+    int64_t offset = parser.ExpectInteger(kMaxOffset);
+    parser.ExpectInteger(65535);
+    Token kind = parser.Next();
+    if (!kind.IsKeyword("n") && !kind.IsKeyword("f"))
+        ThrowRead(PDFRAS_ERR_SYNTAX, "a bad cross-reference entry");
+    return {offset, kind.IsKeyword("n")};
 }
 
 std::string ReadTail(const ByteSource& source) {
@@ -95,10 +141,7 @@ bool LooksLikeRaster(const ByteSource& source) {
 
 Document::Document(const ByteSource& source) : source_(source) {
     ReadXref(StartXref());
-    sortedOffsets_.reserve(offsets_.size());
-    for (const auto& [number, offset] : offsets_)
-        sortedOffsets_.push_back(offset);
-    std::sort(sortedOffsets_.begin(), sortedOffsets_.end());
+    IndexOffsets();
     if (Find(trailer_, "Prev"))
         ThrowRead(PDFRAS_ERR_UNSUPPORTED, "an updated file (the trailer has /Prev)");
     if (Find(trailer_, "Encrypt"))
@@ -144,16 +187,12 @@ void Document::ReadXref(uint64_t offset) {
             ThrowRead(PDFRAS_ERR_SYNTAX, "%lld cross-reference entries cannot fit in the file",
                       static_cast<long long>(count));
         for (int64_t i = 0; i < count; ++i) {
-            int64_t at = parser.ExpectInteger(kMaxOffset);
-            parser.ExpectInteger(65535);
-            Token kind = parser.Next();
-            if (!kind.IsKeyword("n") && !kind.IsKeyword("f"))
-                ThrowRead(PDFRAS_ERR_SYNTAX, "a bad cross-reference entry");
-            if (kind.IsKeyword("n") && first + i > 0) {
-                if (static_cast<uint64_t>(at) >= source_.Size())
+            XrefEntry entry = ReadXrefEntry(parser);
+            if (entry.inUse && first + i > 0) {
+                if (static_cast<uint64_t>(entry.offset) >= source_.Size())
                     ThrowRead(PDFRAS_ERR_SYNTAX, "object %lld lies beyond the end of the file",
                               static_cast<long long>(first + i));
-                offsets_[static_cast<uint32_t>(first + i)] = static_cast<uint64_t>(at);
+                offsets_.push_back({static_cast<uint32_t>(first + i), static_cast<uint64_t>(entry.offset)});
             }
         }
     }
@@ -163,13 +202,51 @@ void Document::ReadXref(uint64_t offset) {
     trailer_ = *trailer;
 }
 
+// The entries in number order, the last read of several for one number standing, as a table
+// that gives a number again means; and their offsets in file order.
+void Document::IndexOffsets() {
+    auto byNumber = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (!std::is_sorted(offsets_.begin(), offsets_.end(), byNumber))
+        std::stable_sort(offsets_.begin(), offsets_.end(), byNumber);
+    auto kept = offsets_.begin();
+    for (const auto& entry : offsets_) {
+        if (kept != offsets_.begin() && std::prev(kept)->first == entry.first)
+            *std::prev(kept) = entry;
+        else
+            *kept++ = entry;
+    }
+    offsets_.erase(kept, offsets_.end());
+    dense_ = !offsets_.empty() && offsets_.back().first - offsets_.front().first == offsets_.size() - 1;
+
+    // Objects mostly lie in number order: those that do are kept as they come, the few others
+    // sorted apart and merged in.
+    std::vector<uint64_t> inOrder, others;
+    inOrder.reserve(offsets_.size());
+    for (const auto& [number, offset] : offsets_)
+        (inOrder.empty() || offset >= inOrder.back() ? inOrder : others).push_back(offset);
+    std::sort(others.begin(), others.end());
+    sortedOffsets_.resize(offsets_.size());
+    std::merge(inOrder.begin(), inOrder.end(), others.begin(), others.end(), sortedOffsets_.begin());
+}
+
+const uint64_t* Document::OffsetOf(uint32_t number) const {
+    if (dense_) {  // as a table of one section has it
+        uint32_t first = offsets_.front().first;
+        return number >= first && number - first < offsets_.size() ? &offsets_[number - first].second
+                                                                   : nullptr;
+    }
+    auto found = std::lower_bound(offsets_.begin(), offsets_.end(), number,
+                                  [](const auto& entry, uint32_t n) { return entry.first < n; });
+    return found != offsets_.end() && found->first == number ? &found->second : nullptr;
+}
+
 Document::Loaded Document::Load(uint32_t number, int depth) const {
     if (depth > kMaxReferenceChain)
         ThrowRead(PDFRAS_ERR_LIMIT, "references to object %u nest too deep or loop", number);
-    auto found = offsets_.find(number);
-    if (found == offsets_.end())
+    const uint64_t* offset = OffsetOf(number);
+    if (!offset)
         ThrowRead(PDFRAS_ERR_SYNTAX, "object %u is not in the cross-reference table", number);
-    Parser parser(source_, found->second, kObjectBudget, *objects_);
+    Parser parser(source_, *offset, kObjectBudget, *objects_);
     if (parser.ExpectInteger(kMaxObjectNumber) != number)
         ThrowRead(PDFRAS_ERR_SYNTAX, "the offset of object %u points at another object", number);
     parser.ExpectInteger(65535);
@@ -209,13 +286,7 @@ Document::Loaded Document::Load(uint32_t number, int depth) const {
     return loaded;
 }
 
-Document::Loaded Document::Resolve(const Object& object, int depth) const {
-    const Ref* ref = object.AsRef();
-    if (!ref) {
-        Loaded direct;
-        direct.value = object;
-        return direct;
-    }
+Document::Loaded Document::ResolveReference(const Ref* ref, int depth) const {
     Loaded loaded = Load(ref->number, depth);
     while (const Ref* next = loaded.value.AsRef())
         loaded = Load(next->number, ++depth);
@@ -321,11 +392,11 @@ void Document::PrefetchStrips(const std::vector<const Object*>& strips) const {
     uint64_t first = UINT64_MAX, last = 0;
     for (size_t i = 0; i < strips.size() && strips[i]; ++i) {
         const Ref* ref = strips[i]->AsRef();
-        auto found = ref ? offsets_.find(ref->number) : offsets_.end();
-        if (found == offsets_.end())
+        const uint64_t* offset = ref ? OffsetOf(ref->number) : nullptr;
+        if (!offset)
             continue;
-        first = std::min(first, found->second);
-        last = std::max(last, found->second);
+        first = std::min(first, *offset);
+        last = std::max(last, *offset);
     }
     if (first > last)
         return;

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "PdfRaster/Arena.h"
@@ -65,8 +65,15 @@ class Document {
 
     uint64_t StartXref() const;
     void ReadXref(uint64_t offset);
+    void IndexOffsets();
+    const uint64_t* OffsetOf(uint32_t number) const;
     Loaded Load(uint32_t number, int depth) const;
-    Loaded Resolve(const Object& object, int depth = 0) const;
+    // The object itself, or the one its reference (and any it leads to in turn) gives.
+    Loaded Resolve(const Object& object, int depth = 0) const {
+        const Ref* ref = object.AsRef();
+        return ref ? ResolveReference(ref, depth) : Loaded{object};
+    }
+    Loaded ResolveReference(const Ref* ref, int depth) const;
     Dict ResolveDict(const Object* object, const char* what) const;
     int64_t Integer(Dict dict, const char* key, int64_t low, int64_t high) const;
     void CollectPages(const Object& node, Inherited inherited, int depth);
@@ -82,8 +89,10 @@ class Document {
     Arena documentObjects_;
     mutable Arena pageObjects_;
     Arena* objects_ = &documentObjects_;
-    std::unordered_map<uint32_t, uint64_t> offsets_;
-    std::vector<uint64_t> sortedOffsets_;   // where each object begins, in file order
+    // Where each object begins: by object number, one entry for each, and in file order.
+    std::vector<std::pair<uint32_t, uint64_t>> offsets_;
+    std::vector<uint64_t> sortedOffsets_;
+    bool dense_ = false;                    // offsets_ holds every number from its first to its last
     std::unordered_set<uint32_t> visited_;  // page tree nodes seen
     Dict trailer_;
     std::vector<PageNode> pages_;

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -18,6 +19,7 @@ constexpr size_t kMaxString = 1 << 20;  // bytes of one string
 constexpr size_t kMaxName = 256;        // bytes of one name
 constexpr int64_t kMaxObjectNumber = (int64_t{1} << 31) - 1;
 constexpr size_t kMaxItems = 1 << 24;  // values of one array, entries of one dictionary
+constexpr size_t kSafeDigits = 18;     // digits an int64_t holds without overflow
 
 // The classes of PDF characters, by byte.
 enum CharClass : unsigned char { kRegular, kWhite, kDelimiter, kDigit };
@@ -40,6 +42,12 @@ constexpr auto kRegulars = [] {
     for (size_t c = 0; c < regular.size(); ++c)
         regular[c] = kClasses[c] == kRegular || kClasses[c] == kDigit;
     return regular;
+}();
+// The regular characters a name holds as they are: all but the '#' of an escape.
+constexpr auto kNameBytes = [] {
+    std::array<bool, 256> name = kRegulars;
+    name['#'] = false;
+    return name;
 }();
 // Digits are regular characters too; -1 (the end of the source) is none.
 bool IsRegular(int c) {
@@ -66,8 +74,7 @@ Token Classify(std::string_view word) {
         token.text = word;
         return token;
     }
-    constexpr size_t kSafeDigits = 18;  // no overflow of int64_t
-    if (word.size() <= kSafeDigits) {   // most numbers are plain digits
+    if (word.size() <= kSafeDigits) {  // most numbers are plain digits
         int64_t value = 0;
         size_t k = 0;
         for (; k < word.size() && word[k] >= '0' && word[k] <= '9'; ++k)
@@ -118,6 +125,101 @@ size_t RegularRun(std::span<const char> bytes, bool stopAtHash) {
     return k;
 }
 
+// The plain spelling the fast way through a value takes (Parser::PlainValue): white space
+// without comments, names without escapes, numbers of digits with a minus sign and a point at
+// most, the keywords true, false, null and R, arrays and dictionaries. Each helper works on the
+// held bytes [at, end) and tells "not plain" by its answer.
+
+bool IsPlainWhite(char c) {
+    return kClasses[static_cast<unsigned char>(c)] == kWhite;
+}
+bool IsPlainDigit(char c) {
+    return kClasses[static_cast<unsigned char>(c)] == kDigit;
+}
+bool IsPlainRegular(char c) {
+    return kRegulars[static_cast<unsigned char>(c)];
+}
+
+// Moves past white space; false at the end of the bytes or at a comment.
+bool SkipPlainWhite(const char*& at, const char* end) {
+    while (at < end && IsPlainWhite(*at))
+        ++at;
+    return at < end && *at != '%';
+}
+
+// The end of a word from at: the first byte that is not regular, or null at the end of the bytes.
+const char* WordEnd(const char* at, const char* end) {
+    while (at < end && IsPlainRegular(*at))
+        ++at;
+    return at < end ? at : nullptr;
+}
+
+// The end of a name's text from at (past its slash), or null for one with an escape, a long one
+// or one that runs to the end of the bytes.
+const char* PlainNameEnd(const char* at, const char* end) {
+    const char* stop = at;
+    while (stop < end && kNameBytes[static_cast<unsigned char>(*stop)])
+        ++stop;
+    if (stop == end || *stop == '#' || static_cast<size_t>(stop - at) > kMaxName)
+        return nullptr;
+    return stop;
+}
+
+// A number spelt -?D+ (up to kSafeDigits digits) or -?D+.D+, as the tokens read it.
+struct PlainNumber {
+    const char* stop = nullptr;  // null when the word is no plain number
+    bool real = false;
+    int64_t integer = 0;
+    double value = 0;
+};
+
+// The caller has seen a digit or a minus sign at at.
+PlainNumber ReadPlainNumber(const char* at, const char* end) {
+    PlainNumber number;
+    const char* digits = at + (*at == '-');
+    const char* stop = digits;
+    uint64_t value = 0;
+    for (; stop < end && IsPlainDigit(*stop); ++stop)
+        value = value * 10 + static_cast<uint64_t>(*stop - '0');
+    auto whole = static_cast<size_t>(stop - digits);
+    if (whole == 0 || stop == end)
+        return number;
+    if (*stop == '.') {
+        const char* fraction = ++stop;
+        while (stop < end && IsPlainDigit(*stop))
+            ++stop;
+        if (stop == fraction || stop == end || IsPlainRegular(*stop) ||
+            static_cast<size_t>(stop - at) > Parser::kMaxWord)
+            return number;
+        auto [parsed, error] = std::from_chars(at, stop, number.value);
+        if (error != std::errc() || parsed != stop)
+            return number;
+        number.real = true;
+    } else {
+        if (IsPlainRegular(*stop) || whole > kSafeDigits)
+            return number;
+        number.integer = *at == '-' ? -static_cast<int64_t>(value) : static_cast<int64_t>(value);
+    }
+    number.stop = stop;
+    return number;
+}
+
+// True when the token at at is one the token reading takes without an error: a plain number,
+// a plain name, or the bracket or angle brackets that open or close an array or dictionary.
+bool IsPlainToken(const char* at, const char* end) {
+    switch (*at) {
+        case '/':
+            return PlainNameEnd(at + 1, end) != nullptr;
+        case '[':
+        case ']':
+            return true;
+        case '<':
+        case '>':
+            return at + 1 < end && at[1] == *at;
+        default:
+            return IsPlainDigit(*at) && ReadPlainNumber(at, end).stop;
+    }
+}
 }  // namespace
 
 Parser::Parser(const ByteSource& source, uint64_t position, uint64_t budget, Arena& arena)
@@ -193,6 +295,19 @@ Token Parser::Next() {
 // A number or keyword: where it lies when it ends inside the block, as most do, else gathered
 // into word_.
 Token Parser::Word(std::span<const char> bytes) {
+    // Most words are plain digits: their value is taken as they are scanned.
+    uint64_t value = 0;
+    size_t digits = 0;
+    for (; digits < bytes.size() && kClasses[static_cast<unsigned char>(bytes[digits])] == kDigit; ++digits)
+        value = value * 10 + static_cast<uint64_t>(bytes[digits] - '0');
+    if (digits > 0 && digits <= kSafeDigits && digits < bytes.size() &&
+        !kRegulars[static_cast<unsigned char>(bytes[digits])]) {
+        cursor_.Skip(digits);
+        Token token;
+        token.kind = Token::kInteger;
+        token.integer = static_cast<int64_t>(value);
+        return token;
+    }
     if (size_t k = RegularRun(bytes, false); k < bytes.size() && k <= kMaxWord) {
         cursor_.Skip(k);
         return Classify({bytes.data(), k});
@@ -327,7 +442,144 @@ void Parser::ExpectKeyword(std::string_view word) {
 Object Parser::ParseValue() {
     arena_.items.clear();  // of a parse that failed
     arena_.entries.clear();
+    // A value spelt plainly inside the held bytes and the budget is read in one pass over them,
+    // as nearly all are; any other is read again token by token, which tells what is wrong.
+    std::span<const char> bytes = SkipWhitespace();
+    uint64_t room = end_ - std::min(end_, Position());
+    if (!bytes.empty() && room > 0) {
+        Arena::Mark mark = arena_.Here();
+        const char* at = bytes.data();
+        Object value;
+        if (PlainValue(at, at + std::min<uint64_t>(bytes.size(), room), 0, value)) {
+            cursor_.Skip(static_cast<size_t>(at - bytes.data()));
+            return value;
+        }
+        arena_.Rewind(mark);
+        arena_.items.clear();
+        arena_.entries.clear();
+    }
     return ParseFrom(Next(), 0);
+}
+
+// The value at at (no white space) when it is plainly spelt up to end, moving at past it; false
+// otherwise. Each answer is the one ParseFrom would give: where it could differ, or ParseFrom
+// would fail, the value is not plain.
+bool Parser::PlainValue(const char*& at, const char* end, int depth, Object& value) {
+    if (depth > kMaxDepth)
+        return false;
+    switch (*at) {
+        case '/': {
+            const char* stop = PlainNameEnd(at + 1, end);
+            if (!stop)
+                return false;
+            value = Object::NameOf(arena_.Copy(std::string_view(at + 1, stop)));
+            at = stop;
+            return true;
+        }
+        case '[': {
+            size_t start = arena_.items.size();
+            for (++at;;) {
+                if (!SkipPlainWhite(at, end))
+                    return false;
+                if (*at == ']')
+                    break;
+                if (!PlainValue(at, end, depth + 1, value))
+                    return false;
+                arena_.items.push_back(value);
+            }
+            ++at;
+            if (arena_.items.size() - start > kMaxItems)
+                return false;
+            value = Object::ArrayOf(Collect(arena_.items, start));
+            return true;
+        }
+        case '<': {
+            if (at + 1 == end || at[1] != '<')
+                return false;
+            size_t start = arena_.entries.size();
+            for (at += 2;;) {
+                if (!SkipPlainWhite(at, end))
+                    return false;
+                if (*at == '>')
+                    break;
+                const char* stop = *at == '/' ? PlainNameEnd(at + 1, end) : nullptr;
+                if (!stop)
+                    return false;
+                std::string_view key = arena_.Copy(std::string_view(at + 1, stop));
+                at = stop;
+                if (!SkipPlainWhite(at, end) || !PlainValue(at, end, depth + 1, value))
+                    return false;
+                arena_.entries.push_back({key, value});
+            }
+            if (at + 1 == end || at[1] != '>' || arena_.entries.size() - start > kMaxItems)
+                return false;
+            at += 2;
+            value = Object::DictOf(Collect(arena_.entries, start));
+            return true;
+        }
+        case 't':
+        case 'f':
+        case 'n': {
+            const char* stop = WordEnd(at, end);
+            std::string_view word = stop ? std::string_view(at, stop) : std::string_view();
+            if (word == "true" || word == "false")
+                value = Object::Boolean(word == "true");
+            else if (word == "null")
+                value = Object();
+            else
+                return false;
+            at = stop;
+            return true;
+        }
+        default:
+            return PlainNumberOrReference(at, end, value);
+    }
+}
+
+// A number, or the reference "number generation R" it begins, as ParseFrom reads them: the two
+// tokens after an integer are looked at, and only R after a generation makes a reference.
+bool Parser::PlainNumberOrReference(const char*& at, const char* end, Object& value) {
+    if (!IsPlainDigit(*at) && *at != '-')
+        return false;
+    PlainNumber number = ReadPlainNumber(at, end);
+    if (!number.stop)
+        return false;
+    if (number.real) {
+        value = Object::Real(number.value);
+        at = number.stop;
+        return true;
+    }
+    value = Object::Integer(number.integer);
+    const char* next = number.stop;
+    if (!SkipPlainWhite(next, end))
+        return false;
+    if (!IsPlainDigit(*next)) {
+        at = number.stop;
+        return true;
+    }
+    PlainNumber generation = ReadPlainNumber(next, end);
+    if (!generation.stop)
+        return false;
+    if (generation.real || number.integer < 0 || number.integer > kMaxObjectNumber ||
+        generation.integer > 65535) {
+        at = number.stop;
+        return true;
+    }
+    const char* keyword = generation.stop;
+    if (!SkipPlainWhite(keyword, end))
+        return false;
+    if (*keyword == 'R') {
+        if (keyword + 1 == end || IsPlainRegular(keyword[1]))
+            return false;
+        value = Object::Reference(
+            {static_cast<uint32_t>(number.integer), static_cast<uint32_t>(generation.integer)});
+        at = keyword + 1;
+        return true;
+    }
+    if (!IsPlainToken(keyword, end))
+        return false;
+    at = number.stop;
+    return true;
 }
 
 // Pops what the stack holds from start on into the arena.

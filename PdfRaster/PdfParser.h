@@ -54,10 +54,12 @@ class Parser {
     // A whole value; "n g R" becomes a reference.
     Object ParseValue();
 
-  private:
     static constexpr size_t kMaxWord = 64;  // characters of a number or keyword
 
+  private:
     Object ParseFrom(const Token& token, int depth);
+    bool PlainValue(const char*& at, const char* end, int depth, Object& value);
+    bool PlainNumberOrReference(const char*& at, const char* end, Object& value);
     template <class T>
     std::span<const T> Collect(std::vector<T>& stack, size_t start);
     void CheckBudget() const;
