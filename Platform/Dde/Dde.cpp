@@ -26,7 +26,6 @@ struct HDDEDATA__ {
 
 // One side of a conversation.
 struct HCONV__ {
-    DWORD instance;
     int fd;
     std::uint32_t sequence = 0;
 };
@@ -68,6 +67,23 @@ std::shared_ptr<Instance> Find(DWORD id) {
     std::lock_guard lock(g_lock);
     auto found = g_instances.find(id);
     return found == g_instances.end() ? nullptr : found->second;
+}
+
+// The instance that holds a conversation, found by the handle's value alone: a handle already
+// disconnected (or never given out) is never read.
+std::shared_ptr<Instance> OwnerOf(HCONV conversation) {
+    std::vector<std::shared_ptr<Instance>> instances;
+    {
+        std::lock_guard lock(g_lock);
+        for (const auto& entry : g_instances)
+            instances.push_back(entry.second);
+    }
+    for (std::shared_ptr<Instance>& instance : instances) {
+        std::lock_guard lock(instance->lock);
+        if (instance->conversations.count(conversation))
+            return instance;
+    }
+    return nullptr;
 }
 
 template <typename T>
@@ -127,7 +143,7 @@ void Serve(std::shared_ptr<Instance> instance, const std::string& service, int f
     HSZ hszService = NewString(*instance, text.substr(0, zero));
     HSZ hszTopic = NewString(*instance, text.substr(zero + 1, text.find('\0', zero + 1) - zero - 1));
     const bool accepted = Call(*instance, XTYP_CONNECT, 0, nullptr, hszTopic, hszService, nullptr) != nullptr;
-    HCONV__ conversation{instance->id, fd};
+    HCONV__ conversation{fd};
     if (SendFrame(fd, Reply(FrameKind::ConnectReply, frame.sequence, accepted), After(DdeConnectTimeout)) ==
             IoResult::Ok &&
         accepted) {
@@ -325,14 +341,14 @@ HCONV DdeConnect(DWORD id, HSZ service, HSZ topic, PCONVCONTEXT) {
         close(fd);
         return Fail<HCONV>(instance.get(), DMLERR_NO_CONV_ESTABLISHED, nullptr);
     }
-    HCONV conversation = new HCONV__{id, fd};
+    HCONV conversation = new HCONV__{fd};
     std::lock_guard lock(instance->lock);
     instance->conversations.insert(conversation);
     return conversation;
 }
 
 BOOL DdeDisconnect(HCONV conversation) {
-    std::shared_ptr<Instance> instance = conversation ? Find(conversation->instance) : nullptr;
+    std::shared_ptr<Instance> instance = OwnerOf(conversation);
     if (!instance)
         return FALSE;
     {
@@ -347,14 +363,9 @@ BOOL DdeDisconnect(HCONV conversation) {
 
 HDDEDATA DdeClientTransaction(LPBYTE data, DWORD size, HCONV conversation, HSZ, UINT, UINT type,
                               DWORD timeout, LPDWORD result) {
-    std::shared_ptr<Instance> instance = conversation ? Find(conversation->instance) : nullptr;
+    std::shared_ptr<Instance> instance = OwnerOf(conversation);
     if (!instance)
         return nullptr;
-    {
-        std::lock_guard lock(instance->lock);
-        if (!instance->conversations.count(conversation))
-            return Fail<HDDEDATA>(instance.get(), DMLERR_INVALIDPARAMETER, nullptr);
-    }
     if (type != XTYP_EXECUTE || timeout == TIMEOUT_ASYNC || (!data && size) || size > DdeMaxExecuteSize)
         return Fail<HDDEDATA>(instance.get(), DMLERR_INVALIDPARAMETER, nullptr);
     if (result)
