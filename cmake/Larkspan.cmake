@@ -35,9 +35,8 @@ function(lk_build_rpath target)
   set_target_properties(${target} PROPERTIES BUILD_WITH_INSTALL_RPATH OFF BUILD_RPATH "${ARGN}")
 endfunction()
 
-# lk_library(NAME [SHARED|STATIC] SOURCES ... DEPS ...): a library of the system. Platform
-# modules are shared so that their process-wide state (registry connection, loaded COM
-# servers, last error) exists once per process, however many servers link them.
+# lk_library(NAME [SHARED|STATIC] SOURCES ... DEPS ...): a library of the system. Shared ones
+# hold their process-wide state once per process, however many servers link them.
 function(lk_library name)
   cmake_parse_arguments(ARG "STATIC" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
   if(ARG_STATIC)
@@ -54,6 +53,25 @@ function(lk_library name)
   if(NOT ARG_STATIC)
     lk_install(${name})
   endif()
+endfunction()
+
+# lk_platform_module(NAME SOURCES ... [DEPS ...]): a module of the platform layer's shared
+# library lkplatform (liblkplatform.so, made in the top CMakeLists.txt): Base, Registry, Files,
+# Process, Com and Ui. One library in place of six spares every program's start the opening,
+# mapping and symbol scope of five (a tenth of the link manager's start), and their process-wide
+# state (registry connection, loaded COM servers, last error, language) still exists once per
+# process. The module's sources are the object library NAME_objects, compiled with the outside
+# libraries DEPS names, which lkplatform then links; NAME stands for lkplatform wherever a target
+# names the module, so that nothing links a second copy of a module's code.
+function(lk_platform_module name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name}_objects OBJECT ${ARG_SOURCES})
+  target_include_directories(${name}_objects PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name}_objects PRIVATE ${ARG_DEPS})
+  lk_warnings(${name}_objects)
+  target_link_libraries(lkplatform PRIVATE ${name}_objects)
+  add_library(${name} INTERFACE)
+  target_link_libraries(${name} INTERFACE lkplatform)
 endfunction()
 
 # The version record of one of our programs or libraries (Platform/Files/VersionRecord.h): the
@@ -111,12 +129,13 @@ endfunction()
 # lk_program(NAME SOURCES ... DEPS ... [VERSION a.b.c.d] [DESCRIPTION text]): a program of the
 # system or a stand-in, with its version record.
 #
-# The standard library, and SQLite for a program that uses the registry, come first among the
-# program's libraries. The loader looks every symbol up in the order of the program's libraries
-# (breadth first), and most lookups at a start are these two libraries' references to their own
-# symbols: named after ours, each such lookup first went through all of ours. (An eighth of the
-# instructions of lkhost's start.) The program itself need not call them, so the linker keeps
-# them even where it drops the libraries a program does not use (--as-needed).
+# The standard library, and SQLite for a program of the platform library (its registry module
+# links SQLite), come first among the program's libraries. The loader looks every symbol up in
+# the order of the program's libraries (breadth first), and most lookups at a start are these
+# two libraries' references to their own symbols: named after ours, each such lookup first went
+# through all of ours. (An eighth of the instructions of lkhost's start.) The program itself
+# need not call them, so the linker keeps them even where it drops the libraries a program does
+# not use (--as-needed).
 set(CMAKE_LINK_LIBRARY_USING_LOOKUP_FIRST "LINKER:--push-state,--no-as-needed" "<LINK_ITEM>" "LINKER:--pop-state")
 set(CMAKE_LINK_LIBRARY_USING_LOOKUP_FIRST_SUPPORTED TRUE)
 function(lk_program name)
@@ -124,7 +143,7 @@ function(lk_program name)
   add_executable(${name} ${ARG_SOURCES})
   lk_link_closure(closure ${ARG_DEPS})
   set(first stdc++)
-  if(lkregistry IN_LIST closure)
+  if(lkplatform IN_LIST closure)
     list(APPEND first SQLite::SQLite3)
   endif()
   list(JOIN first "," first)

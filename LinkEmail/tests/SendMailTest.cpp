@@ -247,7 +247,7 @@ TEST_F(SendMailTest, OnlyTheMailLibraryOfTheSystemFolderServes) {
     EXPECT_EQ(ViewerStarts(1), 1u);
 
     // A library without the call.
-    LinkProgram("liblkbase.so", kMailLibrary);
+    LinkProgram("liblkplatform.so", kMailLibrary);
     Send("\"" + document + "\"");
     log = NewestLog();
     EXPECT_EQ(log.messages,

@@ -26,8 +26,10 @@ TEST_F(ModuleTest, ProgramAndLibraryFilesThroughTheDriveMap) {
     WCHAR wide[4096];
     n = GetModuleFileNameW(library, wide, 4096);
     std::u16string path(wide, n);
-    EXPECT_EQ(path.substr(path.size() - 14), u"\\liblkfiles.so");
-    EXPECT_EQ(GetModuleHandleA("LIBLKFILES.SO"), library);
+    EXPECT_EQ(path.substr(path.size() - 17), u"\\liblkplatform.so");
+    EXPECT_EQ(GetModuleHandleA("LIBLKPLATFORM.SO"), library);
+    // The platform layer's modules are one library: Base's code is in it too.
+    EXPECT_EQ(ModuleFromAddress(reinterpret_cast<const void*>(&ModuleFromAddress)), library);
     HMODULE fromAddress = nullptr;
     EXPECT_TRUE(GetModuleHandleExA(
         GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,

@@ -62,12 +62,12 @@ TEST_F(MapiTest, WithoutAUsableDefaultClientTheMailLibraryFails) {
     SetText((clients + "\\Gone").c_str(), "DLLPath", "C:\\Gone\\gone.dll");
     EXPECT_EQ(send(0, 0, &message, 0, 0), MAPI_E_FAILURE);  // its library is missing
 
-    SetText(clients.c_str(), nullptr, "Base");
-    SetText((clients + "\\Base").c_str(), "DLLPath", Built("liblkbase.so"));
+    SetText(clients.c_str(), nullptr, "Platform");
+    SetText((clients + "\\Platform").c_str(), "DLLPath", Built("liblkplatform.so"));
     EXPECT_EQ(send(0, 0, &message, 0, 0), MAPI_E_FAILURE);  // no Simple MAPI in it
 
     // A client's name is one key name, never a path to another key.
-    SetText(clients.c_str(), nullptr, "..\\Base");
+    SetText(clients.c_str(), nullptr, "..\\Platform");
     EXPECT_EQ(send(0, 0, &message, 0, 0), MAPI_E_FAILURE);
 }
 
