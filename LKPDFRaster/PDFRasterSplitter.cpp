@@ -8,6 +8,7 @@
 
 #include "LKPDFRaster/SplitTiff.h"
 #include "LKPDFRaster/SplitterErrors.h"
+#include "PdfRaster/FileSource.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Files/FileIo.h"
 #include "Platform/Files/FolderIndex.h"
@@ -22,26 +23,6 @@ struct SplitFailure {
 
 [[noreturn]] void Fail(LONG code) {
     throw SplitFailure{code};
-}
-
-size_t ReadInput(void* source, uint64_t offset, char* buffer, size_t length) {
-    FILE* file = static_cast<FILE*>(source);
-    if (offset > static_cast<uint64_t>(std::numeric_limits<off_t>::max()) ||
-        fseeko(file, static_cast<off_t>(offset), SEEK_SET) != 0)
-        return 0;
-    return std::fread(buffer, 1, length, file);
-}
-
-uint64_t InputSize(void* source) {
-    FILE* file = static_cast<FILE*>(source);
-    if (fseeko(file, 0, SEEK_END) != 0)
-        return 0;
-    off_t end = ftello(file);
-    return end < 0 ? 0 : static_cast<uint64_t>(end);
-}
-
-void CloseInput(void* source) {
-    std::fclose(static_cast<FILE*>(source));
 }
 
 // One image file being written, beside its name until it is whole; every short write and a
@@ -130,7 +111,8 @@ void CPDFRasterSplitter::OpenReader() {
     input_ = _wfopen(inputPath_.c_str(), u"rb");
     if (!input_)
         Fail(kSplitInputOpen);
-    reader_ = pdfras_reader_create(PDFRAS_API_LEVEL, ReadInput, InputSize, CloseInput);
+    reader_ = pdfras_reader_create(PDFRAS_API_LEVEL, pdfraster::ReadFileSource, pdfraster::FileSourceSize,
+                                   pdfraster::CloseFileSource);
     if (!reader_)
         Fail(kSplitReaderCreate);
     if (pdfras_reader_recognize_source(reader_, input_) != 1)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "PdfRaster/Encoder.h"
+#include "PdfRaster/FileSource.h"
 #include "PdfRaster/Reader.h"
 
 namespace {
@@ -182,21 +183,6 @@ void CopyStripsOut(benchmark::State& state) {
 // "ratio" is the reader's time over the plain read's. TMPDIR=/dev/shm keeps the disk out.
 constexpr int kFilePages = 200;
 
-size_t ReadFromFile(void* source, uint64_t offset, char* buffer, size_t length) {
-    FILE* file = static_cast<FILE*>(source);
-    if (fseeko(file, static_cast<off_t>(offset), SEEK_SET) != 0)
-        return 0;
-    return std::fread(buffer, 1, length, file);
-}
-uint64_t FileSize(void* source) {
-    FILE* file = static_cast<FILE*>(source);
-    fseeko(file, 0, SEEK_END);
-    return static_cast<uint64_t>(ftello(file));
-}
-void CloseFile(void* source) {
-    std::fclose(static_cast<FILE*>(source));
-}
-
 double Seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
@@ -222,7 +208,8 @@ void ReadFileStrips(benchmark::State& state) {
         benchmark::DoNotOptimize(buffer.data());
 
         start = std::chrono::steady_clock::now();
-        pdfras_reader* r = pdfras_reader_create(PDFRAS_API_LEVEL, ReadFromFile, FileSize, CloseFile);
+        pdfras_reader* r = pdfras_reader_create(PDFRAS_API_LEVEL, pdfraster::ReadFileSource,
+                                                pdfraster::FileSourceSize, pdfraster::CloseFileSource);
         if (!pdfras_reader_open(r, std::fopen(path.c_str(), "rb")))
             std::abort();
         for (int page = 0; page < pdfras_reader_page_count(r); ++page)
