@@ -11,7 +11,7 @@ void* Arena::AllocateBlock(size_t bytes) {
 }
 
 void Arena::Rewind(Mark mark) {
-    blocks_.resize(mark.blocks);
+    blocks_.resize(std::max(mark.blocks, std::min<size_t>(blocks_.size(), 1)));
     size_ = blocks_.empty() ? 0 : blocks_.back().size;
     used_ = mark.used;
 }

@@ -33,14 +33,16 @@ class Arena {
         std::span<const char> copy = Copy(std::span<const char>(text));
         return {copy.data(), copy.size()};
     }
-    // Where the arena stands: Rewind forgets what was handed out after it.
+    // Where the arena stands: Rewind forgets what was handed out after it. It keeps the first
+    // block for what comes next, even back to a mark from before there was one, so that parsing
+    // one object after another into an arena rewound each time allocates nothing.
     struct Mark {
         size_t blocks, used;
     };
     Mark Here() const { return {blocks_.size(), used_}; }
     void Rewind(Mark mark);
-    // Forgets everything handed out, keeping the first block for what comes next.
-    void Reset() { Rewind({std::min<size_t>(blocks_.size(), 1), 0}); }
+    // Forgets everything handed out.
+    void Reset() { Rewind({0, 0}); }
 
     // The values of the arrays and the entries of the dictionaries being parsed, innermost last.
     std::vector<Object> items;

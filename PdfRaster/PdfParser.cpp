@@ -127,8 +127,9 @@ size_t RegularRun(std::span<const char> bytes, bool stopAtHash) {
 
 // The plain spelling the fast way through a value takes (Parser::PlainValue): white space
 // without comments, names without escapes, numbers of digits with a minus sign and a point at
-// most, the keywords true, false, null and R, arrays and dictionaries. Each helper works on the
-// held bytes [at, end) and tells "not plain" by its answer.
+// most, the keywords true, false, null and R, arrays and dictionaries. Each helper works on held
+// bytes [at, end) whose end is a delimiter, at which every scan for white space, digits or a
+// word stops by itself, and tells "not plain" by a null answer.
 
 bool IsPlainWhite(char c) {
     return kClasses[static_cast<unsigned char>(c)] == kWhite;
@@ -140,68 +141,82 @@ bool IsPlainRegular(char c) {
     return kRegulars[static_cast<unsigned char>(c)];
 }
 
-// Moves past white space; false at the end of the bytes or at a comment.
-bool SkipPlainWhite(const char*& at, const char* end) {
-    while (at < end && IsPlainWhite(*at))
-        ++at;
-    return at < end && *at != '%';
+// The end for the plain way through bytes: their last delimiter after the first byte, looked
+// for among their last few bytes only, so that a value followed by a long word is not worth a
+// long search; null when there is none.
+const char* PlainEnd(std::span<const char> bytes) {
+    constexpr size_t kLookBack = 256;
+    for (size_t k = bytes.size(), first = k > kLookBack ? k - kLookBack : 1; k > first;) {
+        if (kClasses[static_cast<unsigned char>(bytes[--k])] == kDelimiter)
+            return bytes.data() + k;
+    }
+    return nullptr;
 }
 
-// The end of a word from at: the first byte that is not regular, or null at the end of the bytes.
-const char* WordEnd(const char* at, const char* end) {
-    while (at < end && IsPlainRegular(*at))
+// Past white space: null at the end or at a comment.
+const char* SkipPlainWhite(const char* at, const char* end) {
+    while (IsPlainWhite(*at))
         ++at;
-    return at < end ? at : nullptr;
+    return at != end && *at != '%' ? at : nullptr;
+}
+
+// The end of a word from at: the first byte that is not regular, or null at the end.
+const char* WordEnd(const char* at, const char* end) {
+    while (IsPlainRegular(*at))
+        ++at;
+    return at != end ? at : nullptr;
 }
 
 // The end of a name's text from at (past its slash), or null for one with an escape, a long one
-// or one that runs to the end of the bytes.
+// or one that runs to the end.
 const char* PlainNameEnd(const char* at, const char* end) {
     const char* stop = at;
-    while (stop < end && kNameBytes[static_cast<unsigned char>(*stop)])
+    while (kNameBytes[static_cast<unsigned char>(*stop)])
         ++stop;
     if (stop == end || *stop == '#' || static_cast<size_t>(stop - at) > kMaxName)
         return nullptr;
     return stop;
 }
 
-// A number spelt -?D+ (up to kSafeDigits digits) or -?D+.D+, as the tokens read it.
-struct PlainNumber {
-    const char* stop = nullptr;  // null when the word is no plain number
-    bool real = false;
-    int64_t integer = 0;
-    double value = 0;
-};
+// The end of the digits from at, with their value; no more than kSafeDigits of them make a
+// plain integer.
+const char* PlainDigits(const char* at, uint64_t& value) {
+    for (value = 0; IsPlainDigit(*at); ++at)
+        value = value * 10 + static_cast<uint64_t>(*at - '0');
+    return at;
+}
 
-// The caller has seen a digit or a minus sign at at.
-PlainNumber ReadPlainNumber(const char* at, const char* end) {
-    PlainNumber number;
+// The end of a real spelt -?D+.D+ from at, whose point is at point, and its value, as the
+// tokens read it; null for any other spelling.
+const char* PlainReal(const char* at, const char* point, const char* end, double& value) {
+    const char* stop = point + 1;
+    while (IsPlainDigit(*stop))
+        ++stop;
+    if (stop == point + 1 || stop == end || IsPlainRegular(*stop) ||
+        static_cast<size_t>(stop - at) > Parser::kMaxWord)
+        return nullptr;
+    auto [parsed, error] = std::from_chars(at, stop, value);
+    return error == std::errc() && parsed == stop ? stop : nullptr;
+}
+
+// The end of a number from at, which begins with a digit or a minus sign, and the number: an
+// integer spelt -?D+ (up to kSafeDigits digits) or a real; null for any other spelling.
+const char* PlainNumber(const char* at, const char* end, Object& number) {
     const char* digits = at + (*at == '-');
-    const char* stop = digits;
-    uint64_t value = 0;
-    for (; stop < end && IsPlainDigit(*stop); ++stop)
-        value = value * 10 + static_cast<uint64_t>(*stop - '0');
-    auto whole = static_cast<size_t>(stop - digits);
-    if (whole == 0 || stop == end)
-        return number;
+    uint64_t value;
+    const char* stop = PlainDigits(digits, value);
+    if (stop == digits || stop == end)
+        return nullptr;
     if (*stop == '.') {
-        const char* fraction = ++stop;
-        while (stop < end && IsPlainDigit(*stop))
-            ++stop;
-        if (stop == fraction || stop == end || IsPlainRegular(*stop) ||
-            static_cast<size_t>(stop - at) > Parser::kMaxWord)
-            return number;
-        auto [parsed, error] = std::from_chars(at, stop, number.value);
-        if (error != std::errc() || parsed != stop)
-            return number;
-        number.real = true;
-    } else {
-        if (IsPlainRegular(*stop) || whole > kSafeDigits)
-            return number;
-        number.integer = *at == '-' ? -static_cast<int64_t>(value) : static_cast<int64_t>(value);
+        double real = 0;
+        stop = PlainReal(at, stop, end, real);
+        number = Object::Real(real);
+        return stop;
     }
-    number.stop = stop;
-    return number;
+    if (IsPlainRegular(*stop) || static_cast<size_t>(stop - digits) > kSafeDigits)
+        return nullptr;
+    number = Object::Integer(*at == '-' ? -static_cast<int64_t>(value) : static_cast<int64_t>(value));
+    return stop;
 }
 
 // True when the token at at is one the token reading takes without an error: a plain number,
@@ -216,8 +231,10 @@ bool IsPlainToken(const char* at, const char* end) {
         case '<':
         case '>':
             return at + 1 < end && at[1] == *at;
-        default:
-            return IsPlainDigit(*at) && ReadPlainNumber(at, end).stop;
+        default: {
+            Object number;
+            return IsPlainDigit(*at) && PlainNumber(at, end, number);
+        }
     }
 }
 }  // namespace
@@ -250,6 +267,9 @@ std::span<const char> Parser::SkipWhitespace() {
 }
 
 Token Parser::Next() {
+    // Most tokens the parser reads one by one are the words around values, taken at once.
+    if (std::string_view word = PlainWord(); !word.empty())
+        return Classify(word);
     std::span<const char> bytes = SkipWhitespace();
     Token token;
     if (bytes.empty())
@@ -425,6 +445,22 @@ std::string_view Parser::NameText(std::span<const char> bytes) {
     return text;
 }
 
+std::string_view Parser::PlainWord() {
+    std::span<const char> bytes = cursor_.Available();
+    size_t white = 0;
+    while (white < bytes.size() && IsPlainWhite(bytes[white]))
+        ++white;
+    uint64_t position = Position();
+    if (position > end_ || white > end_ - position)
+        return {};
+    std::span<const char> word = bytes.subspan(white);
+    size_t length = RegularRun(word, false);
+    if (length == 0 || length == word.size() || length > kMaxWord)
+        return {};
+    cursor_.Skip(white + length);
+    return {word.data(), length};
+}
+
 int64_t Parser::ExpectInteger(int64_t limit) {
     Token token = Next();
     if (token.kind != Token::kInteger || token.integer < 0 || token.integer > limit)
@@ -446,12 +482,11 @@ Object Parser::ParseValue() {
     // as nearly all are; any other is read again token by token, which tells what is wrong.
     std::span<const char> bytes = SkipWhitespace();
     uint64_t room = end_ - std::min(end_, Position());
-    if (!bytes.empty() && room > 0) {
+    if (const char* end = PlainEnd(bytes.first(std::min<uint64_t>(bytes.size(), room)))) {
         Arena::Mark mark = arena_.Here();
-        const char* at = bytes.data();
         Object value;
-        if (PlainValue(at, at + std::min<uint64_t>(bytes.size(), room), 0, value)) {
-            cursor_.Skip(static_cast<size_t>(at - bytes.data()));
+        if (const char* stop = PlainValue(bytes.data(), end, 0, value)) {
+            cursor_.Skip(static_cast<size_t>(stop - bytes.data()));
             return value;
         }
         arena_.Rewind(mark);
@@ -461,61 +496,56 @@ Object Parser::ParseValue() {
     return ParseFrom(Next(), 0);
 }
 
-// The value at at (no white space) when it is plainly spelt up to end, moving at past it; false
+// The value at at (no white space) when it is plainly spelt up to end, and the end of it; null
 // otherwise. Each answer is the one ParseFrom would give: where it could differ, or ParseFrom
 // would fail, the value is not plain.
-bool Parser::PlainValue(const char*& at, const char* end, int depth, Object& value) {
+const char* Parser::PlainValue(const char* at, const char* end, int depth, Object& value) {
     if (depth > kMaxDepth)
-        return false;
+        return nullptr;
     switch (*at) {
         case '/': {
             const char* stop = PlainNameEnd(at + 1, end);
-            if (!stop)
-                return false;
-            value = Object::NameOf(arena_.Copy(std::string_view(at + 1, stop)));
-            at = stop;
-            return true;
+            if (stop)
+                value = Object::NameOf(arena_.Copy(std::string_view(at + 1, stop)));
+            return stop;
         }
         case '[': {
             size_t start = arena_.items.size();
             for (++at;;) {
-                if (!SkipPlainWhite(at, end))
-                    return false;
+                if (!(at = SkipPlainWhite(at, end)))
+                    return nullptr;
                 if (*at == ']')
                     break;
-                if (!PlainValue(at, end, depth + 1, value))
-                    return false;
+                if (!(at = PlainValue(at, end, depth + 1, value)))
+                    return nullptr;
                 arena_.items.push_back(value);
             }
-            ++at;
             if (arena_.items.size() - start > kMaxItems)
-                return false;
+                return nullptr;
             value = Object::ArrayOf(Collect(arena_.items, start));
-            return true;
+            return at + 1;
         }
         case '<': {
             if (at + 1 == end || at[1] != '<')
-                return false;
+                return nullptr;
             size_t start = arena_.entries.size();
             for (at += 2;;) {
-                if (!SkipPlainWhite(at, end))
-                    return false;
+                if (!(at = SkipPlainWhite(at, end)))
+                    return nullptr;
                 if (*at == '>')
                     break;
                 const char* stop = *at == '/' ? PlainNameEnd(at + 1, end) : nullptr;
                 if (!stop)
-                    return false;
+                    return nullptr;
                 std::string_view key = arena_.Copy(std::string_view(at + 1, stop));
-                at = stop;
-                if (!SkipPlainWhite(at, end) || !PlainValue(at, end, depth + 1, value))
-                    return false;
-                arena_.entries.push_back({key, value});
+                if (!(at = SkipPlainWhite(stop, end)) || !(at = PlainValue(at, end, depth + 1, value)))
+                    return nullptr;
+                arena_.entries.emplace_back(key, value);
             }
             if (at + 1 == end || at[1] != '>' || arena_.entries.size() - start > kMaxItems)
-                return false;
-            at += 2;
+                return nullptr;
             value = Object::DictOf(Collect(arena_.entries, start));
-            return true;
+            return at + 2;
         }
         case 't':
         case 'f':
@@ -527,9 +557,8 @@ bool Parser::PlainValue(const char*& at, const char* end, int depth, Object& val
             else if (word == "null")
                 value = Object();
             else
-                return false;
-            at = stop;
-            return true;
+                return nullptr;
+            return stop;
         }
         default:
             return PlainNumberOrReference(at, end, value);
@@ -538,48 +567,34 @@ bool Parser::PlainValue(const char*& at, const char* end, int depth, Object& val
 
 // A number, or the reference "number generation R" it begins, as ParseFrom reads them: the two
 // tokens after an integer are looked at, and only R after a generation makes a reference.
-bool Parser::PlainNumberOrReference(const char*& at, const char* end, Object& value) {
+const char* Parser::PlainNumberOrReference(const char* at, const char* end, Object& value) {
     if (!IsPlainDigit(*at) && *at != '-')
-        return false;
-    PlainNumber number = ReadPlainNumber(at, end);
-    if (!number.stop)
-        return false;
-    if (number.real) {
-        value = Object::Real(number.value);
-        at = number.stop;
-        return true;
-    }
-    value = Object::Integer(number.integer);
-    const char* next = number.stop;
-    if (!SkipPlainWhite(next, end))
-        return false;
-    if (!IsPlainDigit(*next)) {
-        at = number.stop;
-        return true;
-    }
-    PlainNumber generation = ReadPlainNumber(next, end);
-    if (!generation.stop)
-        return false;
-    if (generation.real || number.integer < 0 || number.integer > kMaxObjectNumber ||
-        generation.integer > 65535) {
-        at = number.stop;
-        return true;
-    }
-    const char* keyword = generation.stop;
-    if (!SkipPlainWhite(keyword, end))
-        return false;
+        return nullptr;
+    const char* stop = PlainNumber(at, end, value);
+    const int64_t* number = stop ? value.Integer() : nullptr;
+    if (!number)
+        return stop;  // a real, or no plain number
+    const char* next = SkipPlainWhite(stop, end);
+    if (!next)
+        return nullptr;
+    if (!IsPlainDigit(*next))
+        return stop;
+    Object generation;
+    const char* keyword = PlainNumber(next, end, generation);
+    if (!keyword)
+        return nullptr;
+    const int64_t* g = generation.Integer();
+    if (!g || *number < 0 || *number > kMaxObjectNumber || *g > 65535)
+        return stop;
+    if (!(keyword = SkipPlainWhite(keyword, end)))
+        return nullptr;
     if (*keyword == 'R') {
         if (keyword + 1 == end || IsPlainRegular(keyword[1]))
-            return false;
-        value = Object::Reference(
-            {static_cast<uint32_t>(number.integer), static_cast<uint32_t>(generation.integer)});
-        at = keyword + 1;
-        return true;
+            return nullptr;
+        value = Object::Reference({static_cast<uint32_t>(*number), static_cast<uint32_t>(*g)});
+        return keyword + 1;
     }
-    if (!IsPlainToken(keyword, end))
-        return false;
-    at = number.stop;
-    return true;
+    return IsPlainToken(keyword, end) ? stop : nullptr;
 }
 
 // Pops what the stack holds from start on into the arena.

@@ -58,11 +58,15 @@ class Parser {
 
   private:
     Object ParseFrom(const Token& token, int depth);
-    bool PlainValue(const char*& at, const char* end, int depth, Object& value);
-    bool PlainNumberOrReference(const char*& at, const char* end, Object& value);
+    const char* PlainValue(const char* at, const char* end, int depth, Object& value);
+    const char* PlainNumberOrReference(const char* at, const char* end, Object& value);
     template <class T>
     std::span<const T> Collect(std::vector<T>& stack, size_t start);
     void CheckBudget() const;
+    // The word of the next token when it is plainly spelt, as Word would take it: a number or
+    // keyword after white space without comments, inside the budget and ended by a byte the
+    // cursor holds. Moves past it; empty, without moving, for any other token.
+    std::string_view PlainWord();
     // Each returns its text, held in text_ when it needed gathering; bytes are what the cursor
     // holds from the position on.
     std::string_view LiteralString();
