@@ -300,13 +300,13 @@ Dict Document::ResolveDict(const Object* object, const char* what) const {
     return *dict;
 }
 
-int64_t Document::Integer(Dict dict, const char* key, int64_t low, int64_t high) const {
+int64_t Document::Integer(Dict dict, std::string_view key, int64_t low, int64_t high) const {
     const Object* entry = Find(dict, key);
     Loaded value = entry ? Resolve(*entry) : Loaded{};
     const int64_t* integer = value.isStream ? nullptr : value.value.Integer();
     if (!integer || *integer < low || *integer > high)
-        ThrowRead(PDFRAS_ERR_SYNTAX, "/%s is missing or outside [%lld, %lld]", key,
-                  static_cast<long long>(low), static_cast<long long>(high));
+        ThrowRead(PDFRAS_ERR_SYNTAX, "/%.*s is missing or outside [%lld, %lld]", static_cast<int>(key.size()),
+                  key.data(), static_cast<long long>(low), static_cast<long long>(high));
     return *integer;
 }
 
@@ -456,7 +456,8 @@ int Document::ColorComponents(const Object* colorSpace) const {
         ThrowRead(PDFRAS_ERR_SYNTAX, "a %.*s colour space without parameters",
                   static_cast<int>(family.size()), family.data());
     if (family == "CalGray") {
-        Loaded whiteHolder = Find(*dict, "WhitePoint") ? Resolve(*Find(*dict, "WhitePoint")) : Loaded{};
+        const Object* whitePoint = Find(*dict, "WhitePoint");
+        Loaded whiteHolder = whitePoint ? Resolve(*whitePoint) : Loaded{};
         std::optional<Array> white = whiteHolder.value.AsArray();
         const Object* gamma = Find(*dict, "Gamma");
         bool conforming = white && white->size() == 3 && gamma && Near(gamma->Number(), 2.2);

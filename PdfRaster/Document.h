@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -75,7 +76,7 @@ class Document {
     }
     Loaded ResolveReference(const Ref* ref, int depth) const;
     Dict ResolveDict(const Object* object, const char* what) const;
-    int64_t Integer(Dict dict, const char* key, int64_t low, int64_t high) const;
+    int64_t Integer(Dict dict, std::string_view key, int64_t low, int64_t high) const;
     void CollectPages(const Object& node, Inherited inherited, int depth);
     PageInfo CheckPage(const PageNode& node) const;
     void CheckStrip(const Object& object, PageInfo& info) const;

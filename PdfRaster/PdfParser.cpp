@@ -115,6 +115,17 @@ Token Classify(std::string_view word) {
     ThrowRead(PDFRAS_ERR_SYNTAX, "bad number '%.*s'", static_cast<int>(word.size()), word.data());
 }
 
+// The length of the integer the bytes begin with when it is plain digits, no more than an
+// int64_t always holds, ended by a byte that ends the word; and its value. 0 for any other.
+size_t PlainIntegerLength(std::span<const char> bytes, uint64_t& value) {
+    size_t digits = 0;
+    for (value = 0; digits < bytes.size() && kClasses[static_cast<unsigned char>(bytes[digits])] == kDigit;
+         ++digits)
+        value = value * 10 + static_cast<uint64_t>(bytes[digits] - '0');
+    bool ended = digits < bytes.size() && !kRegulars[static_cast<unsigned char>(bytes[digits])];
+    return digits <= kSafeDigits && ended ? digits : 0;
+}
+
 // How many of the bytes from the start are regular characters (and, for names, not the '#'
 // of an escape).
 size_t RegularRun(std::span<const char> bytes, bool stopAtHash) {
@@ -186,6 +197,18 @@ const char* PlainDigits(const char* at, uint64_t& value) {
     return at;
 }
 
+// The powers of ten a double holds exactly.
+constexpr auto kExactPowersOfTen = [] {
+    std::array<double, 23> powers{};
+    double power = 1;
+    for (double& p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
+constexpr size_t kExactDigits = 15;  // a double holds any integer of as many digits exactly
+
 // The end of a real spelt -?D+.D+ from at, whose point is at point, and its value, as the
 // tokens read it; null for any other spelling.
 const char* PlainReal(const char* at, const char* point, const char* end, double& value) {
@@ -195,6 +218,20 @@ const char* PlainReal(const char* at, const char* point, const char* end, double
     if (stop == point + 1 || stop == end || IsPlainRegular(*stop) ||
         static_cast<size_t>(stop - at) > Parser::kMaxWord)
         return nullptr;
+    // Most reals have few digits: their digits and the power of ten below them are then exact,
+    // and dividing one by the other rounds once, to the double from_chars would give.
+    const char* digits = at + (*at == '-');
+    auto decimals = static_cast<size_t>(stop - point - 1);
+    if (static_cast<size_t>(stop - digits - 1) <= kExactDigits && decimals < kExactPowersOfTen.size()) {
+        uint64_t mantissa = 0;
+        for (const char* c = digits; c < stop; ++c) {
+            if (c != point)
+                mantissa = mantissa * 10 + static_cast<uint64_t>(*c - '0');
+        }
+        double quotient = static_cast<double>(mantissa) / kExactPowersOfTen[decimals];
+        value = *at == '-' ? -quotient : quotient;
+        return stop;
+    }
     auto [parsed, error] = std::from_chars(at, stop, value);
     return error == std::errc() && parsed == stop ? stop : nullptr;
 }
@@ -316,12 +353,8 @@ Token Parser::Next() {
 // into word_.
 Token Parser::Word(std::span<const char> bytes) {
     // Most words are plain digits: their value is taken as they are scanned.
-    uint64_t value = 0;
-    size_t digits = 0;
-    for (; digits < bytes.size() && kClasses[static_cast<unsigned char>(bytes[digits])] == kDigit; ++digits)
-        value = value * 10 + static_cast<uint64_t>(bytes[digits] - '0');
-    if (digits > 0 && digits <= kSafeDigits && digits < bytes.size() &&
-        !kRegulars[static_cast<unsigned char>(bytes[digits])]) {
+    uint64_t value;
+    if (size_t digits = PlainIntegerLength(bytes, value)) {
         cursor_.Skip(digits);
         Token token;
         token.kind = Token::kInteger;
@@ -445,7 +478,7 @@ std::string_view Parser::NameText(std::span<const char> bytes) {
     return text;
 }
 
-std::string_view Parser::PlainWord() {
+std::span<const char> Parser::SkipPlainWhitespace() {
     std::span<const char> bytes = cursor_.Available();
     size_t white = 0;
     while (white < bytes.size() && IsPlainWhite(bytes[white]))
@@ -453,15 +486,26 @@ std::string_view Parser::PlainWord() {
     uint64_t position = Position();
     if (position > end_ || white > end_ - position)
         return {};
-    std::span<const char> word = bytes.subspan(white);
-    size_t length = RegularRun(word, false);
-    if (length == 0 || length == word.size() || length > kMaxWord)
+    cursor_.Skip(white);
+    return bytes.subspan(white);
+}
+
+std::string_view Parser::PlainWord() {
+    std::span<const char> bytes = SkipPlainWhitespace();
+    size_t length = RegularRun(bytes, false);
+    if (length == 0 || length == bytes.size() || length > kMaxWord)
         return {};
-    cursor_.Skip(white + length);
-    return {word.data(), length};
+    cursor_.Skip(length);
+    return {bytes.data(), length};
 }
 
 int64_t Parser::ExpectInteger(int64_t limit) {
+    uint64_t value;
+    if (size_t digits = PlainIntegerLength(SkipPlainWhitespace(), value);
+        digits > 0 && value <= static_cast<uint64_t>(limit)) {
+        cursor_.Skip(digits);
+        return static_cast<int64_t>(value);
+    }
     Token token = Next();
     if (token.kind != Token::kInteger || token.integer < 0 || token.integer > limit)
         ThrowRead(PDFRAS_ERR_SYNTAX, "expected a number up to %lld at offset %llu",
@@ -498,8 +542,9 @@ Object Parser::ParseValue() {
 
 // The value at at (no white space) when it is plainly spelt up to end, and the end of it; null
 // otherwise. Each answer is the one ParseFrom would give: where it could differ, or ParseFrom
-// would fail, the value is not plain.
-const char* Parser::PlainValue(const char* at, const char* end, int depth, Object& value) {
+// would fail, the value is not plain. Only arrays and dictionaries take a call of their own, so
+// that the names and numbers they hold are read in their loops.
+inline const char* Parser::PlainValue(const char* at, const char* end, int depth, Object& value) {
     if (depth > kMaxDepth)
         return nullptr;
     switch (*at) {
@@ -509,44 +554,10 @@ const char* Parser::PlainValue(const char* at, const char* end, int depth, Objec
                 value = Object::NameOf(arena_.Copy(std::string_view(at + 1, stop)));
             return stop;
         }
-        case '[': {
-            size_t start = arena_.items.size();
-            for (++at;;) {
-                if (!(at = SkipPlainWhite(at, end)))
-                    return nullptr;
-                if (*at == ']')
-                    break;
-                if (!(at = PlainValue(at, end, depth + 1, value)))
-                    return nullptr;
-                arena_.items.push_back(value);
-            }
-            if (arena_.items.size() - start > kMaxItems)
-                return nullptr;
-            value = Object::ArrayOf(Collect(arena_.items, start));
-            return at + 1;
-        }
-        case '<': {
-            if (at + 1 == end || at[1] != '<')
-                return nullptr;
-            size_t start = arena_.entries.size();
-            for (at += 2;;) {
-                if (!(at = SkipPlainWhite(at, end)))
-                    return nullptr;
-                if (*at == '>')
-                    break;
-                const char* stop = *at == '/' ? PlainNameEnd(at + 1, end) : nullptr;
-                if (!stop)
-                    return nullptr;
-                std::string_view key = arena_.Copy(std::string_view(at + 1, stop));
-                if (!(at = SkipPlainWhite(stop, end)) || !(at = PlainValue(at, end, depth + 1, value)))
-                    return nullptr;
-                arena_.entries.emplace_back(key, value);
-            }
-            if (at + 1 == end || at[1] != '>' || arena_.entries.size() - start > kMaxItems)
-                return nullptr;
-            value = Object::DictOf(Collect(arena_.entries, start));
-            return at + 2;
-        }
+        case '[':
+            return PlainArray(at, end, depth, value);
+        case '<':
+            return PlainDict(at, end, depth, value);
         case 't':
         case 'f':
         case 'n': {
@@ -563,6 +574,46 @@ const char* Parser::PlainValue(const char* at, const char* end, int depth, Objec
         default:
             return PlainNumberOrReference(at, end, value);
     }
+}
+
+const char* Parser::PlainArray(const char* at, const char* end, int depth, Object& value) {
+    size_t start = arena_.items.size();
+    for (++at;;) {
+        if (!(at = SkipPlainWhite(at, end)))
+            return nullptr;
+        if (*at == ']')
+            break;
+        if (!(at = PlainValue(at, end, depth + 1, value)))
+            return nullptr;
+        arena_.items.push_back(value);
+    }
+    if (arena_.items.size() - start > kMaxItems)
+        return nullptr;
+    value = Object::ArrayOf(Collect(arena_.items, start));
+    return at + 1;
+}
+
+const char* Parser::PlainDict(const char* at, const char* end, int depth, Object& value) {
+    if (at + 1 == end || at[1] != '<')
+        return nullptr;
+    size_t start = arena_.entries.size();
+    for (at += 2;;) {
+        if (!(at = SkipPlainWhite(at, end)))
+            return nullptr;
+        if (*at == '>')
+            break;
+        const char* stop = *at == '/' ? PlainNameEnd(at + 1, end) : nullptr;
+        if (!stop)
+            return nullptr;
+        std::string_view key = arena_.Copy(std::string_view(at + 1, stop));
+        if (!(at = SkipPlainWhite(stop, end)) || !(at = PlainValue(at, end, depth + 1, value)))
+            return nullptr;
+        arena_.entries.emplace_back(key, value);
+    }
+    if (at + 1 == end || at[1] != '>' || arena_.entries.size() - start > kMaxItems)
+        return nullptr;
+    value = Object::DictOf(Collect(arena_.entries, start));
+    return at + 2;
 }
 
 // A number, or the reference "number generation R" it begins, as ParseFrom reads them: the two

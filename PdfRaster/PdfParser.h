@@ -59,13 +59,19 @@ class Parser {
   private:
     Object ParseFrom(const Token& token, int depth);
     const char* PlainValue(const char* at, const char* end, int depth, Object& value);
+    const char* PlainArray(const char* at, const char* end, int depth, Object& value);
+    const char* PlainDict(const char* at, const char* end, int depth, Object& value);
     const char* PlainNumberOrReference(const char* at, const char* end, Object& value);
     template <class T>
     std::span<const T> Collect(std::vector<T>& stack, size_t start);
     void CheckBudget() const;
+    // Moves past the white space the cursor holds at the position, as reading the next token
+    // would; the bytes held after it, from which that token can be read at once, or none when
+    // the white space runs to the end of them or past the budget.
+    std::span<const char> SkipPlainWhitespace();
     // The word of the next token when it is plainly spelt, as Word would take it: a number or
     // keyword after white space without comments, inside the budget and ended by a byte the
-    // cursor holds. Moves past it; empty, without moving, for any other token.
+    // cursor holds. Moves past it; empty for any other token, which is yet to be read.
     std::string_view PlainWord();
     // Each returns its text, held in text_ when it needed gathering; bytes are what the cursor
     // holds from the position on.
