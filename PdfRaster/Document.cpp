@@ -247,10 +247,13 @@ Document::Loaded Document::Load(uint32_t number, int depth) const {
     if (!offset)
         ThrowRead(PDFRAS_ERR_SYNTAX, "object %u is not in the cross-reference table", number);
     Parser parser(source_, *offset, kObjectBudget, *objects_);
-    if (parser.ExpectInteger(kMaxObjectNumber) != number)
+    std::optional<int64_t> header = parser.PlainObjectHeader(kMaxObjectNumber);
+    if ((header ? *header : parser.ExpectInteger(kMaxObjectNumber)) != number)
         ThrowRead(PDFRAS_ERR_SYNTAX, "the offset of object %u points at another object", number);
-    parser.ExpectInteger(65535);
-    parser.ExpectKeyword("obj");
+    if (!header) {
+        parser.ExpectInteger(65535);
+        parser.ExpectKeyword("obj");
+    }
     Loaded loaded;
     loaded.value = parser.ParseValue();
     Token after = parser.Next();

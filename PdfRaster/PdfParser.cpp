@@ -478,39 +478,58 @@ std::string_view Parser::NameText(std::span<const char> bytes) {
     return text;
 }
 
-std::span<const char> Parser::SkipPlainWhitespace() {
-    std::span<const char> bytes = cursor_.Available();
-    size_t white = 0;
-    while (white < bytes.size() && IsPlainWhite(bytes[white]))
-        ++white;
-    uint64_t position = Position();
-    if (position > end_ || white > end_ - position)
-        return {};
-    cursor_.Skip(white);
-    return bytes.subspan(white);
-}
-
 std::string_view Parser::PlainWord() {
-    std::span<const char> bytes = SkipPlainWhitespace();
-    size_t length = RegularRun(bytes, false);
-    if (length == 0 || length == bytes.size() || length > kMaxWord)
+    std::span<const char> bytes = cursor_.Available();
+    const char* end = bytes.data() + bytes.size();
+    const char* at = bytes.data();
+    while (at < end && IsPlainWhite(*at))
+        ++at;
+    const char* stop = at;
+    while (stop < end && IsPlainRegular(*stop))
+        ++stop;
+    auto white = static_cast<uint64_t>(at - bytes.data());
+    uint64_t position = Position();
+    if (stop == at || stop == end || static_cast<size_t>(stop - at) > kMaxWord || position > end_ ||
+        white > end_ - position)
         return {};
-    cursor_.Skip(length);
-    return {bytes.data(), length};
+    cursor_.Skip(static_cast<size_t>(stop - bytes.data()));
+    return {at, stop};
 }
 
 int64_t Parser::ExpectInteger(int64_t limit) {
-    uint64_t value;
-    if (size_t digits = PlainIntegerLength(SkipPlainWhitespace(), value);
-        digits > 0 && value <= static_cast<uint64_t>(limit)) {
-        cursor_.Skip(digits);
-        return static_cast<int64_t>(value);
-    }
     Token token = Next();
     if (token.kind != Token::kInteger || token.integer < 0 || token.integer > limit)
         ThrowRead(PDFRAS_ERR_SYNTAX, "expected a number up to %lld at offset %llu",
                   static_cast<long long>(limit), static_cast<unsigned long long>(Position()));
     return token.integer;
+}
+
+std::optional<int64_t> Parser::PlainObjectHeader(int64_t limit) {
+    std::span<const char> bytes = cursor_.Available();
+    size_t at = 0;
+    auto skipWhite = [&] {
+        while (at < bytes.size() && IsPlainWhite(bytes[at]))
+            ++at;
+    };
+    uint64_t number, generation;
+    skipWhite();
+    size_t digits = PlainIntegerLength(bytes.subspan(at), number);
+    if (digits == 0 || number > static_cast<uint64_t>(limit))
+        return std::nullopt;
+    at += digits;
+    skipWhite();
+    digits = PlainIntegerLength(bytes.subspan(at), generation);
+    if (digits == 0 || generation > 65535)
+        return std::nullopt;
+    at += digits;
+    skipWhite();
+    constexpr std::string_view kObj = "obj";
+    uint64_t position = Position();
+    if (bytes.size() - at <= kObj.size() || std::string_view(bytes.data() + at, kObj.size()) != kObj ||
+        IsPlainRegular(bytes[at + kObj.size()]) || position > end_ || at > end_ - position)
+        return std::nullopt;
+    cursor_.Skip(at + kObj.size());
+    return static_cast<int64_t>(number);
 }
 
 void Parser::ExpectKeyword(std::string_view word) {

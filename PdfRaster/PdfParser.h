@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -50,6 +51,10 @@ class Parser {
     // The next token must be an integer (in [0, limit]) or the keyword word.
     int64_t ExpectInteger(int64_t limit);
     void ExpectKeyword(std::string_view word);
+    // The number of the object whose "number generation obj" comes next, when it is plainly
+    // spelt (as ExpectInteger(limit), ExpectInteger(65535) and ExpectKeyword("obj") would take
+    // it) and held at once, moving past it; none, without moving, for any other start.
+    std::optional<int64_t> PlainObjectHeader(int64_t limit);
 
     // A whole value; "n g R" becomes a reference.
     Object ParseValue();
@@ -65,13 +70,9 @@ class Parser {
     template <class T>
     std::span<const T> Collect(std::vector<T>& stack, size_t start);
     void CheckBudget() const;
-    // Moves past the white space the cursor holds at the position, as reading the next token
-    // would; the bytes held after it, from which that token can be read at once, or none when
-    // the white space runs to the end of them or past the budget.
-    std::span<const char> SkipPlainWhitespace();
     // The word of the next token when it is plainly spelt, as Word would take it: a number or
     // keyword after white space without comments, inside the budget and ended by a byte the
-    // cursor holds. Moves past it; empty for any other token, which is yet to be read.
+    // cursor holds. Moves past it; empty, without moving, for any other token.
     std::string_view PlainWord();
     // Each returns its text, held in text_ when it needed gathering; bytes are what the cursor
     // holds from the position on.
