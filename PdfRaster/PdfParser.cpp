@@ -140,7 +140,9 @@ size_t RegularRun(std::span<const char> bytes, bool stopAtHash) {
 // without comments, names without escapes, numbers of digits with a minus sign and a point at
 // most, the keywords true, false, null and R, arrays and dictionaries. Each helper works on held
 // bytes [at, end) whose end is a delimiter, at which every scan for white space, digits or a
-// word stops by itself, and tells "not plain" by a null answer.
+// word stops by itself, and tells "not plain" by a null answer. Those that read one value are
+// built into the loops of the arrays and dictionaries that hold it (always_inline): a call for
+// each name or number, with its answer passed through memory, costs more than reading it.
 
 bool IsPlainWhite(char c) {
     return kClasses[static_cast<unsigned char>(c)] == kWhite;
@@ -189,8 +191,8 @@ const char* PlainNameEnd(const char* at, const char* end) {
     return stop;
 }
 
-// The end of the digits from at, with their value; no more than kSafeDigits of them make a
-// plain integer.
+// The end of the digits from at, with their value, which only up to kSafeDigits of them are
+// sure to fit.
 const char* PlainDigits(const char* at, uint64_t& value) {
     for (value = 0; IsPlainDigit(*at); ++at)
         value = value * 10 + static_cast<uint64_t>(*at - '0');
@@ -238,7 +240,7 @@ const char* PlainReal(const char* at, const char* point, const char* end, double
 
 // The end of a number from at, which begins with a digit or a minus sign, and the number: an
 // integer spelt -?D+ (up to kSafeDigits digits) or a real; null for any other spelling.
-const char* PlainNumber(const char* at, const char* end, Object& number) {
+[[gnu::always_inline]] inline const char* PlainNumber(const char* at, const char* end, Object& number) {
     const char* digits = at + (*at == '-');
     uint64_t value;
     const char* stop = PlainDigits(digits, value);
@@ -561,9 +563,9 @@ Object Parser::ParseValue() {
 
 // The value at at (no white space) when it is plainly spelt up to end, and the end of it; null
 // otherwise. Each answer is the one ParseFrom would give: where it could differ, or ParseFrom
-// would fail, the value is not plain. Only arrays and dictionaries take a call of their own, so
-// that the names and numbers they hold are read in their loops.
-inline const char* Parser::PlainValue(const char* at, const char* end, int depth, Object& value) {
+// would fail, the value is not plain. Only arrays and dictionaries take a call of their own.
+[[gnu::always_inline]] inline const char* Parser::PlainValue(const char* at, const char* end, int depth,
+                                                             Object& value) {
     if (depth > kMaxDepth)
         return nullptr;
     switch (*at) {
@@ -627,7 +629,8 @@ const char* Parser::PlainDict(const char* at, const char* end, int depth, Object
         std::string_view key = arena_.Copy(std::string_view(at + 1, stop));
         if (!(at = SkipPlainWhite(stop, end)) || !(at = PlainValue(at, end, depth + 1, value)))
             return nullptr;
-        arena_.entries.emplace_back(key, value);
+        DictEntry entry{key, value};
+        arena_.entries.push_back(entry);
     }
     if (at + 1 == end || at[1] != '>' || arena_.entries.size() - start > kMaxItems)
         return nullptr;
@@ -637,7 +640,8 @@ const char* Parser::PlainDict(const char* at, const char* end, int depth, Object
 
 // A number, or the reference "number generation R" it begins, as ParseFrom reads them: the two
 // tokens after an integer are looked at, and only R after a generation makes a reference.
-const char* Parser::PlainNumberOrReference(const char* at, const char* end, Object& value) {
+[[gnu::always_inline]] inline const char* Parser::PlainNumberOrReference(const char* at, const char* end,
+                                                                         Object& value) {
     if (!IsPlainDigit(*at) && *at != '-')
         return nullptr;
     const char* stop = PlainNumber(at, end, value);
