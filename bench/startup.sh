@@ -60,8 +60,10 @@ printf '%s\n' "${walls[@]}" | awk -v rounds="$rounds" -v times="$times_file" -v 
     }
     printf "%-40s %10s %8s %10s\n", "program (median of " rounds " rounds)", "time", "ratio", "cpu ratio"
     for (p = 0; p < count; p++) {
-      for (i = 1; i <= rounds; i++) { t[i] = w[(i - 1) * count + 1] / 1; r[i] = w[(i - 1) * count + 1 + p] / w[(i - 1) * count + 1] }
-      for (i = 1; i <= rounds; i++) own[i] = w[(i - 1) * count + 1 + p]
+      for (i = 1; i <= rounds; i++) {
+        own[i] = w[(i - 1) * count + 1 + p]
+        r[i] = own[i] / w[(i - 1) * count + 1]
+      }
       printf "%-40s %7d us %8.2f %10.2f\n", name[p + 1], median(own, rounds), median(r, rounds), spent[p] / spent[0]
     }
     print "target: lkhost at most 3 times /bin/true"

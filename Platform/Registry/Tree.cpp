@@ -177,11 +177,10 @@ std::vector<StoredValue> Tree::Values(KeyId key) {
 }
 
 // Writing what a value already holds changes nothing in the file, so that a program that
-// writes the same value at each start leaves the log empty.
+// writes the same value at each start leaves the log empty. The stored value is looked at
+// first: that spares a program writing back what it read (a link at each load) the dearest
+// statement to prepare, the write with the triggers it runs.
 void Tree::SetValue(KeyId key, WStringView name, DWORD type, Bytes data) {
-    // A value written as it is stored changes nothing. Looked at first, it spares a program that
-    // writes back what it read (a link at each load) the dearest statement to prepare: the write,
-    // with the triggers it runs.
     if (const std::optional<StoredValue> stored = Value(key, name);
         stored && stored->type == type && std::ranges::equal(stored->data, data))
         return;
