@@ -87,6 +87,10 @@ class Object {
 };
 
 struct DictEntry {
+    DictEntry() = default;
+    // For emplace_back, which clang cannot give a parenthesised aggregate initialisation.
+    DictEntry(std::string_view key, Object value) : key(key), value(value) {}
+
     std::string_view key;
     Object value;
 };

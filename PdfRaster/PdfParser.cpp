@@ -549,9 +549,10 @@ Object Parser::ParseValue() {
     uint64_t room = end_ - std::min(end_, Position());
     if (const char* end = PlainEnd(bytes.first(std::min<uint64_t>(bytes.size(), room)))) {
         Arena::Mark mark = arena_.Here();
-        Object value;
-        if (const char* stop = PlainValue(bytes.data(), end, 0, value)) {
-            cursor_.Skip(static_cast<size_t>(stop - bytes.data()));
+        const char* at = bytes.data();
+        Object value = PlainValue(at, end, 0);
+        if (at) {
+            cursor_.Skip(static_cast<size_t>(at - bytes.data()));
             return value;
         }
         arena_.Rewind(mark);
@@ -561,114 +562,115 @@ Object Parser::ParseValue() {
     return ParseFrom(Next(), 0);
 }
 
-// The value at at (no white space) when it is plainly spelt up to end, and the end of it; null
-// otherwise. Each answer is the one ParseFrom would give: where it could differ, or ParseFrom
-// would fail, the value is not plain. Only arrays and dictionaries take a call of their own.
-[[gnu::always_inline]] inline const char* Parser::PlainValue(const char* at, const char* end, int depth,
-                                                             Object& value) {
-    if (depth > kMaxDepth)
-        return nullptr;
+// The value at at (no white space) when it is plainly spelt up to end, moving at past it; at
+// becomes null otherwise. Each answer is the one ParseFrom would give: where it could differ,
+// or ParseFrom would fail, the value is not plain. Only arrays and dictionaries take a call of
+// their own. The value comes back in registers: passed through memory, it is written in parts
+// and read whole, which the processor cannot forward and has to wait for.
+[[gnu::always_inline]] inline Object Parser::PlainValue(const char*& at, const char* end, int depth) {
+    if (depth > kMaxDepth) {
+        at = nullptr;
+        return {};
+    }
     switch (*at) {
         case '/': {
             const char* stop = PlainNameEnd(at + 1, end);
-            if (stop)
-                value = Object::NameOf(arena_.Copy(std::string_view(at + 1, stop)));
-            return stop;
+            Object name = stop ? Object::NameOf(arena_.Copy(std::string_view(at + 1, stop))) : Object();
+            at = stop;
+            return name;
         }
         case '[':
-            return PlainArray(at, end, depth, value);
+            return PlainArray(at, end, depth);
         case '<':
-            return PlainDict(at, end, depth, value);
+            return PlainDict(at, end, depth);
         case 't':
         case 'f':
         case 'n': {
             const char* stop = WordEnd(at, end);
             std::string_view word = stop ? std::string_view(at, stop) : std::string_view();
-            if (word == "true" || word == "false")
-                value = Object::Boolean(word == "true");
-            else if (word == "null")
-                value = Object();
-            else
-                return nullptr;
-            return stop;
+            at = word == "true" || word == "false" || word == "null" ? stop : nullptr;
+            return word == "null" ? Object() : Object::Boolean(word == "true");
         }
         default:
-            return PlainNumberOrReference(at, end, value);
+            return PlainNumberOrReference(at, end);
     }
 }
 
-const char* Parser::PlainArray(const char* at, const char* end, int depth, Object& value) {
+Object Parser::PlainArray(const char*& at, const char* end, int depth) {
     size_t start = arena_.items.size();
-    for (++at;;) {
-        if (!(at = SkipPlainWhite(at, end)))
-            return nullptr;
-        if (*at == ']')
+    const char* next = at + 1;
+    for (;;) {
+        if (!(next = SkipPlainWhite(next, end)) || *next == ']')
             break;
-        if (!(at = PlainValue(at, end, depth + 1, value)))
-            return nullptr;
-        arena_.items.push_back(value);
+        Object item = PlainValue(next, end, depth + 1);
+        if (!next)
+            break;
+        arena_.items.push_back(item);
     }
-    if (arena_.items.size() - start > kMaxItems)
-        return nullptr;
-    value = Object::ArrayOf(Collect(arena_.items, start));
-    return at + 1;
+    if (!next || arena_.items.size() - start > kMaxItems) {
+        at = nullptr;
+        return {};
+    }
+    at = next + 1;
+    return Object::ArrayOf(Collect(arena_.items, start));
 }
 
-const char* Parser::PlainDict(const char* at, const char* end, int depth, Object& value) {
-    if (at + 1 == end || at[1] != '<')
-        return nullptr;
+Object Parser::PlainDict(const char*& at, const char* end, int depth) {
+    const char* next = at + 1 == end || at[1] != '<' ? nullptr : at + 2;
     size_t start = arena_.entries.size();
-    for (at += 2;;) {
-        if (!(at = SkipPlainWhite(at, end)))
-            return nullptr;
-        if (*at == '>')
+    while (next) {
+        if (!(next = SkipPlainWhite(next, end)) || *next == '>')
             break;
-        const char* stop = *at == '/' ? PlainNameEnd(at + 1, end) : nullptr;
-        if (!stop)
-            return nullptr;
-        std::string_view key = arena_.Copy(std::string_view(at + 1, stop));
-        if (!(at = SkipPlainWhite(stop, end)) || !(at = PlainValue(at, end, depth + 1, value)))
-            return nullptr;
-        DictEntry entry{key, value};
-        arena_.entries.push_back(entry);
+        const char* stop = *next == '/' ? PlainNameEnd(next + 1, end) : nullptr;
+        if (!stop) {
+            next = nullptr;
+            break;
+        }
+        std::string_view key = arena_.Copy(std::string_view(next + 1, stop));
+        if (!(next = SkipPlainWhite(stop, end)))
+            break;
+        Object value = PlainValue(next, end, depth + 1);
+        if (next)
+            arena_.entries.emplace_back(key, value);
     }
-    if (at + 1 == end || at[1] != '>' || arena_.entries.size() - start > kMaxItems)
-        return nullptr;
-    value = Object::DictOf(Collect(arena_.entries, start));
-    return at + 2;
+    if (!next || next + 1 == end || next[1] != '>' || arena_.entries.size() - start > kMaxItems) {
+        at = nullptr;
+        return {};
+    }
+    at = next + 2;
+    return Object::DictOf(Collect(arena_.entries, start));
 }
 
 // A number, or the reference "number generation R" it begins, as ParseFrom reads them: the two
 // tokens after an integer are looked at, and only R after a generation makes a reference.
-[[gnu::always_inline]] inline const char* Parser::PlainNumberOrReference(const char* at, const char* end,
-                                                                         Object& value) {
-    if (!IsPlainDigit(*at) && *at != '-')
-        return nullptr;
-    const char* stop = PlainNumber(at, end, value);
+[[gnu::always_inline]] inline Object Parser::PlainNumberOrReference(const char*& at, const char* end) {
+    Object value;
+    const char* stop = IsPlainDigit(*at) || *at == '-' ? PlainNumber(at, end, value) : nullptr;
     const int64_t* number = stop ? value.Integer() : nullptr;
+    at = stop;
     if (!number)
-        return stop;  // a real, or no plain number
+        return value;  // a real, or no plain number
     const char* next = SkipPlainWhite(stop, end);
-    if (!next)
-        return nullptr;
-    if (!IsPlainDigit(*next))
-        return stop;
+    if (!next || !IsPlainDigit(*next)) {
+        at = next ? stop : nullptr;
+        return value;
+    }
     Object generation;
     const char* keyword = PlainNumber(next, end, generation);
-    if (!keyword)
-        return nullptr;
-    const int64_t* g = generation.Integer();
-    if (!g || *number < 0 || *number > kMaxObjectNumber || *g > 65535)
-        return stop;
-    if (!(keyword = SkipPlainWhite(keyword, end)))
-        return nullptr;
-    if (*keyword == 'R') {
-        if (keyword + 1 == end || IsPlainRegular(keyword[1]))
-            return nullptr;
-        value = Object::Reference({static_cast<uint32_t>(*number), static_cast<uint32_t>(*g)});
-        return keyword + 1;
+    const int64_t* g = keyword ? generation.Integer() : nullptr;
+    if (keyword && (!g || *number < 0 || *number > kMaxObjectNumber || *g > 65535))
+        return value;
+    if (!keyword || !(keyword = SkipPlainWhite(keyword, end))) {
+        at = nullptr;
+        return value;
     }
-    return IsPlainToken(keyword, end) ? stop : nullptr;
+    if (*keyword == 'R') {
+        at = keyword + 1 == end || IsPlainRegular(keyword[1]) ? nullptr : keyword + 1;
+        return Object::Reference({static_cast<uint32_t>(*number), static_cast<uint32_t>(*g)});
+    }
+    if (!IsPlainToken(keyword, end))
+        at = nullptr;
+    return value;
 }
 
 // Pops what the stack holds from start on into the arena.

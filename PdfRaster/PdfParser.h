@@ -63,10 +63,10 @@ class Parser {
 
   private:
     Object ParseFrom(const Token& token, int depth);
-    const char* PlainValue(const char* at, const char* end, int depth, Object& value);
-    const char* PlainArray(const char* at, const char* end, int depth, Object& value);
-    const char* PlainDict(const char* at, const char* end, int depth, Object& value);
-    const char* PlainNumberOrReference(const char* at, const char* end, Object& value);
+    Object PlainValue(const char*& at, const char* end, int depth);
+    Object PlainArray(const char*& at, const char* end, int depth);
+    Object PlainDict(const char*& at, const char* end, int depth);
+    Object PlainNumberOrReference(const char*& at, const char* end);
     template <class T>
     std::span<const T> Collect(std::vector<T>& stack, size_t start);
     void CheckBudget() const;
